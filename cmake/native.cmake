@@ -1,0 +1,40 @@
+# Native build: the fake platform, unit tests (one executable per folder of tests/unit),
+# benchmarks and the end-to-end driver.
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+enable_testing()
+
+pelk_library(pelk_fake platform/fake)
+
+# The portable libraries call the seam; the fake world supplies it.
+set(PELK_NATIVE_LIBS pelk_launcher pelk_watcher pelk_common pelk_fake)
+
+file(GLOB UNIT_DIRS LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/unit/*)
+foreach(dir ${UNIT_DIRS})
+  if(IS_DIRECTORY ${dir})
+    get_filename_component(area ${dir} NAME)
+    file(GLOB_RECURSE src CONFIGURE_DEPENDS ${dir}/*.cpp)
+    if(src)
+      add_executable(unit_${area} ${src})
+      target_link_libraries(unit_${area} PRIVATE
+        -Wl,--start-group ${PELK_NATIVE_LIBS} -Wl,--end-group GTest::gtest_main)
+      target_compile_definitions(unit_${area} PRIVATE
+        PELK_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/unit/${area}/data")
+      add_test(NAME unit_${area} COMMAND unit_${area})
+    endif()
+  endif()
+endforeach()
+
+file(GLOB BENCH_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*.cpp)
+foreach(src ${BENCH_SRC})
+  get_filename_component(name ${src} NAME_WE)
+  add_executable(bench_${name} ${src})
+  target_link_libraries(bench_${name} PRIVATE
+    -Wl,--start-group ${PELK_NATIVE_LIBS} -Wl,--end-group benchmark::benchmark)
+endforeach()
+
+file(GLOB E2E_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/*.cpp)
+if(E2E_SRC)
+  add_executable(e2e_tests ${E2E_SRC})
+  target_link_libraries(e2e_tests PRIVATE GTest::gtest_main)
+endif()
