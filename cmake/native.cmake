@@ -38,3 +38,8 @@ if(E2E_SRC)
   add_executable(e2e_tests ${E2E_SRC})
   target_link_libraries(e2e_tests PRIVATE GTest::gtest_main)
 endif()
+
+# Fuzz targets (libFuzzer) need clang: scripts/test makes a separate build/fuzz with it.
+if(PELK_FUZZ)
+  include(cmake/fuzz.cmake)
+endif()
