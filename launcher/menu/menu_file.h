@@ -1,0 +1,12 @@
+// Menu files (".pkm"): one line at a time into menuItems.
+#pragma once
+#include <string>
+
+// Empties menuItems and fills it from the named menu file: no name (nullptr) is "pelkmenu.pkm"
+// in the program folder, a name that is no existing file is looked up there. Returns the number
+// of items; a missing or unreadable file gives an empty menu.
+int LoadMenuFile(const char16_t* name);
+
+// Appends what one menu line makes (zero or more items, or a change of a menu colour) to
+// menuItems without emptying it. Returns the number of items in menuItems afterwards.
+int ParseMenuLine(const std::u16string& line);

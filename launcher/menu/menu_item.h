@@ -1,0 +1,103 @@
+// One menu entry (MenuItem), its kind, and menuItems: the one list of the menu being built or
+// shown. Every menu source empties and refills menuItems through the makers declared here.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/types.h"
+
+enum ItemKind : std::uint8_t {
+  KIND_SEPARATOR = 0,
+  KIND_COMMAND = 1,
+  KIND_PROGRAM = 3,
+  KIND_SUBMENU = 6,
+  KIND_FOLDER = 7,
+  KIND_TASK = 8,
+  KIND_PREV_PAGE = 9,
+  KIND_NEXT_PAGE = 10,
+  KIND_BACK = 11,
+  KIND_INFO = 12,
+  KIND_NEW_DOCUMENT = 13,
+};
+
+// Stock picture ids of the image module used by the makers.
+constexpr pl::UINT kIconSubMenu = 117;
+constexpr pl::UINT kIconFolder = 118;
+constexpr pl::UINT kIconBack = 127;  // also the ".." return item and "Previous page"
+constexpr pl::UINT kIconNextPage = 435;
+constexpr pl::UINT kIconNewDocument = 436;
+constexpr pl::UINT kIconInfo = 1509;
+
+struct MenuItem;
+// What activation calls for kinds that run something; the result is not read.
+using ItemHandler = int (*)(MenuItem& item);
+
+// Owns its strings and, when both icon and iconId are set, its bitmap (deleted with the item).
+struct MenuItem {
+  std::uint8_t shown = 1;  // the pager clears it for items on another page
+  ItemKind kind = KIND_SEPARATOR;
+  std::uint8_t noHistory = 0;  // ".." return items: opening does not push the back stack
+  std::int32_t hidden = 0;     // non-zero keeps the item out of every popup
+  std::u16string label;
+  std::u16string target;       // program or document, folder path, or menu name
+  std::u16string parameters;   // command-line parameters of a program
+  std::u16string iconSpec;     // the line's "#ICON" value
+  std::u16string commandText;  // the menu line the item came from (usage list, handler arguments)
+  pl::UINT iconId = 0;         // stock picture in the image module; 0 = none
+  pl::HBITMAP icon = nullptr;
+  pl::HWND window = nullptr;   // task items
+  std::int32_t height = 0;     // pixels, set by AddItem once the menu font is known
+  ItemHandler handler = nullptr;
+  std::uint8_t usageFlag = 0;  // activation first hands commandText to the usage list
+
+  MenuItem() = default;
+  MenuItem(const MenuItem&) = delete;
+  MenuItem& operator=(const MenuItem&) = delete;
+  ~MenuItem();
+};
+
+using MenuItemList = std::vector<std::unique_ptr<MenuItem>>;
+
+// The menu being built or shown; owns its items.
+extern MenuItemList menuItems;
+
+// Kept while items are added, for the pager: the sum of the heights added since it was reset,
+// and the height of the last non-separator item added.
+extern std::int32_t menuTotalHeight;
+extern std::int32_t menuLastItemHeight;
+// Widest label of the popup + 20 (the separators' width); every list builder resets it to 0.
+extern std::int32_t menuWidestLabel;
+
+// Called by the main window once the menu font exists: the screen's vertical dpi and the
+// text height of the menu font. Until then (text height 0) items get no height.
+void SetMenuFontMetrics(int dpiY, int textHeight);
+
+// Height AddItem gives an item of this kind at the metrics set above.
+std::int32_t ItemHeight(ItemKind kind);
+
+// Destroys every item of menuItems and resets menuWidestLabel to 0; every list builder
+// starts with it.
+void ClearMenuItems();
+
+// Appends the item to menuItems and accounts its height (see SetMenuFontMetrics). Returns the
+// item, now owned by the list.
+MenuItem* AddItem(std::unique_ptr<MenuItem> item);
+
+// A new item of the kind with every other field empty and shown 1; nullptr when out of memory.
+std::unique_ptr<MenuItem> NewItem(ItemKind kind);
+
+// The makers: each builds one item and adds it (nullptr when it cannot be allocated).
+MenuItem* MakeProgramItem(const std::u16string& label, const std::u16string& target,
+                          const std::u16string& parameters, const std::u16string& iconSpec,
+                          const std::u16string& commandText);
+MenuItem* MakeSubMenuItem(const std::u16string& label, const std::u16string& target,
+                          const std::u16string& parameters, const std::u16string& iconSpec);
+// ".." leading back to the menu `target`: a sub-menu item that does not push the back stack.
+MenuItem* MakeReturnItem(const std::u16string& label, const std::u16string& target);
+// With skipIcons on, the label is shown as "[label]".
+MenuItem* MakeFolderItem(const std::u16string& label, const std::u16string& target);
+MenuItem* MakeSeparatorItem();
+// Only when the back stack holds a menu: label = NAME(...) of the line, else string 38 "Return".
+MenuItem* MakeBackItem(const std::u16string& line);

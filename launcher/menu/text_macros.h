@@ -1,0 +1,17 @@
+// Information items: a caption template whose macros show live device values (memory,
+// storage, file and folder sizes, battery, date and time).
+#pragma once
+#include <string>
+
+struct MenuItem;
+
+// Makes and adds the KIND_INFO item of an "#info" line (TEXT, SIZEIN and ICON parts).
+MenuItem* MakeInfoItem(const std::u16string& line);
+
+// The text between the first "[" after the first key + "[" in text (case-insensitive) and the
+// next "]"; empty when any of them is missing.
+std::u16string GetSquareBracketed(const std::u16string& key, const std::u16string& text);
+
+// Removes the zeros that end the digits after the last "." and that "." when nothing is left
+// after it: "1.50" -> "1.5", "2.00" -> "2", "100" stays.
+void TrimZeros(std::u16string& text);
