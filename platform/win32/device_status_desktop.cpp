@@ -45,7 +45,7 @@ BOOL GetSystemPowerStatusEx(SYSTEM_POWER_STATUS_EX* status, BOOL) {
   *status = SYSTEM_POWER_STATUS_EX{
       s.ACLineStatus,
       s.BatteryFlag,
-      noBattery ? BATTERY_PERCENTAGE_UNKNOWN : BYTE(s.BatteryLifePercent),
+      BYTE(noBattery ? BATTERY_PERCENTAGE_UNKNOWN : s.BatteryLifePercent),
       0,
       s.BatteryLifeTime,
       s.BatteryFullLifeTime,
