@@ -1,0 +1,27 @@
+# Fuzz build (clang only; -DPELK_FUZZ=ON in a build folder of its own): every target of this
+# folder is compiled with AddressSanitizer and UndefinedBehaviorSanitizer and fuzzer coverage,
+# and each fuzz/<name>.cpp becomes the libFuzzer executable fuzz_<name>, linked with the
+# portable libraries and the fake world.
+if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  message(FATAL_ERROR "PELK_FUZZ needs clang: configure with CC=clang CXX=clang++")
+endif()
+
+# The flags in force at the end of this folder apply to all of its targets, libraries included.
+set(PELK_SANITIZE "-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer")
+string(APPEND CMAKE_C_FLAGS " ${PELK_SANITIZE} -fsanitize=fuzzer-no-link")
+string(APPEND CMAKE_CXX_FLAGS " ${PELK_SANITIZE} -fsanitize=fuzzer-no-link")
+string(APPEND CMAKE_EXE_LINKER_FLAGS " ${PELK_SANITIZE}")
+
+file(GLOB FUZZ_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/fuzz/*.cpp)
+set(PELK_FUZZ_TARGETS)
+foreach(src ${FUZZ_SRC})
+  get_filename_component(name ${src} NAME_WE)
+  add_executable(fuzz_${name} ${src})
+  target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+  target_link_libraries(fuzz_${name} PRIVATE -Wl,--start-group ${PELK_NATIVE_LIBS} -Wl,--end-group)
+  list(APPEND PELK_FUZZ_TARGETS fuzz_${name})
+endforeach()
+# `cmake --build <dir> --target fuzz` builds every fuzz executable and nothing else.
+if(PELK_FUZZ_TARGETS)
+  add_custom_target(fuzz DEPENDS ${PELK_FUZZ_TARGETS})
+endif()
