@@ -1,0 +1,116 @@
+// A test task for the end-to-end tests: opens a top-level window of a given class and title
+// and records what happens to it, so tests can play running tasks and see program starts.
+// Usage: taskapp.exe [class(C)] [title(T)] [second(T2)] [record(FILE)] [#ignoreclose] [#ok]
+//   class, title   the window's class and title (default "TaskApp" and "Task")
+//   second         a second window of the same process and class, with the title T2
+//   record         appends "start <command line>", "close", "ok" and "end" lines to FILE
+//   #ignoreclose   WM_CLOSE is recorded but the window stays
+//   #ok            the window has the caption OK-button style (extended style bit 0x80000000)
+#include <windows.h>
+
+#include <cwchar>
+
+namespace {
+
+constexpr DWORD kCaptionOkButton = 0x80000000;
+
+struct Task {
+  wchar_t className[128] = L"TaskApp";
+  wchar_t title[128] = L"Task";
+  wchar_t secondTitle[128] = {};
+  wchar_t recordPath[MAX_PATH] = {};
+  bool ignoreClose = false;
+  bool okButton = false;
+  int openWindows = 0;
+};
+Task task;
+
+// KEY(value) anywhere in the command line; true when found (the value is cut to fit).
+bool Bracketed(const wchar_t* line, const wchar_t* key, wchar_t* value, size_t capacity) {
+  const wchar_t* at = wcsstr(line, key);
+  if (!at) return false;
+  at += wcslen(key);
+  const wchar_t* end = wcschr(at, L')');
+  if (!end) return false;
+  size_t n = size_t(end - at) < capacity - 1 ? size_t(end - at) : capacity - 1;
+  wmemcpy(value, at, n);
+  value[n] = 0;
+  return true;
+}
+
+void Record(const wchar_t* line) {
+  if (!task.recordPath[0]) return;
+  char utf8[2048];
+  int n = WideCharToMultiByte(CP_UTF8, 0, line, -1, utf8, sizeof utf8 - 1, nullptr, nullptr);
+  if (n <= 0) return;
+  utf8[n - 1] = '\n';
+  HANDLE file = CreateFileW(task.recordPath, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                            nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return;
+  DWORD written = 0;
+  WriteFile(file, utf8, DWORD(n), &written, nullptr);
+  CloseHandle(file);
+}
+
+LRESULT CALLBACK TaskProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_CLOSE:
+      Record(L"close");
+      if (!task.ignoreClose) DestroyWindow(window);
+      return 0;
+    case WM_COMMAND:
+      if (LOWORD(wParam) == IDOK) {
+        Record(L"ok");
+        DestroyWindow(window);
+        return 0;
+      }
+      break;
+    case WM_DESTROY:
+      if (--task.openWindows == 0) PostQuitMessage(0);
+      return 0;
+  }
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+bool Open(HINSTANCE instance, const wchar_t* title, int offset) {
+  HWND window = CreateWindowExW(task.okButton ? kCaptionOkButton : 0, task.className, title,
+                                WS_OVERLAPPEDWINDOW, 40 + offset, 60 + offset, 240, 200, nullptr,
+                                nullptr, instance, nullptr);
+  if (!window) return false;
+  ++task.openWindows;
+  ShowWindow(window, SW_SHOW);
+  return true;
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int) {
+  Bracketed(commandLine, L"class(", task.className, 128);
+  Bracketed(commandLine, L"title(", task.title, 128);
+  Bracketed(commandLine, L"second(", task.secondTitle, 128);
+  Bracketed(commandLine, L"record(", task.recordPath, MAX_PATH);
+  task.ignoreClose = wcsstr(commandLine, L"#ignoreclose") != nullptr;
+  task.okButton = wcsstr(commandLine, L"#ok") != nullptr;
+
+  wchar_t started[1100];
+  _snwprintf(started, 1099, L"start %ls", commandLine);
+  started[1099] = 0;
+  Record(started);
+
+  WNDCLASSW wc = {};
+  wc.lpfnWndProc = TaskProc;
+  wc.hInstance = instance;
+  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+  wc.lpszClassName = task.className;
+  if (!RegisterClassW(&wc)) return 1;
+  if (!Open(instance, task.title, 0)) return 1;
+  if (task.secondTitle[0] && !Open(instance, task.secondTitle, 30)) return 1;
+
+  MSG msg;
+  while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+  Record(L"end");
+  return 0;
+}
