@@ -1,0 +1,18 @@
+// Test set-up of the fake shell.
+//
+// Effect log lines:
+//   RegisterApplicationAlias <alias> mask=<n> class=<class> cmd=<command line> flags=<n>
+//   ShellExecuteEx size=<n> mask=0x<hex> file=<file> params=<parameters> show=<n>
+//   InitCommonControlsEx 0x<hex>
+#pragma once
+#include <string>
+
+namespace fake {
+
+// While set, ShellExecuteExW fails.
+void FailShellExecute(bool fail);
+
+// The command line registered for an alias, empty when none.
+std::u16string AliasCommandLine(const std::u16string& alias);
+
+}  // namespace fake

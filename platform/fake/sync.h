@@ -1,0 +1,35 @@
+// Test set-up of the fake events, threads and sleeps.
+//
+// Effect log lines (handles in decimal):
+//   CreateEvent "<name>" manual=<0|1> initial=<0|1> -> <h>       (" exists" appended when the
+//                                                                  name was already in use)
+//   OpenEvent "<name>" -> <h|0>
+//   SetEvent <h> / ResetEvent <h> / CloseHandle <h>
+//   CreateThread <h>                   (the routine is kept, not run: see RunThreads)
+//   SetThreadPriority <h> <priority>   (the current thread's pseudo handle is -2)
+//   WaitForSingleObject <h> <ms>
+//   Sleep <ms>
+#pragma once
+#include <functional>
+#include <string>
+
+#include "platform/types.h"
+
+namespace fake {
+
+// A named event held by another process: it exists until RemoveNamedEvent.
+void AddNamedEvent(const std::u16string& name);
+void RemoveNamedEvent(const std::u16string& name);
+// Whether an event of that name exists (held by anyone).
+bool NamedEventExists(const std::u16string& name);
+// While set, CreateEventW fails (returns null).
+void FailCreateEvent(bool fail);
+
+// Called by Sleep with its argument, after logging.
+void OnSleep(std::function<void(pl::DWORD)> hook);
+
+// Runs the start routines of the threads created so far that have not run yet, in order;
+// returns how many ran.
+int RunThreads();
+
+}  // namespace fake
