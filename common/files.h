@@ -1,0 +1,28 @@
+// Path and file routines of both programs: the program folder, what a path names, file and
+// folder sizes.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+#include "common/banned.h"
+
+// What GetPathKind reports.
+enum PathKind : int {
+  PATH_MISSING = 0,
+  PATH_FILE = 1,
+  PATH_FOLDER = 2,
+  PATH_STORAGE_CARD = 3,  // a folder with FILE_ATTRIBUTE_TEMPORARY: a mounted storage card
+};
+
+// The running program's file name cut before its last "\" (no trailing "\"): "\Windows" for
+// "\Windows\pelksw.exe"; "" for a name without "\". Returns the length.
+std::size_t GetModuleDir(char16_t* buffer, std::size_t capacity);
+
+int GetPathKind(const char16_t* path);
+
+// Low 32 bits of the size of the first entry FindFirstFileW gives for path; 0 if none or a folder.
+std::uint32_t GetFileSize(const char16_t* path);
+
+// 32-bit wrapping sum of the low 32-bit sizes of all files in folder and, recursively, its
+// sub-folders; 0 if the folder cannot be listed.
+std::uint32_t GetFolderSize(const char16_t* folder);

@@ -1,0 +1,38 @@
+// Case-insensitive operations on wide strings: substring search (switches in command lines),
+// comparison, in-place replacement, and KEY(value) / KEY[value] arguments.
+// Case-insensitive means: each code unit of both sides goes through LowerChar first.
+#pragma once
+#include <cstddef>
+
+#include "common/text.h"
+
+// First occurrence of pattern in text, or null (also when either is null). An empty pattern
+// matches at text itself. Plain substring search: "#stop" is found inside "#stopx".
+const char16_t* FindNoCase(const char16_t* text, const char16_t* pattern);
+char16_t* FindNoCase(char16_t* text, const char16_t* pattern);
+
+// 0 if equal; else the difference of the first unequal lowered code units; +1 if b ends first,
+// -1 if a ends first; null a gives -1 (0 if b is null too), null b gives +1.
+int CompareNoCase(const char16_t* a, const char16_t* b);
+
+// As CompareNoCase on the first n characters; 0 when they are equal or both strings end
+// together before n; n <= 0 gives 0.
+int CompareNoCaseN(const char16_t* a, const char16_t* b, int n);
+
+// Replaces the first case-insensitive occurrence of find in buffer (capacity characters,
+// terminator included). Returns the position just after the inserted replacement, or null with
+// the buffer unchanged (no occurrence, or the result would not fit). Each call searches from
+// the start: repeat until null to replace every occurrence.
+char16_t* ReplaceFirst(char16_t* buffer, std::size_t capacity, const char16_t* find,
+                       const char16_t* replacement);
+
+// The value of KEY<open>value<close> found anywhere in text (key matched without case), with
+// nested open/close pairs counted (only the first 1023 characters after the marker are
+// scanned). True and the value cut to capacity - 1; false and "" when the marker or its
+// closing character is missing. ("#a", "#A[x[y]z] rest") gives "x[y]z"; "#a[]" gives "" and true.
+bool GetBracketed(const char16_t* key, const char16_t* text, char16_t* out,
+                  std::size_t capacity, char16_t open, char16_t close);
+
+// In place; return s.
+char16_t* ToLower(char16_t* s);
+char16_t* ToUpper(char16_t* s);

@@ -1,0 +1,35 @@
+// The one text line reader of the project (settings, menus, task lists, usage file).
+// The encoding is detected once for the whole file: UTF-16LE with a byte-order mark; UTF-8 with
+// or without a mark; otherwise (also when the bytes are not valid UTF-8) Windows-1252.
+// ReadLine hands out text as the platform's wide fgetws in text mode does: "\r\n" arrives as
+// "\n"; each read delivers at most capacity - 1 characters and stops after a "\n", which it
+// includes, so a longer line comes as several pieces and callers remove "\n" and "\r".
+#pragma once
+#include <cstddef>
+#include <string>
+
+#include "common/banned.h"
+
+enum class TextOpen {
+  kRead,        // "rt": the file must exist and be readable
+  kReadUpdate,  // "r+t": it must also be writable (a read-only or locked file does not open)
+};
+
+class TextFile {
+ public:
+  TextFile() = default;
+  TextFile(const TextFile&) = delete;
+  TextFile& operator=(const TextFile&) = delete;
+
+  // Reads and decodes the whole file; false (and nothing to read) if it does not open.
+  bool Open(const char16_t* path, TextOpen mode);
+  // The next piece into buffer (capacity characters, terminator included); false at the end.
+  bool ReadLine(char16_t* buffer, std::size_t capacity);
+
+ private:
+  std::u16string text_;
+  std::size_t next_ = 0;
+};
+
+// Decodes file bytes as TextFile does (exposed for the tests and for in-memory sources).
+std::u16string DecodeText(const std::string& bytes);
