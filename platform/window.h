@@ -18,7 +18,7 @@ struct WNDCLASSW {
   HMODULE hInstance;
   HICON hIcon;
   void* hCursor;
-  HBRUSH hbrBackground;  // a brush, or (HBRUSH)(COLOR_x + 1)
+  HBRUSH hbrBackground;  // a brush, or (HBRUSH)(COLOR_x + 1) with COLOR_x of platform/system.h
   const char16_t* lpszMenuName;
   const char16_t* lpszClassName;
 };
@@ -120,11 +120,10 @@ constexpr DWORD WS_EX_INK = 0x10000000;
 constexpr DWORD WS_EX_NODRAG = 0x40000000;
 constexpr DWORD WS_EX_CAPTIONOKBTN = 0x80000000;
 
-// Class styles and the system colour index used for class backgrounds.
+// Class styles.
 constexpr UINT CS_VREDRAW = 0x0001;
 constexpr UINT CS_HREDRAW = 0x0002;
 constexpr UINT CS_DBLCLKS = 0x0008;
-constexpr int COLOR_WINDOW = 5;
 
 // ShowWindow commands.
 constexpr int SW_HIDE = 0;
