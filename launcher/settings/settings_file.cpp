@@ -1,0 +1,471 @@
+// The settings file: locating it, preparing each line, and the keyword table that turns a line
+// into fields of displaySettings (and mainMenuName).
+#include "launcher/settings/settings_file.h"
+
+#include <cstdint>
+#include <string_view>
+
+#include "common/files.h"
+#include "common/registry.h"
+#include "common/strings.h"
+#include "common/text.h"
+#include "common/text_file.h"
+#include "launcher/settings/display_settings.h"
+
+namespace {
+
+using namespace std::string_view_literals;
+
+constexpr std::size_t kReadCapacity = 255;  // as fgetws into 255 characters: 254 per piece
+constexpr std::size_t kLineCapacity = 256;  // a prepared line holds at most 255 characters
+constexpr std::size_t kColourChars = 80;    // a colour value is read from its first 80 characters
+
+DisplaySettings& cfg = displaySettings;
+
+// --- Values of a line ---------------------------------------------------------------------
+
+bool Has(const char16_t* line, const char16_t* word) { return FindNoCase(line, word) != nullptr; }
+
+bool IsBlank(char16_t c) { return c == u' '; }
+
+// The text after the first blank of the line ("" when there is none).
+const char16_t* RestOfLine(const char16_t* line) {
+  while (*line && !IsBlank(*line)) ++line;
+  return *line ? line + 1 : line;
+}
+
+// A signed decimal number: leading blanks and tabs skipped, optional sign, digits up to the
+// first non-digit; no digits give 0. Values beyond 32 bits are held at the nearest limit.
+std::int32_t Number(const char16_t* text) {
+  while (*text == u' ' || *text == u'\t') ++text;
+  bool negative = *text == u'-';
+  if (*text == u'-' || *text == u'+') ++text;
+  std::int64_t value = 0;
+  for (; *text >= u'0' && *text <= u'9'; ++text) {
+    value = value * 10 + (*text - u'0');
+    if (value > INT32_MAX) {
+      value = std::int64_t(INT32_MAX) + 1;
+      break;
+    }
+  }
+  if (negative) value = -value;
+  if (value > INT32_MAX) value = INT32_MAX;
+  return std::int32_t(value);
+}
+
+bool IsColourDelimiter(char16_t c) { return c == u',' || c == u';' || c == u' '; }
+
+// "r,g,b" (also "r g b" or "r;g;b"): the first three tokens, each cut to its low 8 bits.
+pl::COLORREF Colour(const char16_t* value) {
+  char16_t text[kColourChars + 1];
+  CopyTruncated(text, kColourChars + 1, value);
+  unsigned part[3] = {0, 0, 0};
+  const char16_t* p = text;
+  for (unsigned& component : part) {
+    while (*p && IsColourDelimiter(*p)) ++p;
+    if (!*p) break;
+    component = unsigned(Number(p)) & 0xFF;
+    while (*p && !IsColourDelimiter(*p)) ++p;
+  }
+  return pl::RGB(part[0], part[1], part[2]);
+}
+
+// Hexadecimal digits after leading blanks (an optional "0x" allowed); false when none follow.
+bool HexNumber(const char16_t* text, std::int32_t* out) {
+  while (*text == u' ' || *text == u'\t') ++text;
+  if (text[0] == u'0' && (text[1] == u'x' || text[1] == u'X')) text += 2;
+  std::uint32_t value = 0;
+  int digits = 0;
+  for (;; ++text, ++digits) {
+    char16_t c = *text;
+    unsigned d;
+    if (c >= u'0' && c <= u'9') d = c - u'0';
+    else if (c >= u'a' && c <= u'f') d = c - u'a' + 10;
+    else if (c >= u'A' && c <= u'F') d = c - u'A' + 10;
+    else break;
+    value = (value << 4) | d;
+  }
+  if (digits == 0) return false;
+  *out = std::int32_t(value);
+  return true;
+}
+
+// KEY(value) anywhere in the line, nested brackets counted; "" when absent.
+struct Bracketed {
+  char16_t text[kLineCapacity];
+  Bracketed(const char16_t* line, const char16_t* key) {
+    GetBracketed(key, line, text, kLineCapacity, u'(', u')');
+  }
+  bool empty() const { return text[0] == 0; }
+};
+
+template <std::size_t N>
+void Store(char16_t (&field)[N], const char16_t* value) {
+  CopyTruncated(field, N, value);
+}
+
+// (x,y,w,h) from the first "(" of the line; each field is set as soon as its number is read,
+// and a missing "," leaves that field and the later ones as they were.
+void PositionList(const char16_t* line, std::int32_t* const (&fields)[4]) {
+  const char16_t* p = line;
+  while (*p && *p != u'(') ++p;
+  for (std::int32_t* field : fields) {
+    if (!*p) return;
+    *field = Number(p + 1);
+    do ++p; while (*p && *p != u',');
+  }
+}
+
+// XFROM(...) / YFROM(...): the first letter of the value picks the edge; an empty value or the
+// near-edge letter gives 0, the far-edge letter 1, anything else leaves the field alone.
+void SideLetter(const char16_t* line, const char16_t* key, char16_t farEdge, char16_t nearEdge,
+                std::int32_t* field) {
+  Bracketed value(line, key);
+  char16_t c = UpperChar(value.text[0]);
+  if (c == 0 || c == nearEdge) *field = 0;
+  else if (c == farEdge) *field = 1;
+}
+
+void Sides(const char16_t* line, std::int32_t* fromRight, std::int32_t* fromBottom) {
+  SideLetter(line, u"XFROM", u'R', u'L', fromRight);
+  SideLetter(line, u"YFROM", u'B', u'T', fromBottom);
+}
+
+// The text between the next "(" after `word` and the next ")" after that; the field is left
+// alone when the word or either bracket is missing.
+template <std::size_t N>
+void StoreAfterWord(const char16_t* line, const char16_t* word, char16_t (&field)[N]) {
+  const char16_t* at = FindNoCase(line, word);
+  if (!at) return;
+  while (*at && *at != u'(') ++at;
+  if (!*at) return;
+  const char16_t* begin = at + 1;
+  const char16_t* end = begin;
+  while (*end && *end != u')') ++end;
+  if (!*end) return;
+  std::size_t length = std::size_t(end - begin);
+  if (length >= N) length = N - 1;
+  for (std::size_t i = 0; i < length; ++i) field[i] = begin[i];
+  field[length] = 0;
+}
+
+void TrimTrailingBlanks(char16_t* line) {
+  std::size_t length = StrLen(line);
+  while (length > 0 && IsBlank(line[length - 1])) line[--length] = 0;
+}
+
+// --- Rows that need more than one statement -----------------------------------------------
+
+void LoadFile(const char16_t* path, int depth);
+
+// Steps 2 and 3 of locating a file: the name itself when it is a file, else the program folder
+// + "\" + name when that is a file. A joined path that would not fit is not tried.
+bool LocateFile(const char16_t* name, char16_t (&path)[kSettingsText]) {
+  if (GetPathKind(name) == PATH_FILE) {
+    CopyTruncated(path, kSettingsText, name);
+    return true;
+  }
+  std::size_t dir = GetModuleDir(path, kSettingsText);
+  if (dir + 1 + StrLen(name) >= kSettingsText) return false;
+  AppendTruncated(path, kSettingsText, u"\\");
+  AppendTruncated(path, kSettingsText, name);
+  return GetPathKind(path) == PATH_FILE;
+}
+
+void Include(const char16_t* line, int depth) {
+  char16_t path[kSettingsText];
+  if (depth < kMaxIncludeDepth && LocateFile(RestOfLine(line), path)) LoadFile(path, depth + 1);
+}
+
+void IconsPanel(const char16_t* line, int) {
+  cfg.iconsPanelOn = Bracketed(line, u"#ICONSPANEL").text[0] == u'1';
+  cfg.iconsPanelX = Number(Bracketed(line, u"#X").text);
+  cfg.iconsPanelY = Number(Bracketed(line, u"#Y").text);
+  cfg.iconsPanelW = Number(Bracketed(line, u"#W").text);
+  cfg.iconsPanelH = Number(Bracketed(line, u"#H").text);
+  if (Has(line, u"#BORDER")) cfg.iconsPanelBorder = 1;
+  Sides(line, &cfg.iconsPanelFromRight, &cfg.iconsPanelFromBottom);
+}
+
+void Battery(const char16_t* line, int) {
+  cfg.statusOn = 1;
+  bool digital = Has(line, u"DIGITAL");
+  cfg.statusStyle = digital ? 0 : Has(line, u"VERTICAL") ? 2 : 1;
+  PositionList(line, {&cfg.statusX, &cfg.statusY, &cfg.statusW, &cfg.statusH});
+  if (cfg.statusW == 0) cfg.statusW = digital ? 30 : 86;
+  if (cfg.statusH == 0) cfg.statusH = digital ? 14 : 8;
+  StoreAfterWord(line, u"#menu", cfg.statusMenu);
+  StoreAfterWord(line, u"#thmenu", cfg.statusHoldMenu);
+  if (Has(line, u"#NOBORDER")) cfg.statusBorder = 0;
+  std::int32_t fontSize = Number(Bracketed(line, u"FONTSIZE").text);
+  cfg.statusFontSize = fontSize ? fontSize : 9;
+  Sides(line, &cfg.statusFromRight, &cfg.statusFromBottom);
+  Bracketed statusTemplate(line, u"bitemplate");
+  if (!statusTemplate.empty()) Store(cfg.statusTemplate, statusTemplate.text);
+  Bracketed interval(line, u"interval");
+  if (!interval.empty()) cfg.statusInterval = Number(interval.text);
+}
+
+// A picture that does not fit its 80-character field is refused rather than cut: half a
+// picture would print garbage, the previous one still prints a date.
+template <std::size_t N>
+void StorePicture(const char16_t* line, const char16_t* key, char16_t (&field)[N]) {
+  Bracketed value(line, key);
+  if (!value.empty() && StrLen(value.text) < N) Store(field, value.text);
+}
+
+void Corner(const char16_t* line, int) {
+  static const char16_t* const kCorners[] = {u"LEFT-TOP", u"LEFT-BOTTOM", u"RIGHT-BOTTOM",
+                                             u"RIGHT-TOP"};
+  Bracketed value(line, u"CORNER");
+  if (value.empty()) return;
+  cfg.popupCorner = 0;
+  for (int i = 0; i < 4; ++i)
+    if (CompareNoCase(value.text, kCorners[i]) == 0) cfg.popupCorner = i;
+  if (Has(line, u"#FORALL")) cfg.cornerForAll = 1;
+}
+
+void FontType(const char16_t* line, int) {
+  char16_t value[kLineCapacity];
+  std::size_t n = 0;
+  for (const char16_t* p = RestOfLine(line); *p; ++p)
+    if (!IsBlank(*p)) value[n++] = *p;
+  value[n] = 0;
+  cfg.fontStyle = Has(value, u"bold") ? u'B' : Has(value, u"ital") ? u'I' : u'N';
+}
+
+void CloseButton(const char16_t* line, int) {
+  cfg.closeButtonOn = 1;
+  Store(cfg.closeHoldMenu, Bracketed(line, u"thmenu").text);
+  if (Has(line, u"#NOKILL")) cfg.killTasks = 0;
+  cfg.closeTransparent = Has(line, u"#TRANSPARENTBGCOLOR");
+}
+
+void ScreenShot(const char16_t* line, int) {
+  cfg.screenShotDelay = Number(Bracketed(line, u"DELAY").text);
+  Store(cfg.screenShotPath, Bracketed(line, u"PATH").text);
+}
+
+// "/TODAY": the first Today background picture present; "/WALLPAPER": the Today wallpaper
+// file the shell names; otherwise the value is the picture itself.
+void Background(const char16_t* line, int) {
+  const char16_t* value = RestOfLine(line);
+  if (Has(value, u"/TODAY")) {
+    static const char16_t* const kTodayPictures[] = {
+        u"\\windows\\tdywater.gif", u"\\windows\\stwater.gif",
+        u"\\windows\\default_stwater.gif"};
+    cfg.backgroundImage[0] = 0;
+    for (const char16_t* picture : kTodayPictures)
+      if (GetPathKind(picture) == PATH_FILE) {
+        Store(cfg.backgroundImage, picture);
+        break;
+      }
+  } else if (Has(value, u"/WALLPAPER")) {
+    char16_t wallpaper[kSettingsText];
+    RegReadString(pl::HKEY_CURRENT_USER, u"Software\\Microsoft\\Today", u"WallFile", wallpaper,
+                  kSettingsText);
+    Store(cfg.backgroundImage, GetPathKind(wallpaper) == PATH_FILE ? wallpaper : u"");
+  } else {
+    Store(cfg.backgroundImage, value);
+  }
+}
+
+void Window(const char16_t* line, int) {
+  PositionList(line, {&cfg.windowX, &cfg.windowY, &cfg.windowW, &cfg.windowH});
+  if (cfg.windowW == 0) cfg.windowW = 8;
+  if (cfg.windowH == 0) cfg.windowH = 8;
+  if (cfg.windowW < 3) cfg.windowBorder = 0;
+  if (Has(line, u"#TILE")) cfg.windowTile = 0;
+  Store(cfg.windowBitmap, Bracketed(line, u"BITMAP").text);
+  Sides(line, &cfg.windowFromRight, &cfg.windowFromBottom);
+}
+
+// One more tray entry (at most kTrayEntries): icon from ICON(...) when "#ICON(" is present (the
+// line is cut there), menu from CMD(...), else the rest of the cut line, else mainMenuName.
+void Tray(const char16_t* line, int) {
+  cfg.trayMode = 1;
+  if (cfg.trayCount < 0 || cfg.trayCount >= kTrayEntries) return;
+  char16_t cut[kLineCapacity];
+  CopyTruncated(cut, kLineCapacity, line);
+  char16_t icon[kLineCapacity] = {};
+  if (char16_t* at = FindNoCase(cut, u"#ICON(")) {
+    GetBracketed(u"ICON", line, icon, kLineCapacity, u'(', u')');
+    *at = 0;
+    TrimTrailingBlanks(cut);  // "#TRAY menu.pkm #ICON(...)" names "menu.pkm"
+  }
+  Bracketed command(cut, u"CMD");
+  const char16_t* menu = command.text;
+  if (command.empty()) {
+    menu = RestOfLine(cut);
+    while (IsBlank(*menu)) ++menu;
+    if (!*menu) menu = mainMenuName;
+  }
+  int k = cfg.trayCount;
+  Store(cfg.trayCommands[k], menu);
+  Store(cfg.trayIcons[k], icon);
+  cfg.trayCount = k + 1;
+}
+
+// --- The keyword table ----------------------------------------------------------------------
+
+struct KeywordRow {
+  std::u16string_view keyword;  // matched as a case-insensitive prefix of the line
+  void (*apply)(const char16_t* line, int depth);
+  bool goesOn = false;             // matching continues with the next rows
+  std::u16string_view notIf = {};  // a line beginning with this does not match the row
+};
+
+// "#DISPLAYFILETYPE" also begins with "#DISPLAY" and goes on matching; it is a different
+// keyword, so it does not switch on display mode.
+const KeywordRow kKeywords[] = {
+    {u"#CLEARTYPE"sv, [](const char16_t*, int) { cfg.clearType = 1; }, true},
+    {u"#DISPLAYFILETYPE"sv, [](const char16_t*, int) { cfg.hideExtensions = 0; }, true},
+    {u"#NOTGETICONS"sv, [](const char16_t*, int) { cfg.noGetIcons = 1; }},
+    {u"#MINIMISE"sv, [](const char16_t*, int) { cfg.minimiseTasks = 1; }},
+    {u"#ICONSPANEL"sv, IconsPanel},
+    {u"#BATTERY"sv, Battery},
+    {u"#FONTNAME "sv, [](const char16_t* l, int) { Store(cfg.fontName, RestOfLine(l)); }},
+    {u"#DATEFORMAT"sv,
+     [](const char16_t* l, int) { StorePicture(l, u"DATEFORMAT", cfg.dateFormat); }},
+    {u"#TIMEFORMAT"sv,
+     [](const char16_t* l, int) { StorePicture(l, u"TIMEFORMAT", cfg.timeFormat); }},
+    {u"#CORNER("sv, Corner},
+    {u"#INCLUDE "sv, Include},
+    {u"#SNOTIFYSOUND "sv, [](const char16_t* l, int) { Store(cfg.notifySound, RestOfLine(l)); }},
+    {u"#SKIPICONS"sv,
+     [](const char16_t*, int) {
+       cfg.skipIcons = 1;
+       cfg.makeIconList = 0;
+       cfg.noIconBackground = 1;
+     }},
+    {u"#FONTSIZE "sv,
+     [](const char16_t* l, int) {
+       std::int32_t size = Number(RestOfLine(l));
+       cfg.menuFontSize = size ? size : 10;
+     }},
+    {u"#TOPNUMS "sv,
+     [](const char16_t* l, int) {
+       std::int32_t count = Number(RestOfLine(l));
+       cfg.topCount = count ? count : 10;
+     }},
+    {u"#LANGUAGE "sv, [](const char16_t* l, int) { HexNumber(RestOfLine(l), &cfg.languageId); }},
+    {u"#OKMODEOS"sv, [](const char16_t*, int) { cfg.okModeOs = 1; }},
+    {u"#SCROLL"sv,
+     [](const char16_t* l, int) {
+       cfg.scrollMenus = Has(l, u"#yes");
+       cfg.pageBackItem = Has(l, u"#back");
+     }},
+    {u"#FONTTYPE "sv, FontType},
+    {u"#FGCOLOR "sv, [](const char16_t* l, int) { cfg.fgColor = Colour(RestOfLine(l)); }},
+    {u"#SMALLBITMAP "sv, [](const char16_t* l, int) { cfg.stretchSmallBitmap = Has(l, u"stretch"); }},
+    {u"#seplineoffset "sv, [](const char16_t* l, int) { cfg.sepLineOffset = Number(RestOfLine(l)); }},
+    {u"#seplineheight "sv,
+     [](const char16_t* l, int) { cfg.sepLineHeight = Number(RestOfLine(l)) + 2; }},
+    {u"#BITMAPS "sv, [](const char16_t* l, int) { Store(cfg.bitmapsName, RestOfLine(l)); }},
+    {u"#BGCOLOR "sv, [](const char16_t* l, int) { cfg.bgColor = Colour(RestOfLine(l)); }},
+    {u"#BCCOLOR "sv, [](const char16_t* l, int) { cfg.bcColor = Colour(RestOfLine(l)); }},
+    {u"#SPCOLOR "sv, [](const char16_t* l, int) { cfg.spColor = Colour(RestOfLine(l)); }},
+    {u"#MFCOLOR "sv, [](const char16_t* l, int) { cfg.mfColor = Colour(RestOfLine(l)); }},
+    {u"#WNCOLOR "sv, [](const char16_t* l, int) { cfg.wnColor = Colour(RestOfLine(l)); }},
+    {u"#BCOLORWHITE "sv, [](const char16_t* l, int) { cfg.battWhiteColor = Colour(RestOfLine(l)); }},
+    {u"#BCOLORBG "sv, [](const char16_t* l, int) { cfg.battBgColor = Colour(RestOfLine(l)); }},
+    {u"#BCOLORRED "sv, [](const char16_t* l, int) { cfg.battRedColor = Colour(RestOfLine(l)); }},
+    {u"#BCOLORYELLOW "sv,
+     [](const char16_t* l, int) { cfg.battYellowColor = Colour(RestOfLine(l)); }},
+    {u"#BCOLORGREEN "sv, [](const char16_t* l, int) { cfg.battGreenColor = Colour(RestOfLine(l)); }},
+    {u"#DELAY "sv, [](const char16_t* l, int) { cfg.startDelay = Number(RestOfLine(l)); }},
+    {u"#HTCOLOR "sv, [](const char16_t* l, int) { cfg.htColor = Colour(RestOfLine(l)); }},
+    {u"#GTCOLOR "sv, [](const char16_t* l, int) { cfg.gtColor = Colour(RestOfLine(l)); }},
+    {u"#SLCOLOR "sv, [](const char16_t* l, int) { cfg.slColor = Colour(RestOfLine(l)); }},
+    {u"#IPCOLOR "sv, [](const char16_t* l, int) { cfg.ipColor = Colour(RestOfLine(l)); }},
+    {u"#IBCOLOR "sv, [](const char16_t* l, int) { cfg.ibColor = Colour(RestOfLine(l)); }},
+    {u"#DISPLAY"sv,
+     [](const char16_t*, int) {
+       cfg.displayMode = 1;
+       cfg.trayMode = 0;
+       cfg.displayOnly = 1;
+     },
+     false, u"#DISPLAYFILETYPE"sv},
+    {u"#NOMAKEICONLIST"sv, [](const char16_t*, int) { cfg.makeIconList = 0; }},
+    {u"#CLOSEBUTTON"sv, CloseButton},
+    {u"#CLOSESKIN"sv, [](const char16_t* l, int) { Store(cfg.closeSkin, Bracketed(l, u"IMAGE").text); }},
+    {u"#TASKS"sv,
+     [](const char16_t*, int) {
+       cfg.displayMode = 1;
+       cfg.trayMode = 0;
+       cfg.tasksMode = 1;
+     }},
+    {u"#CLOSETASKS"sv,
+     [](const char16_t*, int) {
+       cfg.displayMode = 1;
+       cfg.trayMode = 0;
+       cfg.tasksMode = 1;
+       cfg.closeTasksMode = 1;
+     }},
+    {u"#SSCREEN"sv, ScreenShot},
+    {u"#NOBORDER"sv, [](const char16_t*, int) { cfg.windowBorder = 0; }},
+    {u"#HIDECLOSEOK"sv, [](const char16_t*, int) { cfg.showCloseOk = 0; }},
+    {u"#BACKGROUND "sv, Background},
+    {u"#WINDOW"sv, Window},
+    {u"#MENU "sv, [](const char16_t* l, int) { Store(mainMenuName, RestOfLine(l)); }},
+    {u"#THMENU "sv, [](const char16_t* l, int) { Store(cfg.holdMenu, RestOfLine(l)); }},
+    {u"#TRAY"sv, Tray},
+    {u"#HIDEWINDOW"sv,
+     [](const char16_t*, int) {
+       cfg.trayMode = 1;
+       cfg.showInTaskbar = 0;
+     }},
+    {u"#NOICONBG"sv, [](const char16_t*, int) { cfg.noIconBackground = 1; }},
+    {u"#fixedwidth"sv,
+     [](const char16_t* l, int) { cfg.fixedWidth = Number(Bracketed(l, u"FIXEDWIDTH").text); }},
+};
+
+bool BeginsWith(const char16_t* line, std::u16string_view keyword) {
+  return !keyword.empty() && CompareNoCaseN(line, keyword.data(), int(keyword.size())) == 0;
+}
+
+void ApplyLine(const char16_t* line, int depth) {
+  for (const KeywordRow& row : kKeywords) {
+    if (!BeginsWith(line, row.keyword) || BeginsWith(line, row.notIf)) continue;
+    row.apply(line, depth);
+    if (!row.goesOn) return;
+  }
+}
+
+// Line feeds and carriage returns out, "#PROFILE#" replaced by the profile name, trailing
+// blanks off. The replacing goes on after each inserted name, so a name that itself holds
+// "#PROFILE#" is not expanded again; a replacement that would not fit ends it.
+void PrepareLine(char16_t* line) {
+  char16_t* out = line;
+  for (const char16_t* in = line; *in; ++in)
+    if (*in != u'\n' && *in != u'\r') *out++ = *in;
+  *out = 0;
+  for (char16_t* from = line; from;)
+    from = ReplaceFirst(from, kLineCapacity - std::size_t(from - line), u"#PROFILE#",
+                        cfg.profileName);
+  TrimTrailingBlanks(line);
+}
+
+void LoadFile(const char16_t* path, int depth) {
+  TextFile file;
+  if (!file.Open(path, TextOpen::kReadUpdate)) return;
+  char16_t line[kLineCapacity];
+  while (file.ReadLine(line, kReadCapacity)) {
+    PrepareLine(line);
+    if (line[0]) ApplyLine(line, depth);
+  }
+}
+
+}  // namespace
+
+void LoadSettings(const char16_t* fileName) {
+  char16_t path[kSettingsText];
+  if (!fileName || !*fileName) {
+    std::size_t dir = GetModuleDir(path, kSettingsText);
+    if (dir + 1 + StrLen(u"pelkmenu.pkc") >= kSettingsText) return;
+    AppendTruncated(path, kSettingsText, u"\\pelkmenu.pkc");
+  } else if (!LocateFile(fileName, path)) {
+    return;
+  }
+  LoadFile(path, 0);
+}
