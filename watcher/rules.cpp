@@ -1,0 +1,129 @@
+// Reading the rules file and trying rules against windows.
+#include "watcher/rules.h"
+
+#include <algorithm>
+#include <string>
+
+#include "common/files.h"
+#include "common/strings.h"
+#include "common/text.h"
+#include "common/watcher_variants.h"
+#include "platform/files.h"
+#include "platform/process.h"
+#include "platform/sync.h"
+#include "platform/window.h"
+#include "watcher/utf8_reader.h"
+
+namespace watcher {
+
+namespace {
+
+constexpr std::size_t kLineCapacity = 1024;
+
+// Drops every "\r", then every "\n".
+void RemoveLineBreaks(char16_t* line) {
+  char16_t* end = line + StrLen(line);
+  end = std::remove(line, end, u'\r');
+  end = std::remove(line, end, u'\n');
+  *end = 0;
+}
+
+bool IsRule(const char16_t* line) {
+  return FindNoCase(line, u"#c[") && (FindNoCase(line, u"#on[") || FindNoCase(line, u"#off["));
+}
+
+// The whole file, read once; false when it does not open for reading.
+bool ReadFileBytes(const char16_t* path, std::string* bytes) {
+  pl::HANDLE file = pl::CreateFileW(path, pl::GENERIC_READ, pl::FILE_SHARE_READ, nullptr,
+                                    pl::OPEN_EXISTING, pl::FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == pl::INVALID_HANDLE_VALUE) return false;
+  bytes->resize(pl::GetFileSize(file, nullptr));
+  pl::DWORD read = 0;
+  if (!bytes->empty()) pl::ReadFile(file, &(*bytes)[0], pl::DWORD(bytes->size()), &read, nullptr);
+  bytes->resize(read);
+  pl::CloseHandle(file);
+  return true;
+}
+
+void Extract(const char16_t* rule, const char16_t* key, char16_t* out) {
+  sw::GetBracketed(key, rule, out, 260, u'[', u']');
+}
+
+}  // namespace
+
+void RulesPath(const char16_t* commandLine, char16_t* out) {
+  if (sw::GetBracketed(u"file", commandLine, out, 260, u'(', u')')) return;
+  std::size_t n = GetModuleDir(out, 260);
+  AppendTruncated(out + n, 260 - n, u"\\rules.txt");
+}
+
+int LoadRules(StringList* rules, const char16_t* path) {
+  std::string bytes;
+  if (!ReadFileBytes(path, &bytes)) return 0;
+  rules->Clear();
+  auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+  ByteStream in{data, data + bytes.size()};
+  char16_t line[kLineCapacity];
+  int kept = 0;
+  while (ReadUtf8Line(&in, line, kLineCapacity)) {
+    RemoveLineBreaks(line);
+    if (IsRule(line) && rules->AddCopy(line)) ++kept;
+  }
+  return kept;
+}
+
+bool FindProgramName(std::uint32_t processId, char16_t* out) {
+  out[0] = 0;
+  pl::HANDLE snapshot = pl::CreateToolhelp32Snapshot(
+      pl::TH32CS_SNAPPROCESS | pl::TH32CS_SNAPTHREAD | pl::TH32CS_SNAPNOHEAPS, 0);
+  if (!snapshot) return false;
+  bool found = false;
+  pl::PROCESSENTRY32W entry{};
+  entry.dwSize = sizeof entry;
+  for (bool more = pl::Process32FirstW(snapshot, &entry); more;
+       more = pl::Process32NextW(snapshot, &entry)) {
+    if (entry.th32ProcessID != processId) continue;
+    CopyTruncated(out, 260, entry.szExeFile);  // the last entry with this id wins
+    found = true;
+  }
+  pl::CloseToolhelp32Snapshot(snapshot);
+  return found;
+}
+
+bool ReadWindowFacts(pl::HWND window, WatchedWindow* record) {
+  *record = WatchedWindow{};
+  pl::GetWindowTextW(window, record->title, 100);
+  pl::GetClassNameW(window, record->className, 100);
+  pl::DWORD processId = 0;
+  pl::GetWindowThreadProcessId(window, &processId);
+  record->processId = processId;
+  record->window = window;
+  return FindProgramName(processId, record->programName);
+}
+
+bool MatchFacts(const char16_t* rule, WatchedWindow* record) {
+  record->matched = 0;
+  record->onlyOne = 0;
+  record->onCommand[0] = record->onParameters[0] = record->offCommand[0] = 0;
+  record->offParameters[0] = 0;
+  CopyTruncated(record->ruleText, 780, rule);
+  Extract(rule, u"#c", record->matchText);
+  const char16_t* text = record->matchText;
+  if (!text[0]) return false;
+  if (!FindNoCase(record->title, text) && !FindNoCase(record->className, text) &&
+      !FindNoCase(record->programName, text))
+    return false;
+  record->matched = 1;
+  Extract(rule, u"#on", record->onCommand);
+  Extract(rule, u"#onp", record->onParameters);
+  Extract(rule, u"#offp", record->offParameters);
+  Extract(rule, u"#off", record->offCommand);
+  record->onlyOne = FindNoCase(rule, u"#onlyone") != nullptr;
+  return true;
+}
+
+bool MatchRule(const char16_t* rule, pl::HWND window, WatchedWindow* record) {
+  return ReadWindowFacts(window, record) && MatchFacts(rule, record);
+}
+
+}  // namespace watcher
