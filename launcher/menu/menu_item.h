@@ -58,6 +58,14 @@ struct MenuItem {
   ~MenuItem();
 };
 
+// The stock picture iconId of the image module, loaded when an item is made; null for 0 or
+// when the module has no such bitmap.
+pl::HBITMAP LoadItemBitmap(pl::UINT iconId);
+
+// Handler of program items: starts target with parameters through the shell (defined with the
+// item activation of the menu window).
+int LaunchProgram(MenuItem& item);
+
 using MenuItemList = std::vector<std::unique_ptr<MenuItem>>;
 
 // The menu being built or shown; owns its items.

@@ -1,0 +1,146 @@
+// Folder menus and inserted folders: two listings of a folder (sub-folders, then files) turned
+// into folder and program items. A folder menu hides "icon.lnk" and sorts by upper-cased
+// labels; an inserted folder shows it and sorts by lower-cased names.
+#include "launcher/menu/folder_menu.h"
+
+#include <algorithm>
+
+#include "common/strings.h"
+#include "launcher/menu/menu_item.h"
+#include "launcher/menu/menu_state.h"
+#include "launcher/settings/display_settings.h"
+#include "platform/files.h"
+
+namespace {
+
+constexpr std::size_t kPathChars = 259;  // paths are held in 260 characters
+
+// folder + "\" + name, cut to kPathChars; a folder that already ends in "\" (the root) gets
+// no second one.
+std::u16string JoinPath(const std::u16string& folder, const char16_t* name) {
+  std::u16string path = folder;
+  if (path.empty() || path.back() != u'\\') path += u'\\';
+  path += name;
+  if (path.size() > kPathChars) path.resize(kPathChars);
+  return path;
+}
+
+bool IsDotEntry(const char16_t* name) {
+  return name[0] == u'.' && (name[1] == 0 || (name[1] == u'.' && name[2] == 0));
+}
+
+bool IsFolder(const pl::WIN32_FIND_DATAW& entry) {
+  return (entry.dwFileAttributes & pl::FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+// Calls visit for every entry of the folder except "." and ".."; false when the listing
+// cannot start.
+template <class Visit>
+bool ListFolder(const std::u16string& folder, Visit visit) {
+  const std::u16string pattern = JoinPath(folder, u"*.*");
+  pl::WIN32_FIND_DATAW entry;
+  pl::HANDLE find = pl::FindFirstFileW(pattern.c_str(), &entry);
+  if (find == pl::INVALID_HANDLE_VALUE) return false;
+  do {
+    entry.cFileName[259] = 0;
+    if (!IsDotEntry(entry.cFileName)) visit(entry);
+  } while (pl::FindNextFileW(find, &entry));
+  pl::FindClose(find);
+  return true;
+}
+
+// The name cut at its last "." when hideExtensions is on.
+std::u16string ShownName(const char16_t* name) {
+  std::u16string shown = name;
+  if (displaySettings.hideExtensions) {
+    const std::size_t dot = shown.rfind(u'.');
+    if (dot != std::u16string::npos) shown.resize(dot);
+  }
+  return shown;
+}
+
+// The parent of a folder: cut at its last "\", and "\" when nothing remains.
+std::u16string ParentFolder(const std::u16string& folder) {
+  const std::size_t slash = folder.rfind(u'\\');
+  std::u16string parent = slash == std::u16string::npos ? u"" : folder.substr(0, slash);
+  return parent.empty() ? u"\\" : parent;
+}
+
+std::u16string Mapped(const std::u16string& text, char16_t (*map)(char16_t)) {
+  std::u16string out = text;
+  for (char16_t& c : out) c = map(c);
+  return out;
+}
+
+// Folder menus: the ".." return item, then folders, then everything else; within a group by
+// upper-cased label.
+int GroupOf(ItemKind kind) { return kind == KIND_SUBMENU ? 0 : kind == KIND_FOLDER ? 1 : 2; }
+
+void SortFolderMenu() {
+  struct Keyed {
+    int group;
+    std::u16string key;
+    std::unique_ptr<MenuItem> item;
+  };
+  std::vector<Keyed> keyed;
+  keyed.reserve(menuItems.size());
+  for (auto& item : menuItems) {
+    keyed.push_back({GroupOf(item->kind), Mapped(item->label, UpperChar), std::move(item)});
+  }
+  std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+    return a.group != b.group ? a.group < b.group : a.key < b.key;
+  });
+  for (std::size_t i = 0; i < keyed.size(); ++i) menuItems[i] = std::move(keyed[i].item);
+}
+
+}  // namespace
+
+int BuildFolderMenu(const std::u16string& folder) {
+  ClearMenuItems();
+  const std::u16string parent = ParentFolder(folder);
+  if (!folderBase.empty() && CompareNoCase(parent.c_str(), folderBase.c_str()) != 0)
+    MakeFolderItem(u"..", parent);
+  else
+    MakeReturnItem(u"..", lastMenuName);
+
+  const bool listed = ListFolder(folder, [&](const pl::WIN32_FIND_DATAW& entry) {
+    if (IsFolder(entry)) MakeFolderItem(entry.cFileName, JoinPath(folder, entry.cFileName));
+  });
+  if (!listed) return 0;
+  const bool listedFiles = ListFolder(folder, [&](const pl::WIN32_FIND_DATAW& entry) {
+    if (IsFolder(entry) || std::u16string(entry.cFileName) == u"icon.lnk") return;
+    const std::u16string label = ShownName(entry.cFileName);
+    const std::u16string path = JoinPath(folder, entry.cFileName);
+    MakeProgramItem(label, path, u"", u"", u"#CMD #NAME(" + label + u") #PATH(" + path + u")");
+  });
+  if (!listedFiles) return 0;
+  SortFolderMenu();
+  return int(menuItems.size());
+}
+
+int InsertFolder(const std::u16string& folder) {
+  struct Entry {
+    bool isFile;
+    std::u16string name, path, key;
+  };
+  std::vector<Entry> entries;
+  const bool listed = ListFolder(folder, [&](const pl::WIN32_FIND_DATAW& entry) {
+    if (IsFolder(entry)) entries.push_back({false, entry.cFileName, JoinPath(folder, entry.cFileName), {}});
+  });
+  if (!listed) return int(menuItems.size());
+  ListFolder(folder, [&](const pl::WIN32_FIND_DATAW& entry) {
+    if (!IsFolder(entry))
+      entries.push_back({true, ShownName(entry.cFileName), JoinPath(folder, entry.cFileName), {}});
+  });
+  for (Entry& e : entries) e.key = Mapped(e.name, LowerChar);
+  std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    return a.isFile != b.isFile ? !a.isFile : a.key < b.key;
+  });
+  for (const Entry& e : entries) {
+    if (e.isFile)
+      MakeProgramItem(e.name, e.path, u"", u"", u"");
+    else
+      MakeFolderItem(e.name, e.path);
+  }
+  return int(menuItems.size());
+}

@@ -1,0 +1,209 @@
+// Menu files: each line is matched against the keyword table in order; the first keyword that
+// begins the line decides what it makes.
+#include "launcher/menu/menu_file.h"
+
+#include "common/files.h"
+#include "common/registry.h"
+#include "common/strings.h"
+#include "common/text_file.h"
+#include "launcher/commands/command_table.h"
+#include "launcher/menu/folder_menu.h"
+#include "launcher/menu/menu_item.h"
+#include "launcher/menu/menu_text.h"
+#include "launcher/menu/text_macros.h"
+#include "launcher/settings/display_settings.h"
+#include "platform/special_folders.h"
+
+namespace {
+
+constexpr std::size_t kReadPiece = 255;  // a read gives at most 254 characters
+
+std::u16string SpecialFolder(int csidl) {
+  char16_t path[kMenuText];
+  pl::SHGetSpecialFolderPath(nullptr, path, csidl, 0);
+  return path;
+}
+
+// "#STARTMENU" and "#PROGRAMS" in a folder path name the shell's folders.
+void ReplaceSpecialFolders(std::u16string& path) {
+  if (FindNoCase(path.c_str(), u"#STARTMENU"))
+    ReplaceEvery(path, u"#STARTMENU", SpecialFolder(pl::CSIDL_STARTMENU));
+  if (FindNoCase(path.c_str(), u"#PROGRAMS"))
+    ReplaceEvery(path, u"#PROGRAMS", SpecialFolder(pl::CSIDL_PROGRAMS));
+}
+
+std::u16string AfterLastBackslash(const std::u16string& path) {
+  const std::size_t slash = path.rfind(u'\\');
+  return slash == std::u16string::npos ? path : path.substr(slash + 1);
+}
+
+// A label made from a target: its last part, without its extension when hideExtensions is on.
+std::u16string LabelFromTarget(const std::u16string& target) {
+  std::u16string label = AfterLastBackslash(target);
+  if (displaySettings.hideExtensions) {
+    const std::size_t dot = label.rfind(u'.');
+    if (dot != std::u16string::npos) label.resize(dot);
+  }
+  return label;
+}
+
+// Signed decimal number at text: leading blanks skipped, optional sign, digits; none gives 0.
+long ReadNumber(const std::u16string& text) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == u' ') ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) negative = text[i++] == u'-';
+  unsigned long value = 0;
+  for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i)
+    value = value * 10 + unsigned(text[i] - u'0');
+  return negative ? -long(value) : long(value);
+}
+
+// The colour after the line's first blank: "r,g,b" (also split at ";" and blanks), each part
+// reduced to 8 bits, a missing part 0.
+pl::COLORREF ReadColour(const std::u16string& line) {
+  const std::size_t blank = line.find(u' ');
+  const std::u16string value = blank == std::u16string::npos ? u"" : line.substr(blank + 1, 80);
+  unsigned parts[3] = {0, 0, 0};
+  int found = 0;
+  std::size_t i = 0;
+  auto isDelimiter = [](char16_t c) { return c == u',' || c == u';' || c == u' '; };
+  while (found < 3 && i < value.size()) {
+    while (i < value.size() && isDelimiter(value[i])) ++i;
+    if (i == value.size()) break;
+    std::size_t end = i;
+    while (end < value.size() && !isDelimiter(value[end])) ++end;
+    parts[found++] = unsigned(ReadNumber(value.substr(i, end - i))) & 0xFF;
+    i = end;
+  }
+  return pl::RGB(parts[0], parts[1], parts[2]);
+}
+
+void ProgramLine(const std::u16string& prepared) {
+  std::u16string line = prepared;
+  if (FindNoCase(line.c_str(), u"#PELKTOOLS")) {
+    char16_t tools[kMenuText];
+    RegReadString(pl::HKEY_CURRENT_USER, u"Software\\pelk\\tools", u"epath", tools, kMenuText);
+    ReplaceEvery(line, u"#PELKTOOLS", tools);
+  }
+  std::u16string label = Bracketed(u"#NAME", line);
+  const std::u16string target = Bracketed(u"#PATH", line);
+  if (label.empty() && target.empty()) return;
+  if (label.empty()) label = LabelFromTarget(target);
+  MakeProgramItem(label, target, Bracketed(u"#PARAMETERS", line), Bracketed(u"#ICON", line), line);
+}
+
+void InfoLine(const std::u16string& line) { MakeInfoItem(line); }
+
+void SubMenuLine(const std::u16string& line) {
+  const std::u16string target = Bracketed(u"#PATH", line);
+  if (target.empty()) return;
+  std::u16string label = Bracketed(u"#NAME", line);
+  if (label.empty()) label = LabelFromTarget(target);
+  MakeSubMenuItem(label, target, Bracketed(u"#PARAMETERS", line), Bracketed(u"#ICON", line));
+}
+
+void FolderLine(const std::u16string& line) {
+  std::u16string target = Bracketed(u"#PATH", line);
+  if (target.empty()) return;
+  ReplaceSpecialFolders(target);
+  std::u16string label = Bracketed(u"#NAME", line);
+  if (label.empty()) label = AfterLastBackslash(target);
+  MakeFolderItem(label, target);
+}
+
+void InsertFolderLine(const std::u16string& line) {
+  std::u16string target = Bracketed(u"#PATH", line);
+  if (target.empty()) return;
+  ReplaceSpecialFolders(target);
+  InsertFolder(target);
+}
+
+// The usage list (favourites), the shell's New entries and the running tasks are inserted by
+// their own builders; until those exist in this program, their lines add nothing.
+void NotInsertedYet(const std::u16string&) {}
+
+void BackLine(const std::u16string& line) { MakeBackItem(line); }
+void SeparatorLine(const std::u16string&) { MakeSeparatorItem(); }
+void ShowFileTypes(const std::u16string&) { displaySettings.hideExtensions = 0; }
+
+template <pl::COLORREF DisplaySettings::*Field>
+void ColourLine(const std::u16string& line) {
+  displaySettings.*Field = ReadColour(line);
+}
+
+void CommandLine(const std::u16string& line) {
+  const int row = FindCommandByPrefix(line);
+  if (row >= 0) AddItem(MakeCommandItem(line, row));
+}
+
+struct MenuKeyword {
+  const char16_t* keyword;  // null: the line begins with a command name
+  void (*apply)(const std::u16string& line);
+};
+
+// In matching order: the first row whose keyword begins the line (without regard to case).
+constexpr MenuKeyword kMenuKeywords[] = {
+    {u"#CMD ", ProgramLine},
+    {u"#info", InfoLine},
+    {u"#CFG ", SubMenuLine},
+    {u"#FLD ", FolderLine},
+    {u"#SPCOLOR ", ColourLine<&DisplaySettings::spColor>},
+    {u"#INSERTFLD ", InsertFolderLine},
+    {u"#INSERTTOP", NotInsertedYet},
+    {u"#BACK", BackLine},
+    {u"#SEPARATOR", SeparatorLine},
+    {u"#INSERTMENUNEW", NotInsertedYet},
+    {u"#DISPLAYFILETYPE", ShowFileTypes},
+    {u"#FGCOLOR ", ColourLine<&DisplaySettings::fgColor>},
+    {u"#BGCOLOR ", ColourLine<&DisplaySettings::bgColor>},
+    {u"#HTCOLOR ", ColourLine<&DisplaySettings::htColor>},
+    {u"#GTCOLOR ", ColourLine<&DisplaySettings::gtColor>},
+    {u"#SLCOLOR ", ColourLine<&DisplaySettings::slColor>},
+    {u"#IBCOLOR ", ColourLine<&DisplaySettings::ibColor>},
+    {u"#INSERTTASKS", NotInsertedYet},
+    {nullptr, CommandLine},
+};
+
+bool BeginsWith(const std::u16string& line, const char16_t* keyword) {
+  const std::size_t length = StrLen(keyword);
+  return line.size() >= length && CompareNoCaseN(line.c_str(), keyword, int(length)) == 0;
+}
+
+}  // namespace
+
+int ParseMenuLine(const std::u16string& line) {
+  std::u16string prepared;
+  prepared.reserve(line.size());
+  for (char16_t c : line)
+    if (c != u'\n' && c != u'\r') prepared += c;
+  while (!prepared.empty() && prepared.back() == u' ') prepared.pop_back();
+  for (const MenuKeyword& row : kMenuKeywords) {
+    if (!row.keyword || BeginsWith(prepared, row.keyword)) {
+      row.apply(prepared);
+      break;
+    }
+  }
+  return int(menuItems.size());
+}
+
+int LoadMenuFile(const char16_t* name) {
+  ClearMenuItems();
+  char16_t path[kMenuText];
+  const std::size_t dir = GetModuleDir(path, kMenuText);
+  if (!name || !name[0]) {
+    AppendTruncated(path, kMenuText, u"\\pelkmenu.pkm");
+  } else if (GetPathKind(name) == PATH_FILE) {
+    CopyTruncated(path, kMenuText, name);
+  } else {
+    path[dir] = 0;
+    AppendTruncated(path, kMenuText, u"\\");
+    AppendTruncated(path, kMenuText, name);
+    if (GetPathKind(path) != PATH_FILE) return 0;
+  }
+  TextFile file;
+  if (!file.Open(path, TextOpen::kReadUpdate)) return 0;
+  char16_t piece[kReadPiece];
+  while (file.ReadLine(piece, kReadPiece)) ParseMenuLine(piece);
+  return int(menuItems.size());
+}

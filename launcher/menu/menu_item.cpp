@@ -1,0 +1,133 @@
+// menuItems and the makers of its items, with the item heights the pager adds up.
+#include "launcher/menu/menu_item.h"
+
+#include <new>
+
+#include "common/text.h"
+#include "launcher/menu/menu_state.h"
+#include "launcher/menu/menu_text.h"
+#include "launcher/resources/string_table.h"
+#include "launcher/settings/display_settings.h"
+#include "launcher/startup/startup_state.h"
+#include "platform/draw.h"
+#include "platform/gdi.h"
+
+MenuItemList menuItems;
+std::int32_t menuTotalHeight = 0;
+std::int32_t menuLastItemHeight = 0;
+std::int32_t menuWidestLabel = 0;
+
+namespace {
+int fontDpiY = 96;
+int fontTextHeight = 0;  // 0 until the main window has made the menu font
+}  // namespace
+
+MenuItem::~MenuItem() {
+  if (icon && iconId) pl::DeleteObject(pl::Gdi(icon));
+}
+
+pl::HBITMAP LoadItemBitmap(pl::UINT iconId) {
+  return iconId ? pl::LoadBitmapW(imageModule, iconId) : nullptr;
+}
+
+void SetMenuFontMetrics(int dpiY, int textHeight) {
+  fontDpiY = dpiY;
+  fontTextHeight = textHeight;
+}
+
+std::int32_t ItemHeight(ItemKind kind) {
+  if (kind == KIND_SEPARATOR)
+    return (fontDpiY + 24) * 2 / 96 + ScaleToDpi(displaySettings.sepLineHeight, fontDpiY);
+  const int iconHeight = (fontDpiY + 3) * 16 / 96;
+  return (fontDpiY + 12) * 4 / 96 + (fontTextHeight > iconHeight ? fontTextHeight : iconHeight);
+}
+
+void ClearMenuItems() {
+  menuWidestLabel = 0;
+  menuItems.clear();
+}
+
+MenuItem* AddItem(std::unique_ptr<MenuItem> item) {
+  if (!item) return nullptr;
+  if (fontTextHeight > 0) {
+    item->height = ItemHeight(item->kind);
+    menuTotalHeight += item->height;
+    if (item->kind != KIND_SEPARATOR) menuLastItemHeight = item->height;
+  }
+  menuItems.push_back(std::move(item));
+  return menuItems.back().get();
+}
+
+std::unique_ptr<MenuItem> NewItem(ItemKind kind) {
+  std::unique_ptr<MenuItem> item(new (std::nothrow) MenuItem);
+  if (item) item->kind = kind;
+  return item;
+}
+
+namespace {
+
+// A new item of the kind with its stock picture.
+std::unique_ptr<MenuItem> NewStockItem(ItemKind kind, pl::UINT iconId) {
+  std::unique_ptr<MenuItem> item = NewItem(kind);
+  if (item) {
+    item->iconId = iconId;
+    item->icon = LoadItemBitmap(iconId);
+  }
+  return item;
+}
+
+}  // namespace
+
+MenuItem* MakeProgramItem(const std::u16string& label, const std::u16string& target,
+                          const std::u16string& parameters, const std::u16string& iconSpec,
+                          const std::u16string& commandText) {
+  std::unique_ptr<MenuItem> item = NewItem(KIND_PROGRAM);
+  if (!item) return nullptr;
+  item->label = label;
+  item->target = target;
+  item->parameters = parameters;
+  item->iconSpec = iconSpec;
+  item->commandText = commandText;
+  item->handler = LaunchProgram;
+  item->usageFlag = 1;
+  return AddItem(std::move(item));
+}
+
+MenuItem* MakeSubMenuItem(const std::u16string& label, const std::u16string& target,
+                          const std::u16string& parameters, const std::u16string& iconSpec) {
+  std::unique_ptr<MenuItem> item = NewStockItem(KIND_SUBMENU, kIconSubMenu);
+  if (!item) return nullptr;
+  item->label = label;
+  item->target = target;
+  item->parameters = parameters;
+  item->iconSpec = iconSpec;
+  return AddItem(std::move(item));
+}
+
+MenuItem* MakeReturnItem(const std::u16string& label, const std::u16string& target) {
+  std::unique_ptr<MenuItem> item = NewStockItem(KIND_SUBMENU, kIconBack);
+  if (!item) return nullptr;
+  item->label = label;
+  item->target = target;
+  item->noHistory = 1;
+  return AddItem(std::move(item));
+}
+
+MenuItem* MakeFolderItem(const std::u16string& label, const std::u16string& target) {
+  std::unique_ptr<MenuItem> item = NewStockItem(KIND_FOLDER, kIconFolder);
+  if (!item) return nullptr;
+  item->label = displaySettings.skipIcons ? u"[" + label + u"]" : label;
+  item->target = target;
+  return AddItem(std::move(item));
+}
+
+MenuItem* MakeSeparatorItem() { return AddItem(NewItem(KIND_SEPARATOR)); }
+
+MenuItem* MakeBackItem(const std::u16string& line) {
+  if (menuBackStack.empty()) return nullptr;
+  std::unique_ptr<MenuItem> item = NewStockItem(KIND_BACK, kIconBack);
+  if (!item) return nullptr;
+  item->label = Bracketed(u"NAME", line);
+  if (item->label.empty()) item->label = LoadText(kStrReturn);
+  return AddItem(std::move(item));
+}

@@ -1,0 +1,22 @@
+// Bracketed values and forward replacing for menu lines and captions.
+#include "launcher/menu/menu_text.h"
+
+#include "common/strings.h"
+
+std::u16string Bracketed(const char16_t* key, const std::u16string& line) {
+  char16_t value[kMenuText];
+  GetBracketed(key, line.c_str(), value, kMenuText, u'(', u')');
+  return value;
+}
+
+void ReplaceEvery(std::u16string& text, const char16_t* find, const std::u16string& replacement) {
+  const std::size_t findLength = StrLen(find);
+  if (findLength == 0) return;
+  std::size_t from = 0;
+  while (const char16_t* at = FindNoCase(text.c_str() + from, find)) {
+    if (text.size() - findLength + replacement.size() > kMenuText - 1) return;
+    const std::size_t pos = std::size_t(at - text.c_str());
+    text.replace(pos, findLength, replacement);
+    from = pos + replacement.size();
+  }
+}

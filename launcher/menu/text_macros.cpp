@@ -1,0 +1,187 @@
+// Information items: the caption template of an "#info" line with its macros replaced by the
+// device's values at the moment the menu is loaded.
+#include "launcher/menu/text_macros.h"
+
+#include <cstdio>
+
+#include "common/files.h"
+#include "common/strings.h"
+#include "launcher/menu/menu_item.h"
+#include "launcher/menu/menu_text.h"
+#include "launcher/settings/display_settings.h"
+#include "platform/device_status.h"
+
+namespace {
+
+constexpr int kDateTimeChars = 48;
+
+struct SquareBracketed {
+  std::size_t marker = std::u16string::npos;  // where key + "[" begins
+  std::u16string value;
+};
+
+// The first key + "[" at or after from (without regard to case) and the text up to the next "]".
+SquareBracketed FindSquareBracketed(const std::u16string& key, const std::u16string& text,
+                                    std::size_t from) {
+  SquareBracketed found;
+  const std::u16string marker = key + u"[";
+  const char16_t* at = FindNoCase(text.c_str() + from, marker.c_str());
+  if (!at) return found;
+  const std::size_t open = std::size_t(at - text.c_str()) + key.size();
+  const std::size_t close = text.find(u']', open + 1);
+  if (close == std::u16string::npos) return found;
+  found.marker = open - key.size();
+  found.value = text.substr(open + 1, close - open - 1);
+  return found;
+}
+
+// A byte count in the unit, "%.2f" without its trailing zeros.
+std::u16string FormatSize(std::uint32_t bytes, double unit) {
+  char digits[64];
+  std::snprintf(digits, sizeof digits, "%.2f", double(bytes) / unit);
+  std::u16string text(digits, digits + std::char_traits<char>::length(digits));
+  TrimZeros(text);
+  return text;
+}
+
+std::uint32_t SizeOf(const std::u16string& path) {
+  switch (GetPathKind(path.c_str())) {
+    case PATH_FILE:
+      return GetFileSize(path.c_str());
+    case PATH_FOLDER:
+    case PATH_STORAGE_CARD:
+      return GetFolderSize(path.c_str());
+    default:
+      return 0;
+  }
+}
+
+struct VolumeBytes {
+  std::uint32_t total = 0;
+  std::uint32_t free = 0;
+};
+
+// Sizes of the volume holding path, low 32 bits; the free count is the volume's total free
+// bytes when that is known and below the total, else the bytes free to this program.
+VolumeBytes VolumeOf(const char16_t* path) {
+  std::uint64_t available = 0, total = 0, totalFree = 0;
+  VolumeBytes bytes;
+  if (!pl::GetDiskFreeSpaceExW(path, &available, &total, &totalFree)) return bytes;
+  bytes.total = std::uint32_t(total);
+  bytes.free = std::uint32_t(totalFree != 0 && totalFree < total ? totalFree : available);
+  return bytes;
+}
+
+// Replaces each key[path] macro written with its "#" by the number value(path) gives. An
+// occurrence without the "#", or whose number does not fit, stays as it is and the search goes
+// on after it, so every occurrence is visited once.
+template <class Value>
+void ExpandBracketed(std::u16string& text, const std::u16string& key, double unit, Value value) {
+  std::size_t from = 0;
+  for (;;) {
+    SquareBracketed found = FindSquareBracketed(key, text, from);
+    if (found.value.empty()) return;
+    const std::size_t length = 1 + key.size() + 1 + found.value.size() + 1;  // #key[path]
+    const std::size_t start = found.marker - 1;
+    if (found.marker > 0 && text[start] == u'#') {
+      const std::u16string number = FormatSize(value(found.value), unit);
+      if (text.size() - length + number.size() <= kMenuText - 1) {
+        text.replace(start, length, number);
+        from = start + number.size();
+        continue;
+      }
+    }
+    from = found.marker + 1;
+  }
+}
+
+double UnitOf(const std::u16string& sizeIn) {
+  const char16_t first = sizeIn.empty() ? u'\0' : sizeIn[0];
+  if (first == u'K' || first == u'k') return 1024.0;
+  if (first == u'M' || first == u'm') return 1048576.0;
+  return 1.0;
+}
+
+bool Holds(const std::u16string& text, const char16_t* macro) {
+  return FindNoCase(text.c_str(), macro) != nullptr;
+}
+
+std::u16string DateTimeText(bool date, const pl::SYSTEMTIME& now) {
+  char16_t out[kDateTimeChars] = u"";
+  if (date)
+    pl::GetDateFormatW(pl::LOCALE_USER_DEFAULT, 0, &now, displaySettings.dateFormat, out,
+                       kDateTimeChars);
+  else
+    pl::GetTimeFormatW(pl::LOCALE_USER_DEFAULT, 0, &now, displaySettings.timeFormat, out,
+                       kDateTimeChars);
+  out[kDateTimeChars - 1] = 0;
+  return out;
+}
+
+}  // namespace
+
+std::u16string GetSquareBracketed(const std::u16string& key, const std::u16string& text) {
+  return FindSquareBracketed(key, text, 0).value;
+}
+
+void TrimZeros(std::u16string& text) {
+  const std::size_t dot = text.rfind(u'.');
+  if (dot == std::u16string::npos) return;
+  std::size_t end = text.size();
+  while (end > dot + 1 && text[end - 1] == u'0') --end;
+  if (end == dot + 1) end = dot;
+  text.resize(end);
+}
+
+MenuItem* MakeInfoItem(const std::u16string& line) {
+  std::u16string text = Bracketed(u"TEXT", line);
+  const double unit = UnitOf(Bracketed(u"SIZEIN", line));
+
+  ExpandBracketed(text, u"SIZEOF", unit, SizeOf);
+  ExpandBracketed(text, u"SA", unit, [](const std::u16string& p) { return VolumeOf(p.c_str()).total; });
+  ExpandBracketed(text, u"SF", unit, [](const std::u16string& p) { return VolumeOf(p.c_str()).free; });
+
+  std::u16string date, time, battery, memoryFree, memoryAll, storageAll, storageFree;
+  if (Holds(text, u"#DA") || Holds(text, u"#TI")) {
+    pl::SYSTEMTIME now;
+    pl::GetLocalTime(&now);
+    date = DateTimeText(true, now);
+    time = DateTimeText(false, now);
+  }
+  if (Holds(text, u"#BA")) {
+    pl::SYSTEM_POWER_STATUS_EX power;
+    if (pl::GetSystemPowerStatusEx(&power, 1)) {
+      char digits[8];
+      std::snprintf(digits, sizeof digits, "%d", int(power.BatteryLifePercent));
+      battery.assign(digits, digits + std::char_traits<char>::length(digits));
+    }
+  }
+  if (Holds(text, u"#MF") || Holds(text, u"#MA")) {
+    pl::MEMORYSTATUS memory{};
+    memory.dwLength = sizeof memory;
+    pl::GlobalMemoryStatus(&memory);
+    memoryFree = FormatSize(memory.dwAvailPhys, unit);
+    memoryAll = FormatSize(memory.dwTotalPhys, unit);
+  }
+  if (Holds(text, u"#SF") || Holds(text, u"#SA")) {
+    const VolumeBytes store = VolumeOf(u"\\Windows\\");
+    storageAll = FormatSize(store.total, unit);
+    storageFree = FormatSize(store.free, unit);
+  }
+
+  const struct {
+    const char16_t* macro;
+    const std::u16string& value;
+  } kMacros[] = {{u"#MF", memoryFree},  {u"#MA", memoryAll}, {u"#SA", storageAll},
+                 {u"#SF", storageFree}, {u"#BA", battery},   {u"#DA", date},
+                 {u"#TI", time}};
+  for (const auto& m : kMacros) ReplaceEvery(text, m.macro, m.value);
+
+  std::unique_ptr<MenuItem> item = NewItem(KIND_INFO);
+  if (!item) return nullptr;
+  item->iconId = kIconInfo;
+  item->icon = LoadItemBitmap(kIconInfo);
+  item->label = text;
+  item->iconSpec = Bracketed(u"ICON", line);
+  return AddItem(std::move(item));
+}
