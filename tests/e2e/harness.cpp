@@ -190,6 +190,30 @@ std::optional<std::pair<std::string, std::string>> RegQuery(const std::string& k
 
 // ---- the environment ----
 
+// A run ended by a signal (a time-out, Ctrl-C) still stops its screen and Wine server: the
+// handler only forks and executes the prepared "down" command, both safe inside a handler.
+std::vector<std::string> downCommand;
+std::vector<char*> downArgv;
+
+void StopDeviceOnSignal(int signalNumber) {
+  if (device.devshell > 0) kill(device.devshell, SIGKILL);
+  pid_t pid = fork();
+  if (pid == 0) {
+    execv(downArgv[0], downArgv.data());
+    _exit(127);
+  }
+  if (pid > 0) waitpid(pid, nullptr, 0);
+  _exit(128 + signalNumber);
+}
+
+void StopDeviceOnSignals() {
+  downCommand = {"/bin/bash", device.root + "/scripts/wine_env.sh", "down", device.state};
+  for (std::string& a : downCommand) downArgv.push_back(a.data());
+  downArgv.push_back(nullptr);
+  signal(SIGTERM, StopDeviceOnSignal);
+  signal(SIGINT, StopDeviceOnSignal);
+}
+
 class DeviceEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
@@ -204,6 +228,7 @@ class DeviceEnvironment : public ::testing::Environment {
 
     // Our own screen of the device's size, whatever display the caller has.
     unsetenv("DISPLAY");
+    StopDeviceOnSignals();
     std::optional<Captured> up = Capture(
         {"bash", device.root + "/scripts/wine_env.sh", "up", device.state, device.bin}, 120000);
     ASSERT_TRUE(up && up->code == 0) << "scripts/wine_env.sh up failed";
@@ -221,7 +246,7 @@ class DeviceEnvironment : public ::testing::Environment {
 
   void TearDown() override {
     if (device.devshell > 0) Kill(device.devshell);
-    Capture({"bash", device.root + "/scripts/wine_env.sh", "down", device.state}, 30000);
+    Capture(downCommand, 30000);
   }
 };
 
