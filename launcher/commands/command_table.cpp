@@ -1,0 +1,149 @@
+// The command table as data, its lookups, and the handlers that belong to the menus
+// themselves: "#EXIT" and the five special-menu rows.
+#include "launcher/commands/command_table.h"
+
+#include "common/strings.h"
+#include "launcher/menu/menu_text.h"
+#include "launcher/menuwindow/menu_view.h"
+#include "launcher/resources/string_table.h"
+#include "launcher/settings/display_settings.h"
+#include "platform/window.h"
+
+namespace {
+
+int ExitProgram(MenuItem&) {
+  if (mainWindowHandle) pl::SendMessageW(mainWindowHandle, MSG_QUIT, 0, 0);
+  return 0;
+}
+
+// The special menus are shown by the popup, not run: each row gets its own function (distinct
+// bodies, so no linker folds them together) and activation recognises the row by it.
+template <int Row>
+int NamesSpecialMenu(MenuItem&) {
+  return Row;
+}
+
+}  // namespace
+
+const CommandEntry commandTable[kCommandCount] = {
+    {u"#POWEROFF", 3, 105, nullptr, 1},
+    {u"#SOFTRESET", 2, 103, nullptr, 1},
+    {u"#QSOFTRESET", 37, 103, nullptr, 1},
+    {u"#SETTINGS", 9, 110, nullptr, 0},
+    {u"#EXIT", 4, 111, ExitProgram, 0},
+    {u"#SCREENOFF", 10, 113, nullptr, 1},
+    {u"#ROTATE", 11, 114, nullptr, 1},
+    {u"#RS0", 42, 1508, nullptr, 1},
+    {u"#RS90", 43, 1505, nullptr, 1},
+    {u"#RS180", 44, 1507, nullptr, 1},
+    {u"#RS270", 45, 1506, nullptr, 1},
+    {u"#HARDRESET", 13, 116, nullptr, 1},
+    {u"#TASKS", 15, 119, NamesSpecialMenu<12>, 0},
+    {u"#CLOSETASKS", 49, 119, NamesSpecialMenu<13>, 0},
+    {u"#TOP", 33, 139, NamesSpecialMenu<14>, 0},
+    {u"#CLOSEA", 18, 121, nullptr, 0},
+    {u"#CLOSEB", 19, 120, nullptr, 0},
+    {u"#CLOSEC", 17, 111, nullptr, 0},
+    {u"#TOTODAY", 21, 122, nullptr, 0},
+    {u"#CUT", 23, 124, nullptr, 0},
+    {u"#COPY", 22, 125, nullptr, 0},
+    {u"#PASTE", 24, 126, nullptr, 0},
+    {u"#TODAY", 12, 115, nullptr, 0},
+    {u"#SIPON", 25, 128, nullptr, 0},
+    {u"#SIPOFF", 26, 129, nullptr, 0},
+    {u"#SSCREEN", 28, 131, nullptr, 1},
+    {u"#ISSCREEN", 28, 131, nullptr, 1},
+    {u"#STOPPROC", 0, 132, nullptr, 0},
+    {u"#KEYWORD", 0, 136, nullptr, 0},
+    {u"#NEXTTASK", 29, 135, nullptr, 0},
+    {u"#HELP", 31, 137, nullptr, 0},
+    {u"#FIND", 32, 138, nullptr, 0},
+    {u"#MAKECALL", 0, 140, nullptr, 1},
+    {u"#MENUNEW", 0, 117, nullptr, 0},
+    {u"#CLEARCLOG", 46, 1503, nullptr, 1},
+    {u"#VIEWCLOG", 47, 1504, NamesSpecialMenu<35>, 0},
+    {u"#CONTROLPANEL", 7, 1501, NamesSpecialMenu<36>, 1},
+    {u"#STARTMENU", 41, 1502, nullptr, 1},
+    {u"#SIPTOGGLE", 27, 130, nullptr, 0},
+    {u"#FS", 48, 113, nullptr, 1},
+};
+
+namespace {
+
+// What a special name on the command line switches on for start-up: a tasks menu shown once
+// (its own instance), or the main menu shown once without an instance check.
+struct SpecialStart {
+  int row;
+  bool tasks, closeTasks, displayOnly;
+};
+constexpr SpecialStart kSpecialStarts[] = {
+    {12, true, false, false}, {13, true, true, false}, {14, false, false, true},
+    {35, false, false, true}, {36, false, false, true},
+};
+
+const SpecialStart* FindSpecialStart(int row) {
+  for (const SpecialStart& s : kSpecialStarts)
+    if (s.row == row) return &s;
+  return nullptr;
+}
+
+}  // namespace
+
+int FindCommandByPrefix(const std::u16string& text) {
+  for (int i = 0; i < kCommandCount; ++i)
+    if (FindNoCase(text.c_str(), commandTable[i].name) == text.c_str()) return i;
+  return -1;
+}
+
+CommandMatch FindCommandInText(const std::u16string& text) {
+  for (int i = 0; i < kCommandCount; ++i) {
+    if (const char16_t* at = FindNoCase(text.c_str(), commandTable[i].name))
+      return {i, static_cast<std::size_t>(at - text.c_str())};
+  }
+  return {};
+}
+
+std::unique_ptr<MenuItem> MakeCommandItem(const std::u16string& line, int index) {
+  if (index < 0 || index >= kCommandCount) return nullptr;
+  const CommandEntry& row = commandTable[index];
+  std::u16string label = Bracketed(u"#NAME", line);
+  if (label.empty() && row.labelId != 0) label = LoadText(row.labelId);
+  if (label.empty()) label = Bracketed(u"TEXT", line);
+  if (label.empty()) label = Bracketed(u"PATH", line);
+  if (label.empty()) return nullptr;
+  std::unique_ptr<MenuItem> item = NewItem(KIND_COMMAND);
+  if (!item) return nullptr;
+  item->label = label;
+  item->handler = row.handler;
+  item->iconId = row.iconId;
+  item->icon = LoadItemBitmap(row.iconId);
+  item->commandText = line;
+  item->usageFlag = static_cast<std::uint8_t>(row.usageFlag);
+  return item;
+}
+
+int RunCommandString(const std::u16string& text) {
+  CommandMatch match = FindCommandInText(text);
+  if (match.index < 0) return 0;
+  if (const SpecialStart* special = FindSpecialStart(match.index)) {
+    displaySettings.displayMode = 1;
+    if (special->tasks) displaySettings.tasksMode = 1;
+    if (special->closeTasks) displaySettings.closeTasksMode = 1;
+    if (special->displayOnly) displaySettings.displayOnly = 1;
+    return 0;
+  }
+  const CommandEntry& row = commandTable[match.index];
+  std::unique_ptr<MenuItem> item = NewItem(KIND_COMMAND);
+  if (!item) return 1;
+  item->label = row.name;
+  item->commandText = text.substr(match.position, 255);
+  if (row.handler) row.handler(*item);
+  return 1;
+}
+
+const char16_t* SpecialMenuName(ItemHandler handler) {
+  if (!handler) return nullptr;
+  for (const SpecialStart& s : kSpecialStarts)
+    if (commandTable[s.row].handler == handler) return commandTable[s.row].name;
+  return nullptr;
+}

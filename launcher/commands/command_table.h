@@ -1,0 +1,42 @@
+// The 40 built-in commands ("#POWEROFF", "#EXIT", ...): one constant table of names, labels,
+// pictures, handlers and usage flags, and the lookups that menu lines and command strings use.
+#pragma once
+#include <cstddef>
+#include <memory>
+#include <string>
+
+#include "launcher/menu/menu_item.h"
+#include "platform/types.h"
+
+struct CommandEntry {
+  const char16_t* name;  // upper case, beginning with "#"
+  pl::UINT labelId;      // string table id; 0 = the menu line supplies the label
+  pl::UINT iconId;       // bitmap id in the image module; 0 = none
+  ItemHandler handler;   // null while the command's behaviour is not part of this build
+  pl::DWORD usageFlag;   // 1 = picking it from a menu counts it in the usage list
+};
+
+constexpr int kCommandCount = 40;
+extern const CommandEntry commandTable[kCommandCount];
+
+// Index of the first row whose name starts the text (case-insensitive), or -1.
+int FindCommandByPrefix(const std::u16string& text);
+
+struct CommandMatch {
+  int index = -1;            // -1: the text names no command
+  std::size_t position = 0;  // where the name occurs in the text
+};
+// The first row, in table order, whose name occurs anywhere in the text (case-insensitive).
+CommandMatch FindCommandInText(const std::u16string& text);
+
+// The command item of a menu line whose command row FindCommandByPrefix found; null when the
+// line yields no label. The caller adds it to the menu.
+std::unique_ptr<MenuItem> MakeCommandItem(const std::u16string& line, int index);
+
+// Runs the command named in text with a temporary item. Returns 1 when a command ran, 0 when
+// the text names none or names one of the special menus (which it asks start-up to show).
+int RunCommandString(const std::u16string& text);
+
+// The name of the special menu ("#TASKS", "#CLOSETASKS", "#TOP", "#VIEWCLOG",
+// "#CONTROLPANEL") whose row carries this handler; null for every other handler.
+const char16_t* SpecialMenuName(ItemHandler handler);

@@ -1,0 +1,292 @@
+// The menu side of the main window: what its creation loads (tray icons, fonts, the menu
+// background), what its destruction frees, and the show requests from taps and tray icons.
+#include "launcher/menuwindow/menu_view.h"
+
+#include "common/files.h"
+#include "common/messages.h"
+#include "common/picture_holder.h"
+#include "common/strings.h"
+#include "common/text.h"
+#include "launcher/menu/menu_item.h"
+#include "launcher/menu/menu_state.h"
+#include "launcher/menuwindow/item_activation.h"
+#include "launcher/menuwindow/popup_placement.h"
+#include "launcher/startup/startup_state.h"
+#include "platform/draw.h"
+#include "platform/gdi.h"
+#include "platform/gesture.h"
+#include "platform/modules.h"
+#include "platform/notify_icon.h"
+#include "platform/screen.h"
+#include "platform/sync.h"
+#include "platform/window.h"
+
+pl::POINT popupAnchor{0, 0};
+pl::HWND mainWindowHandle = nullptr;
+pl::HWND usageListWindow = nullptr;
+
+namespace {
+
+constexpr pl::UINT kTrayIconClosed = 510;
+constexpr pl::UINT kTrayIconOpen = 520;
+constexpr pl::DWORD kNotifyIconSize = 152;
+
+std::u16string ProgramFolderFile(const char16_t* name) {
+  char16_t folder[260];
+  GetModuleDir(folder, 260);
+  return std::u16string(folder) + u"\\" + name;
+}
+
+// The shell target of an "OPEN:" text: up to the first "/", without trailing blanks.
+std::u16string OpenTargetFile(const std::u16string& text) {
+  std::size_t open = text.find(u"OPEN:");
+  if (open == std::u16string::npos) return {};
+  std::u16string file = text.substr(open + 5);
+  file = file.substr(0, file.find(u'/'));
+  while (!file.empty() && file.back() == u' ') file.pop_back();
+  return file;
+}
+
+void LoadTrayIcons(MenuView& view) {
+  const int cx = ScaleToDpi(16, dpiX), cy = ScaleToDpi(16, dpiY);
+  for (int i = 0; i < kTrayEntries && i < displaySettings.trayCount; ++i) {
+    std::u16string command = displaySettings.trayCommands[i];
+    view.trayIcons[i] = LoadIconSpec(view, displaySettings.trayIcons[i], nullptr);
+    if (view.trayIcons[i]) continue;
+    if (command.find(u"OPEN:") != std::u16string::npos) {
+      view.trayIcons[i] = pl::GetSmallFileIcon(OpenTargetFile(command).c_str());
+    } else {
+      view.trayIcons[i] = pl::LoadIconImage(nullptr, kTrayIconClosed + i, cx, cy);
+      view.trayOpenIcons[i] = pl::LoadIconImage(nullptr, kTrayIconOpen + i, cx, cy);
+    }
+  }
+}
+
+void NotifyTrayIcon(const MenuView& view, pl::DWORD message, int entry, pl::UINT callback,
+                    pl::HICON icon) {
+  pl::NOTIFYICONDATAW data{};
+  data.cbSize = kNotifyIconSize;
+  data.hWnd = view.window;
+  data.uID = static_cast<pl::UINT>(TRAY_ID_BASE + entry);
+  data.uFlags = message == pl::NIM_DELETE ? 0 : pl::NIF_MESSAGE | pl::NIF_ICON;
+  data.uCallbackMessage = callback;
+  data.hIcon = icon;
+  pl::Shell_NotifyIconW(message, &data);
+}
+
+// A picture file named in the settings: as named, else in the program folder; the setting
+// becomes the path found, or empty.
+pl::HBITMAP LoadSettingsPicture(char16_t* setting) {
+  if (!*setting) return nullptr;
+  if (GetPathKind(setting) != PATH_FILE) {
+    std::u16string path = setting[0] == u'\\' ? std::u16string(setting)
+                                              : ProgramFolderFile(setting);
+    CopyTruncated(setting, kSettingsText, GetPathKind(path.c_str()) == PATH_FILE ? path.c_str()
+                                                                                 : u"");
+  }
+  return *setting ? pl::SHLoadDIBitmap(setting) : nullptr;
+}
+
+// The menu background: the picture drawn once over a screen-sized bitmap, kept selected in a
+// memory context so that each entry is one copy.
+void PrepareMenuBackground(MenuView& view) {
+  pl::HBITMAP picture = LoadSettingsPicture(displaySettings.backgroundImage);
+  if (!picture) return;
+  const int width = pl::GetSystemMetrics(pl::SM_CXSCREEN);
+  const int height = pl::GetSystemMetrics(pl::SM_CYSCREEN);
+  pl::HDC dc = pl::CreateCompatibleDC(nullptr);
+  pl::HBITMAP screen = dc ? pl::CreateCompatibleBitmap(nullptr, width, height) : nullptr;
+  if (!screen) {
+    if (dc) pl::DeleteDC(dc);
+    pl::DeleteObject(pl::Gdi(picture));
+    return;
+  }
+  view.backgroundDcOld = pl::SelectObject(dc, pl::Gdi(screen));
+  PictureHolder holder;
+  holder.Attach(picture);  // the holder deletes the loaded picture when it goes
+  PictureMode mode = displaySettings.stretchSmallBitmap == 1 ? PictureMode::kStretch
+                                                             : PictureMode::kTile;
+  if (!holder.Draw(dc, 0, 0, width, height, pl::SRCCOPY, mode) &&
+      !holder.Draw(dc, 0, 0, width, height, pl::SRCCOPY, PictureMode::kStretch)) {
+    pl::RECT all{0, 0, width, height};
+    pl::FillSolidRect(dc, &all, pl::RGB(255, 255, 255));
+  }
+  view.menuBackground = screen;
+  view.backgroundDc = dc;
+}
+
+pl::HFONT MakeFont(int size, bool menu) {
+  const DisplaySettings& s = displaySettings;
+  pl::LOGFONTW font{};
+  font.lfHeight = pl::GetScreenDeviceCaps(pl::LOGPIXELSY) * size / 72;
+  font.lfWeight = menu && s.fontStyle == u'B' ? pl::FW_BOLD : pl::FW_NORMAL;
+  font.lfItalic = s.fontStyle == u'I';
+  if (s.clearType == 1)
+    font.lfQuality = GetOsMajorVersion() == 3 ? pl::ANTIALIASED_QUALITY : pl::CLEARTYPE_QUALITY;
+  CopyTruncated(font.lfFaceName, 32, s.fontName);
+  return pl::CreateFontIndirectW(&font);
+}
+
+void CreateFonts(MenuView& view) {
+  pl::HDC dc = pl::GetDC(view.window);
+  view.menuFont = MakeFont(displaySettings.menuFontSize, true);
+  view.statusFont = MakeFont(displaySettings.statusFontSize, false);
+  pl::SIZE text{0, 0};
+  pl::HGDIOBJ old = view.menuFont ? pl::SelectObject(dc, pl::Gdi(view.menuFont)) : nullptr;
+  pl::GetTextExtentExPointW(dc, u"Ag", 2, 0, nullptr, nullptr, &text);
+  if (old) pl::SelectObject(dc, old);
+  pl::ReleaseDC(view.window, dc);
+  SetMenuFontMetrics(dpiY, text.cy);
+}
+
+// The menu a code names and the anchor it sets (null name: the code is not one of ours).
+struct CodeMenu {
+  const char16_t* name = nullptr;
+  bool setsAnchor = false;
+  pl::POINT anchor{0, 0};
+  int trayEntry = 0;
+};
+
+CodeMenu MenuOfCode(pl::WPARAM code) {
+  const DisplaySettings& s = displaySettings;
+  switch (code) {
+    case CODE_MAIN_MENU: return {mainMenuName};
+    case CODE_STATUS_MENU: return {s.statusMenu};
+    case CODE_HOLD_MENU: return {s.holdMenu};
+    case CODE_STATUS_HOLD_MENU: return {s.statusHoldMenu};
+    case CODE_CLOSE_HOLD_MENU: return {s.closeHoldMenu, true, {kAnchorFar, 0}};
+    default: break;
+  }
+  if (code >= TRAY_ID_BASE && code < TRAY_ID_BASE + static_cast<pl::WPARAM>(s.trayCount) &&
+      code < TRAY_ID_BASE + kTrayEntries) {
+    const int i = static_cast<int>(code - TRAY_ID_BASE);
+    return {s.trayCommands[i], true, {kAnchorFar, kAnchorFar}, i + 1};
+  }
+  return {};
+}
+
+// Another vendor's top bar hides the hidden window's menus: move onto the bar, once.
+void MoveOntoTopBar(MenuView& view) {
+  if (displaySettings.showInTaskbar != 0 || view.movedToTopBar) return;
+  if (!pl::FindWindowW(u"WisBarAdv2_App", nullptr)) return;
+  pl::SetParent(view.window, pl::FindWindowW(u"HHTaskBar", nullptr));
+  pl::SetWindowPos(view.window, pl::HWND_TOPMOST, 0, 0, 1, 1, 0);
+  pl::ShowWindow(view.window, pl::SW_SHOW);
+  view.movedToTopBar = true;
+  view.windowColour = displaySettings.bcColor;
+}
+
+}  // namespace
+
+pl::HICON LoadIconSpec(MenuView& view, const std::u16string& spec, pl::HMODULE* library) {
+  if (library) *library = nullptr;
+  if (spec.empty()) return nullptr;
+  const int size = ScaleToDpi(16, dpiX);
+  std::size_t mark = spec.find(u'?');
+  std::u16string file = spec.substr(0, mark);
+  int number = 0;
+  if (mark != std::u16string::npos) {
+    for (std::size_t i = mark + 1; i < spec.size() && spec[i] >= u'0' && spec[i] <= u'9'; ++i)
+      number = number * 10 + (spec[i] - u'0');
+  }
+  if (number != 0) {
+    if (file.empty()) {
+      if (view.stockLibrary)
+        return pl::LoadIconImage(view.stockLibrary, static_cast<pl::UINT>(number), size, size);
+    } else if (pl::HMODULE module =
+                   pl::LoadLibraryExW(file.c_str(), nullptr, pl::LOAD_LIBRARY_AS_DATAFILE)) {
+      if (library) *library = module;
+      else view.iconLibraries.push_back(module);
+      return pl::LoadIconImage(module, static_cast<pl::UINT>(number), size, size);
+    }
+  }
+  return pl::GetSmallFileIcon(file.c_str());
+}
+
+void CreateMenuView(MenuView& view, pl::HWND window) {
+  view.window = window;
+  mainWindowHandle = window;
+  view.openPopup = nullptr;
+  view.windowColour = displaySettings.showInTaskbar ? displaySettings.wnColor
+                                                    : displaySettings.bcColor;
+  menuBackStack.clear();
+
+  std::u16string stock = ProgramFolderFile(u"pictoset.dll");
+  if (GetPathKind(stock.c_str()) == PATH_FILE)
+    view.stockLibrary = pl::LoadLibraryExW(stock.c_str(), nullptr, pl::LOAD_LIBRARY_AS_DATAFILE);
+
+  if (!displaySettings.tasksMode) {
+    LoadTrayIcons(view);
+    if (displaySettings.trayMode == 1) {
+      for (int j = 0; j < displaySettings.trayCount && j < kTrayEntries; ++j)
+        NotifyTrayIcon(view, pl::NIM_ADD, j, MSG_TRAY_NOTIFY, view.trayIcons[j]);
+    }
+  }
+  PrepareMenuBackground(view);
+  CreateFonts(view);
+  if (displaySettings.displayMode == 1) ShowMenu(view, currentMenuName);
+}
+
+void RemoveTrayIcons(MenuView& view) {
+  if (displaySettings.tasksMode) return;
+  for (int j = displaySettings.trayCount - 1; j >= 0; --j)
+    if (j < kTrayEntries) NotifyTrayIcon(view, pl::NIM_DELETE, j, 0, nullptr);
+}
+
+void DestroyMenuView(MenuView& view) {
+  for (int i = 0; i < kTrayEntries; ++i) {
+    if (view.trayIcons[i]) pl::DestroyIcon(view.trayIcons[i]);
+    if (view.trayOpenIcons[i]) pl::DestroyIcon(view.trayOpenIcons[i]);
+    view.trayIcons[i] = view.trayOpenIcons[i] = nullptr;
+  }
+  if (view.backgroundDc) {
+    pl::SelectObject(view.backgroundDc, view.backgroundDcOld);
+    pl::DeleteDC(view.backgroundDc);
+  }
+  if (view.menuBackground) pl::DeleteObject(pl::Gdi(view.menuBackground));
+  view.backgroundDc = nullptr;
+  view.menuBackground = nullptr;
+  for (pl::HMODULE library : view.iconLibraries) pl::FreeLibrary(library);
+  view.iconLibraries.clear();
+  if (view.menuFont) pl::DeleteObject(pl::Gdi(view.menuFont));
+  if (view.statusFont) pl::DeleteObject(pl::Gdi(view.statusFont));
+  view.menuFont = view.statusFont = nullptr;
+  if (view.stockLibrary) pl::FreeLibrary(view.stockLibrary);
+  view.stockLibrary = nullptr;
+  if (mainWindowHandle == view.window) mainWindowHandle = nullptr;
+}
+
+void OnHotSpotTap(MenuView& view, pl::POINT client) {
+  pl::POINT screen = client;
+  pl::ClientToScreen(view.window, &screen);
+  popupAnchor = TapAnchor(screen, pl::GetSystemMetrics(pl::SM_CXSCREEN),
+                          pl::GetSystemMetrics(pl::SM_CYSCREEN));
+  pl::SHRGINFO gesture{20, view.window, client, pl::SHRG_RETURNCMD};
+  pl::WPARAM code = CODE_MAIN_MENU;
+  if (pl::SHRecognizeGesture(&gesture) == pl::GN_CONTEXTMENU) {
+    if (!displaySettings.holdMenu[0]) {
+      pl::SendMessageW(view.window, MSG_QUIT, 0, 0);
+      return;
+    }
+    code = CODE_HOLD_MENU;
+  }
+  OnTrayNotify(view, code, pl::WM_LBUTTONDOWN);
+}
+
+void OnTrayNotify(MenuView& view, pl::WPARAM code, pl::LPARAM lParam) {
+  if (lParam != pl::WM_LBUTTONDOWN) return;
+  CodeMenu menu = MenuOfCode(code);
+  if (!menu.name || view.openPopup) return;
+  view.trayEntry = menu.trayEntry;
+  view.folderDepth = 0;
+  currentMenuName = menu.name;
+  if (menu.setsAnchor) popupAnchor = menu.anchor;
+  MoveOntoTopBar(view);
+  menuBackStack.clear();
+  folderBase.clear();
+  lastMenuName = currentMenuName;
+  pl::HANDLE thread = pl::GetCurrentThread();
+  pl::SetThreadPriority(thread, pl::THREAD_PRIORITY_ABOVE_NORMAL);
+  DispatchMenuName(view);
+  pl::SetThreadPriority(thread, pl::THREAD_PRIORITY_NORMAL);
+}

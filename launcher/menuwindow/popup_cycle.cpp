@@ -1,0 +1,183 @@
+// ShowMenu: the popup cycle. Fills menuItems from the named source, pages a menu taller than
+// the screen, builds the owner-drawn popup, places and tracks it, turns pages inside the
+// cycle and hands any other choice to item activation.
+#include "launcher/menuwindow/menu_view.h"
+
+#include "common/files.h"
+#include "common/strings.h"
+#include "launcher/menu/folder_menu.h"
+#include "launcher/menu/menu_file.h"
+#include "launcher/menu/menu_item.h"
+#include "launcher/menuwindow/item_activation.h"
+#include "launcher/menuwindow/popup_paging.h"
+#include "launcher/menuwindow/popup_placement.h"
+#include "launcher/resources/string_table.h"
+#include "launcher/startup/startup_state.h"
+#include "platform/draw.h"
+#include "platform/gdi.h"
+#include "platform/notify_icon.h"
+#include "platform/popup.h"
+#include "platform/screen.h"
+#include "platform/window.h"
+
+namespace {
+
+constexpr std::size_t kNameText = 260;
+constexpr pl::DWORD kNotifyIconSize = 152;
+
+void SwitchTrayIcon(const MenuView& view, int entry, bool open) {
+  pl::NOTIFYICONDATAW data{};
+  data.cbSize = kNotifyIconSize;
+  data.hWnd = view.window;
+  data.uID = static_cast<pl::UINT>(TRAY_ID_BASE + entry);
+  data.uFlags = pl::NIF_MESSAGE | pl::NIF_ICON;
+  data.uCallbackMessage = open ? 0 : MSG_TRAY_NOTIFY;
+  data.hIcon = open ? view.trayOpenIcons[entry] : view.trayIcons[entry];
+  pl::Shell_NotifyIconW(pl::NIM_MODIFY, &data);
+}
+
+bool IsNamed(const std::u16string& name, const char16_t* special) {
+  return CompareNoCase(name.c_str(), special) == 0;
+}
+
+// Fills menuItems from the source the name names.
+void FillMenu(const std::u16string& name) {
+  const int kind = GetPathKind(name.c_str());
+  if (IsNamed(name, u"#TASKS") || IsNamed(name, u"#CLOSETASKS") || IsNamed(name, u"#TOP") ||
+      IsNamed(name, u"#CONTROLPANEL") || IsNamed(name, u"#VIEWCLOG")) {
+    // The task and special lists are built by their own menus; until then they are empty.
+    ClearMenuItems();
+  } else if (kind == PATH_FOLDER || kind == PATH_STORAGE_CARD) {
+    BuildFolderMenu(name);
+  } else {
+    LoadMenuFile(name.c_str());
+  }
+}
+
+std::unique_ptr<MenuItem> PageItem(ItemKind kind, pl::UINT iconId, pl::UINT labelId) {
+  std::unique_ptr<MenuItem> item = NewItem(kind);
+  if (item) {
+    item->iconId = iconId;
+    item->icon = LoadItemBitmap(iconId);
+    item->label = LoadText(labelId);
+  }
+  return item;
+}
+
+int LabelWidth(const MenuView& view, const std::u16string& label) {
+  pl::HDC dc = pl::GetDC(view.window);
+  pl::HGDIOBJ old = view.menuFont ? pl::SelectObject(dc, pl::Gdi(view.menuFont)) : nullptr;
+  pl::SIZE size{0, 0};
+  pl::GetTextExtentExPointW(dc, label.c_str(), static_cast<int>(label.size()), 0, nullptr,
+                            nullptr, &size);
+  if (old) pl::SelectObject(dc, old);
+  pl::ReleaseDC(view.window, dc);
+  return size.cx;
+}
+
+pl::HMENU BuildPopup(const MenuView& view) {
+  pl::HMENU popup = pl::CreatePopupMenu();
+  if (!popup) return nullptr;
+  for (std::size_t j = 0; j < menuItems.size(); ++j) {
+    MenuItem& item = *menuItems[j];
+    if (item.hidden != 0 || item.shown == 0) continue;
+    const int width = LabelWidth(view, item.label) + 20;
+    if (width > menuWidestLabel) menuWidestLabel = width;
+    if (item.kind == KIND_SEPARATOR) {
+      pl::AppendMenuW(popup, pl::MF_SEPARATOR | pl::MF_OWNERDRAW, 0, nullptr);
+      continue;
+    }
+    const pl::UINT id = static_cast<pl::UINT>(j + 1);
+    pl::AppendMenuW(popup, pl::MF_OWNERDRAW, id, item.label.c_str());
+    pl::MENUITEMINFOW info{};
+    info.cbSize = sizeof info;
+    info.fMask = pl::MIIM_DATA;
+    info.dwItemData = reinterpret_cast<std::uintptr_t>(&item);
+    pl::SetMenuItemInfoW(popup, id, 0, &info);
+  }
+  return popup;
+}
+
+MenuItem* ChosenItem(pl::HMENU popup, int id) {
+  if (id <= 0) return nullptr;
+  pl::MENUITEMINFOW info{};
+  info.cbSize = sizeof info;
+  info.fMask = pl::MIIM_DATA;
+  if (!pl::GetMenuItemInfoW(popup, static_cast<pl::UINT>(id), 0, &info)) return nullptr;
+  return reinterpret_cast<MenuItem*>(info.dwItemData);
+}
+
+void ApplyPage(PageState& state, int screenHeight) {
+  std::vector<int> heights;
+  heights.reserve(menuItems.size());
+  for (const auto& item : menuItems) heights.push_back(item->height);
+  std::vector<unsigned char> shown;
+  LayoutPage(heights, screenHeight, state, shown);
+  for (std::size_t j = 0; j < menuItems.size(); ++j) menuItems[j]->shown = shown[j];
+}
+
+}  // namespace
+
+void ShowMenu(MenuView& view, const std::u16string& requested) {
+  const DisplaySettings& s = displaySettings;
+  const std::u16string name = requested.substr(0, kNameText - 1);
+
+  const int k = view.trayEntry;
+  const bool switched = s.displayMode == 0 && s.trayMode == 1 && k >= 1 && k <= kTrayEntries &&
+                        view.trayOpenIcons[k - 1];
+  if (switched) SwitchTrayIcon(view, k - 1, true);
+
+  menuWidestLabel = 40;
+  menuTotalHeight = 0;
+  FillMenu(name);
+  if (menuItems.empty() && switched) {
+    SwitchTrayIcon(view, k - 1, false);
+    return;
+  }
+
+  const int screenHeight = pl::GetSystemMetrics(pl::SM_CYSCREEN);
+  const bool paged = s.scrollMenus != 1 &&
+                     PagesNeeded(menuTotalHeight, menuLastItemHeight, screenHeight, dpiY);
+  PageState pages;
+  if (paged) {
+    if (s.pageBackItem == 1) {
+      std::unique_ptr<MenuItem> previous = PageItem(KIND_PREV_PAGE, kIconBack, kStrPreviousPage);
+      if (previous) {
+        menuItems.insert(menuItems.begin(), std::move(previous));
+        pages.reserve = 2;
+      }
+    }
+    AddItem(PageItem(KIND_NEXT_PAGE, kIconNextPage, kStrNextPage));
+  }
+
+  MenuItem* chosen = nullptr;
+  for (;;) {
+    if (paged) ApplyPage(pages, screenHeight);
+    view.openPopup = BuildPopup(view);
+    if (!view.openPopup) break;
+    const bool useCorner = s.displayOnly == 1 || s.displayMode == 1 || s.cornerForAll == 1;
+    if (useCorner) popupAnchor = CornerAnchor(s.popupCorner);
+    PopupPlacement place = PlacePopup(popupAnchor, pl::GetSystemMetrics(pl::SM_CXSCREEN),
+                                      screenHeight, dpiY);
+    const pl::UINT flags = (place.bottomAlign ? pl::TPM_BOTTOMALIGN : 0u) | pl::TPM_RETURNCMD |
+                           pl::TPM_NONOTIFY;
+    view.chosenId =
+        pl::TrackPopupMenuEx(view.openPopup, flags, place.x, place.y, view.window, nullptr);
+    chosen = ChosenItem(view.openPopup, view.chosenId);
+    if (chosen && (chosen->kind == KIND_NEXT_PAGE || chosen->kind == KIND_PREV_PAGE)) {
+      if (chosen->kind == KIND_NEXT_PAGE) TurnToNextPage(pages);
+      else TurnToPreviousPage(pages);
+      pl::DestroyMenu(view.openPopup);
+      view.openPopup = nullptr;
+      continue;
+    }
+    break;
+  }
+  if (view.openPopup) pl::DestroyMenu(view.openPopup);
+  view.openPopup = nullptr;
+  if (switched) SwitchTrayIcon(view, k - 1, false);
+
+  if (chosen) ActivateItem(view, *chosen, name);
+  if (s.displayMode == 1 && !(chosen && OpensAnotherMenu(*chosen)))
+    pl::PostMessageW(view.window, MSG_QUIT, 0, 0);
+}
