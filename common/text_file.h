@@ -31,5 +31,9 @@ class TextFile {
   std::size_t next_ = 0;
 };
 
-// Decodes file bytes as TextFile does (exposed for the tests and for in-memory sources).
+// The characters of file bytes, by the rules above (byte-order marks dropped; no line-end
+// translation).
 std::u16string DecodeText(const std::string& bytes);
+
+// UTF-8 bytes of UTF-16 text (an unpaired surrogate becomes U+FFFD).
+std::string EncodeUtf8(const std::u16string& text);

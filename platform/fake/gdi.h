@@ -18,7 +18,8 @@
 
 namespace fake {
 
-// A bitmap of that size (not selected anywhere).
+// A bitmap of that size (not selected anywhere). As in GDI, a bitmap selected into a live
+// context cannot be selected into another one or deleted.
 pl::HBITMAP MakeBitmap(int width, int height);
 // True until DeleteObject of it succeeds.
 bool GdiObjectExists(pl::HGDIOBJ object);

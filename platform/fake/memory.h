@@ -9,7 +9,8 @@ namespace fake {
 // fail (null), later ones succeed again.
 void FailAllocationAfter(int after, int count = 1);
 
-// Blocks allocated and not yet freed.
+// Blocks allocated and not yet freed, process-wide (they outlive fake::Reset(): compare counts
+// taken before and after).
 std::size_t LiveAllocations();
 
 }  // namespace fake

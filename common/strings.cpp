@@ -1,0 +1,106 @@
+// Case-insensitive search, comparison, replacement and bracketed arguments over wide strings.
+#include "common/strings.h"
+
+#include <cstdint>
+
+namespace {
+
+// The walk both comparisons share: units are lowered and compared one by one; after an equal
+// pair the next units decide when a string ends (b first: +1, a first: -1, together: 0). Only
+// an empty string meets the other side's first unit with its terminator (a plain difference).
+int CompareLowered(const char16_t* a, const char16_t* b, std::size_t limit) {
+  if (!a) return b ? -1 : 0;
+  if (!b) return 1;
+  for (std::size_t i = 0; i < limit; ++i) {
+    const char16_t la = LowerChar(a[i]);
+    const char16_t lb = LowerChar(b[i]);
+    if (la != lb) return int(la) - int(lb);
+    if (!a[i] || i + 1 == limit) return 0;
+    if (!b[i + 1]) return a[i + 1] ? 1 : 0;
+    if (!a[i + 1]) return -1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int CompareNoCaseN(const char16_t* a, const char16_t* b, int n) {
+  return n <= 0 ? 0 : CompareLowered(a, b, std::size_t(n));
+}
+
+int CompareNoCase(const char16_t* a, const char16_t* b) {
+  return CompareLowered(a, b, SIZE_MAX);
+}
+
+const char16_t* FindNoCase(const char16_t* text, const char16_t* pattern) {
+  if (!text || !pattern) return nullptr;
+  std::size_t n = StrLen(pattern);
+  if (n == 0) return text;
+  const char16_t first = LowerChar(pattern[0]);
+  for (const char16_t* start = text; *start; ++start) {
+    if (LowerChar(*start) != first) continue;
+    std::size_t i = 1;
+    while (i < n && start[i] && LowerChar(start[i]) == LowerChar(pattern[i])) ++i;
+    if (i == n) return start;
+    if (!start[i]) return nullptr;  // the text ended: no later start can fit the pattern
+  }
+  return nullptr;
+}
+
+char16_t* FindNoCase(char16_t* text, const char16_t* pattern) {
+  return const_cast<char16_t*>(FindNoCase(static_cast<const char16_t*>(text), pattern));
+}
+
+char16_t* ReplaceFirst(char16_t* buffer, std::size_t capacity, const char16_t* find,
+                       const char16_t* replacement) {
+  char16_t* at = FindNoCase(buffer, find);
+  if (!at) return nullptr;
+  const std::size_t total = StrLen(buffer);
+  const std::size_t findLength = StrLen(find);
+  const std::size_t replacementLength = StrLen(replacement);
+  if (total - findLength + replacementLength + 1 > capacity) return nullptr;
+  char16_t* tail = at + findLength;
+  const std::size_t tailLength = total - std::size_t(tail - buffer) + 1;  // with its terminator
+  std::memmove(at + replacementLength, tail, tailLength * sizeof(char16_t));
+  std::memcpy(at, replacement, replacementLength * sizeof(char16_t));
+  return at + replacementLength;
+}
+
+namespace {
+
+// The marker key + open, found in text; the characters after it, or null.
+const char16_t* FindMarker(const char16_t* key, const char16_t* text, char16_t open) {
+  std::u16string marker = key ? key : u"";
+  marker += open;
+  const char16_t* at = FindNoCase(text, marker.c_str());
+  return at ? at + marker.size() : nullptr;
+}
+
+}  // namespace
+
+bool GetBracketed(const char16_t* key, const char16_t* text, char16_t* out,
+                  std::size_t capacity, char16_t open, char16_t close) {
+  constexpr std::size_t kScanned = 1023;
+  if (capacity > 0) out[0] = 0;
+  const char16_t* value = FindMarker(key, text, open);
+  if (!value) return false;
+  int depth = 1;
+  for (std::size_t i = 0; i < kScanned && value[i]; ++i) {
+    if (value[i] == close) {
+      if (--depth == 0) {
+        std::size_t n = i < capacity ? i : capacity - 1;
+        if (capacity > 0) {
+          std::memcpy(out, value, n * sizeof(char16_t));
+          out[n] = 0;
+        }
+        return true;
+      }
+    } else if (value[i] == open) {
+      ++depth;
+    }
+  }
+  return false;
+}
+
+char16_t* ToLower(char16_t* s) { return CharLowerW(s); }
+char16_t* ToUpper(char16_t* s) { return CharUpperW(s); }

@@ -1,0 +1,142 @@
+// Text files: the whole file is read through the seam, decoded once, and handed out in
+// fgetws-sized pieces.
+#include "common/text_file.h"
+
+#include "platform/files.h"
+#include "platform/sync.h"
+
+namespace {
+
+// Windows-1252 characters of the bytes 0x80..0x9F; the five unassigned ones map to themselves.
+constexpr char16_t kCp1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+std::u16string FromCp1252(const unsigned char* p, std::size_t n) {
+  std::u16string out(n, u'\0');
+  for (std::size_t i = 0; i < n; ++i)
+    out[i] = (p[i] >= 0x80 && p[i] < 0xA0) ? kCp1252High[p[i] - 0x80] : char16_t(p[i]);
+  return out;
+}
+
+// Strict UTF-8 (no overlong forms, no surrogates, nothing above U+10FFFF); false if invalid.
+bool FromUtf8(const unsigned char* p, std::size_t n, std::u16string& out) {
+  out.clear();
+  out.reserve(n);
+  for (std::size_t i = 0; i < n;) {
+    const unsigned char b = p[i];
+    if (b < 0x80) {
+      out += char16_t(b);
+      ++i;
+      continue;
+    }
+    int extra;
+    char32_t c, minimum;
+    if (b >= 0xC2 && b < 0xE0) { extra = 1; c = b & 0x1F; minimum = 0x80; }
+    else if (b >= 0xE0 && b < 0xF0) { extra = 2; c = b & 0x0F; minimum = 0x800; }
+    else if (b >= 0xF0 && b < 0xF5) { extra = 3; c = b & 0x07; minimum = 0x10000; }
+    else return false;
+    for (int k = 1; k <= extra; ++k) {
+      if (i + k >= n || (p[i + k] & 0xC0) != 0x80) return false;
+      c = (c << 6) | (p[i + k] & 0x3F);
+    }
+    if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c < 0xE000)) return false;
+    if (c >= 0x10000) {
+      c -= 0x10000;
+      out += char16_t(0xD800 + (c >> 10));
+      out += char16_t(0xDC00 + (c & 0x3FF));
+    } else {
+      out += char16_t(c);
+    }
+    i += std::size_t(extra) + 1;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::u16string DecodeText(const std::string& bytes) {
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  std::size_t n = bytes.size();
+  if (n >= 2 && p[0] == 0xFF && p[1] == 0xFE) {
+    std::u16string out;
+    out.reserve((n - 2) / 2);
+    for (std::size_t i = 2; i + 1 < n; i += 2) out += char16_t(p[i] | (p[i + 1] << 8));
+    return out;
+  }
+  if (n >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF) {
+    p += 3;
+    n -= 3;
+  }
+  std::u16string out;
+  if (FromUtf8(p, n, out)) return out;
+  return FromCp1252(p, n);
+}
+
+std::string EncodeUtf8(const std::u16string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char32_t c = text[i];
+    if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+        text[i + 1] < 0xE000) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
+    } else if (c >= 0xD800 && c < 0xE000) {
+      c = 0xFFFD;
+    }
+    if (c < 0x80) {
+      out += char(c);
+    } else if (c < 0x800) {
+      out += char(0xC0 | (c >> 6));
+      out += char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      out += char(0xE0 | (c >> 12));
+      out += char(0x80 | ((c >> 6) & 0x3F));
+      out += char(0x80 | (c & 0x3F));
+    } else {
+      out += char(0xF0 | (c >> 18));
+      out += char(0x80 | ((c >> 12) & 0x3F));
+      out += char(0x80 | ((c >> 6) & 0x3F));
+      out += char(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
+
+bool TextFile::Open(const char16_t* path, TextOpen mode) {
+  text_.clear();
+  next_ = 0;
+  const pl::DWORD access =
+      pl::GENERIC_READ | (mode == TextOpen::kReadUpdate ? pl::GENERIC_WRITE : 0);
+  pl::HANDLE file = pl::CreateFileW(path, access, pl::FILE_SHARE_READ | pl::FILE_SHARE_WRITE,
+                                    nullptr, pl::OPEN_EXISTING, pl::FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == pl::INVALID_HANDLE_VALUE) return false;
+  std::string bytes;
+  char chunk[16384];
+  pl::DWORD got = 0;
+  while (pl::ReadFile(file, chunk, sizeof chunk, &got, nullptr) && got > 0) bytes.append(chunk, got);
+  pl::CloseHandle(file);
+  const std::u16string decoded = DecodeText(bytes);
+  // Text mode: a "\r\n" pair reads as "\n".
+  text_.reserve(decoded.size());
+  for (std::size_t i = 0; i < decoded.size(); ++i)
+    if (!(decoded[i] == u'\r' && i + 1 < decoded.size() && decoded[i + 1] == u'\n'))
+      text_ += decoded[i];
+  return true;
+}
+
+bool TextFile::ReadLine(char16_t* buffer, std::size_t capacity) {
+  if (capacity < 2 || next_ >= text_.size()) {
+    if (capacity > 0) buffer[0] = 0;
+    return false;
+  }
+  std::size_t n = 0;
+  while (n + 1 < capacity && next_ < text_.size()) {
+    const char16_t c = text_[next_++];
+    buffer[n++] = c;
+    if (c == u'\n') break;
+  }
+  buffer[n] = 0;
+  return true;
+}

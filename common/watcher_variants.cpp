@@ -1,0 +1,41 @@
+// pelksw's own GetBracketed (no nesting) and AppendLog (one bounded buffer, one write).
+#include "common/watcher_variants.h"
+
+#include <cstdarg>
+
+#include "common/format.h"
+#include "common/log_file.h"
+#include "common/strings.h"
+
+namespace sw {
+
+bool GetBracketed(const char16_t* key, const char16_t* text, char16_t* out,
+                  std::size_t capacity, char16_t open, char16_t close) {
+  if (capacity > 0) out[0] = 0;
+  std::u16string marker = key ? key : u"";
+  marker += open;
+  const char16_t* at = FindNoCase(text, marker.c_str());
+  if (!at) return false;
+  const char16_t* value = at + marker.size();
+  std::size_t end = 0;
+  while (value[end] && value[end] != close) ++end;
+  if (!value[end]) return false;
+  if (capacity > 0) {
+    const std::size_t n = end < capacity ? end : capacity - 1;
+    std::memcpy(out, value, n * sizeof(char16_t));
+    out[n] = 0;
+  }
+  return true;
+}
+
+int AppendLog(const char16_t* path, const char16_t* format, ...) {
+  constexpr std::size_t kCapacity = 10000;  // at most 9999 characters written
+  char16_t text[kCapacity];
+  va_list args;
+  va_start(args, format);
+  const std::size_t n = FormatTextV(text, kCapacity, format, args);
+  va_end(args);
+  return AppendTextToFile(path, std::u16string(text, n)) ? int(n) : 0;
+}
+
+}  // namespace sw
