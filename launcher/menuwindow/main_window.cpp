@@ -1,0 +1,153 @@
+// The main window: creation, the hot spot's painting, ending and restarting the program, and
+// laying it out again. Show requests, taps and popups hang on the same handler.
+#include "launcher/menuwindow/main_window.h"
+
+#include "common/text.h"
+#include "launcher/settings/display_settings.h"
+#include "launcher/startup/startup_state.h"
+#include "launcher/startup/window_placement.h"
+#include "platform/draw.h"
+#include "platform/modules.h"
+#include "platform/notify_icon.h"
+#include "platform/screen.h"
+#include "platform/sync.h"
+#include "platform/system.h"
+#include "platform/window.h"
+
+const char16_t kMainWindowClass[] = u"PelkMenu";
+const char16_t kTopBarClass[] = u"HHTaskBar";
+
+pl::HWND mainWindow = nullptr;
+pl::HWND topBarWindow = nullptr;
+bool mainWindowOnTopBar = false;
+bool hiddenWindowMoved = false;
+pl::COLORREF windowColourInUse = 0;
+MenuWindow* menuWindow = nullptr;
+
+namespace {
+constexpr pl::DWORD kQuitDelayMs = 400;  // lets the shell take the tray icons away first
+}  // namespace
+
+bool MenuWindow::RegisterWindowClass(pl::HMODULE instance) {
+  pl::WNDCLASSW wc{};
+  wc.style = pl::CS_HREDRAW | pl::CS_VREDRAW;
+  wc.lpfnWndProc = pl::ObjectWndProc<MenuWindow>;
+  wc.hInstance = instance;
+  wc.hbrBackground = reinterpret_cast<pl::HBRUSH>(std::intptr_t(pl::COLOR_WINDOW + 1));
+  wc.lpszClassName = kMainWindowClass;
+  return pl::RegisterClassW(&wc) != 0;
+}
+
+pl::LRESULT MenuWindow::Handle(pl::HWND hwnd, pl::UINT msg, pl::WPARAM wParam,
+                               pl::LPARAM lParam) {
+  switch (msg) {
+    case pl::WM_CREATE: OnCreate(hwnd); return 0;
+    case pl::WM_DESTROY: OnDestroy(); return 0;
+    case pl::WM_PAINT: Paint(); return 0;
+    case pl::WM_CLOSE: return 1;  // only MSG_QUIT ends the program
+    case pl::WM_ERASEBKGND:
+      if (!windowPicture.bitmap) break;
+      DrawWindowPicture(reinterpret_cast<pl::HDC>(wParam));
+      return 1;
+    case MSG_RESTART: Restart(); return 0;
+    case MSG_QUIT: Quit(); return 0;
+    case MSG_USAGE_RELAY: RelayUsageReset(); return 0;
+    case MSG_REPOSITION: Reposition(); return 0;
+    default: break;
+  }
+  return pl::DefWindowProcW(hwnd, msg, wParam, lParam);
+}
+
+void MenuWindow::OnCreate(pl::HWND hwnd) {
+  window = hwnd;
+  mainWindow = hwnd;
+  windowPicture.Release();
+  CreateTrayAndPictures();
+  if (displaySettings.displayMode == 1) ShowDisplayMenu();
+  pl::UpdateWindow(hwnd);
+  if (displaySettings.displayOnly == 1 || displaySettings.displayMode == 1) return;
+  CreateIndicatorsAndSupervision();
+}
+
+void MenuWindow::OnDestroy() {
+  if (destroyed) return;
+  destroyed = true;
+  ReleaseOwnedResources();
+  windowPicture.Release();
+  for (pl::HMODULE* module : {&imageModule, &languageModule}) {
+    if (*module && *module != programInstance) pl::FreeLibrary(*module);
+    *module = nullptr;
+  }
+  pl::PostQuitMessage(0);
+}
+
+void MenuWindow::Paint() {
+  pl::PAINTSTRUCT ps;
+  pl::HDC dc = pl::BeginPaint(window, &ps);
+  if (dc && !windowPicture.bitmap) {
+    pl::RECT client;
+    pl::GetClientRect(window, &client);
+    pl::FillSolidRect(dc, &client, windowColourInUse);
+  }
+  pl::EndPaint(window, &ps);
+}
+
+// "#TILE" (windowTile 0) tiles the picture; otherwise, and when tiling fails, it is stretched.
+bool MenuWindow::DrawWindowPicture(pl::HDC dc) {
+  int w = ScaleToDpi(displaySettings.windowW, dpiX);
+  int h = ScaleToDpi(displaySettings.windowH, dpiX);
+  PictureMode mode = displaySettings.windowTile == 0 ? PictureMode::kTile : PictureMode::kStretch;
+  if (windowPicture.Draw(dc, 0, 0, w, h, pl::SRCCOPY, mode)) return true;
+  return mode == PictureMode::kTile &&
+         windowPicture.Draw(dc, 0, 0, w, h, pl::SRCCOPY, PictureMode::kStretch);
+}
+
+void MenuWindow::Quit() {
+  if (!displaySettings.tasksMode) {
+    int count = displaySettings.trayCount < kTrayEntries ? displaySettings.trayCount : kTrayEntries;
+    for (int i = count - 1; i >= 0; --i) {
+      pl::NOTIFYICONDATAW nid{};
+      nid.cbSize = 152;
+      nid.hWnd = window;
+      nid.uID = pl::UINT(TRAY_ID_BASE + i);
+      pl::Shell_NotifyIconW(pl::NIM_DELETE, &nid);
+    }
+  }
+  pl::Sleep(kQuitDelayMs);
+  pl::SendMessageW(window, pl::WM_DESTROY, 0, 0);
+}
+
+void MenuWindow::Restart() {
+  restartOnExit = true;
+  pl::SendMessageW(window, MSG_QUIT, 0, 0);
+}
+
+void MenuWindow::Reposition() {
+  MainWindowPlacement p =
+      PlaceMainWindow(displaySettings, pl::GetSystemMetrics(pl::SM_CXSCREEN),
+                      pl::GetSystemMetrics(pl::SM_CYSCREEN), dpiX, dpiY);
+  windowPosX = p.posX;
+  windowPosY = p.posY;
+  pl::MoveWindow(window, p.rect.left, p.rect.top, p.rect.right - p.rect.left,
+                 p.rect.bottom - p.rect.top, 1);
+}
+
+// Stock icon library, tray icons and their notification icons, menu background, window
+// picture (into windowPicture) and the two fonts: filled with the tray icons and pictures.
+void MenuWindow::CreateTrayAndPictures() {}
+
+// ShowMenu(currentMenuName) of the popup cycle, which posts MSG_QUIT when the menu closes:
+// filled with the popup cycle.
+void MenuWindow::ShowDisplayMenu() {}
+
+// Close button, status window, task icons panel, then the watcher-supervision thread: filled
+// with the indicator windows and the supervision.
+void MenuWindow::CreateIndicatorsAndSupervision() {}
+
+// Posts MSG_USAGE_RELAY (0, 0) to the usage-list window when it exists: filled with the usage
+// list.
+void MenuWindow::RelayUsageReset() {}
+
+// WM_CLOSE to the supervision window and the indicator windows; tray icons, menu background,
+// icon libraries, fonts and the stock icon library freed: filled by the owners of each.
+void MenuWindow::ReleaseOwnedResources() {}
