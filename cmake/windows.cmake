@@ -37,6 +37,7 @@ if(EXISTS ${CMAKE_SOURCE_DIR}/platform/win32/entry/pelkmenu.cpp)
     target_compile_definitions(pelkmenu PRIVATE PELKSW_EXE="$<TARGET_FILE:pelksw>")
   endif()
 endif()
+include(${CMAKE_SOURCE_DIR}/launcher/resources/glyphset.cmake)
 
 file(GLOB RIG_DIRS LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/rig/*)
 foreach(dir ${RIG_DIRS})

@@ -216,23 +216,23 @@ def ico(shapes, sizes):
 def main():
     kind, args = sys.argv[1], sys.argv[2:]
     if kind == 'glyphs':
-        dpi, outdir = int(args[0]), args[1]
+        dpi, outdir = int(args[0]), os.path.abspath(args[1])
         size = (16 * dpi + 48) // 96
         script = ['// Command and stock pictures at %d dpi (%d x %d pixels).' % (dpi, size, size)]
         for ident, shapes in sorted(GLYPHS.items()):
             name = 'glyph_%d.bmp' % ident
             with open(os.path.join(outdir, name), 'wb') as f:
                 f.write(bmp_24(render(shapes, size, KEY)))
-            script.append('%d BITMAP "%s"' % (ident, name))
+            script.append('%d BITMAP "%s"' % (ident, os.path.join(outdir, name)))
         rc = os.path.join(outdir, 'glyphset.rc')
     else:
-        outdir = args[0]
+        outdir = os.path.abspath(args[0])
         script = ['// The program\'s own icons: tray entries (closed, open), program, folder.']
         for ident, shapes in sorted(ICONS.items()):
             name = 'icon_%d.ico' % ident
             with open(os.path.join(outdir, name), 'wb') as f:
                 f.write(ico(shapes, (16, 24, 32)))
-            script.append('%d ICON "%s"' % (ident, name))
+            script.append('%d ICON "%s"' % (ident, os.path.join(outdir, name)))
         rc = os.path.join(outdir, 'icons.rc')
     with open(rc, 'w') as f:
         f.write('\n'.join(script) + '\n')
