@@ -1,6 +1,7 @@
 // The registry: keys below the predefined roots, with REG_SZ, REG_DWORD and REG_BINARY values.
-// A sub-key path may begin with "\": that backslash is ignored, so "\Software\pelk\pelkmenu"
-// and "Software\pelk\pelkmenu" name the same key (as on the device and on the desktop).
+// A sub-key path that begins with "\" is refused by RegOpenKeyExW and RegCreateKeyExW with
+// ERROR_BAD_PATHNAME (measured on the desktop registry under Wine); doubled and trailing "\"
+// inside a path are accepted.
 #pragma once
 #include "platform/types.h"
 

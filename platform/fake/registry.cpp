@@ -201,6 +201,7 @@ LONG RegOpenKeyExW(HKEY root, const char16_t* subKey, DWORD, DWORD, HKEY* result
   *result = nullptr;
   std::u16string base = BasePath(root);
   if (base.empty()) return LONG(ERROR_INVALID_HANDLE);
+  if (subKey && subKey[0] == u'\\') return LONG(ERROR_BAD_PATHNAME);
   std::u16string path = Join(base, subKey);
   if (!Find(path) && path != base) return LONG(ERROR_FILE_NOT_FOUND);
   Make(path);  // a root always exists
@@ -214,6 +215,7 @@ LONG RegCreateKeyExW(HKEY root, const char16_t* subKey, DWORD, char16_t*, DWORD,
   *result = nullptr;
   std::u16string base = BasePath(root);
   if (base.empty()) return LONG(ERROR_INVALID_HANDLE);
+  if (subKey && subKey[0] == u'\\') return LONG(ERROR_BAD_PATHNAME);
   std::u16string path = Join(base, subKey);
   bool made = Make(path);
   if (made) fake::Log("RegCreateKey " + fake::Utf8(path));

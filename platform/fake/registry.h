@@ -1,5 +1,6 @@
 // Test set-up and read-back of the fake registry: a tree of keys below the roots, names matched
-// without regard to case, a leading "\" of a sub-key ignored.
+// without regard to case. RegOpenKeyExW and RegCreateKeyExW refuse a sub-key that begins with
+// "\" (ERROR_BAD_PATHNAME), as the desktop registry does; the set-up helpers here accept it.
 //
 // Effect log lines (root as HKCU, HKLM or HKCR; data as a decimal number for REG_DWORD, a
 // quoted string for REG_SZ, hex bytes otherwise):
