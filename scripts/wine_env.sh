@@ -35,10 +35,11 @@ pelk_start_xvfb() {
   return 1
 }
 
-# Copies the programs (and stand-in libraries) of BIN_DIR and the sample configuration into C:\pelk.
+# Copies the programs (and stand-in libraries) of BIN_DIR and the sample configuration into
+# C:\pelk, and makes the device folders the programs expect.
 pelk_install() {
   local bin="$1" dest="$WINEPREFIX/drive_c/pelk"
-  mkdir -p "$dest"
+  mkdir -p "$dest" "$WINEPREFIX/drive_c/windows/AppButtons"
   cp "$bin"/*.exe "$dest"/
   cp "$bin"/*.dll "$dest"/ 2>/dev/null || true
   cp -r "$pelk_root"/samples/. "$dest"/

@@ -54,7 +54,9 @@ pid_t Spawn(const std::vector<std::string>& argv, int outFd) {
   dup2(devNull, 0);
   dup2(outFd >= 0 ? outFd : devNull, 1);
   dup2(outFd >= 0 ? outFd : devNull, 2);
-  std::string dir = device.prefix + "/drive_c/pelk";
+  // A device has no current folder: relative paths name files below the root, as they do
+  // for a program started at C:\.
+  std::string dir = device.prefix + "/drive_c";
   if (chdir(dir.c_str()) != 0 && chdir("/") != 0) _exit(126);
   std::vector<char*> args;
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
@@ -240,12 +242,11 @@ class DeviceEnvironment : public ::testing::Environment {
     ASSERT_TRUE(prefix && *prefix);
     device.prefix = prefix;
 
-    device.devshell = Spawn(WineCommand("devshell.exe", {kDeviceLog}), ProgramOutput());
-    ASSERT_NE(WaitWindow("HHTaskBar", "*", 15000), 0u) << "devshell did not show its top bar";
+    ASSERT_TRUE(StartDevShell()) << "devshell did not show its top bar";
   }
 
   void TearDown() override {
-    if (device.devshell > 0) Kill(device.devshell);
+    StopDevShell();
     Capture(downCommand, 30000);
   }
 };
@@ -480,6 +481,21 @@ bool SaveScreenshotPng(const std::string& hostPath) {
 }
 
 // ---- devshell ----
+
+bool StartDevShell() {
+  if (device.devshell > 0) return TopBar() != 0;
+  int out = ProgramOutput();
+  device.devshell = Spawn(WineCommand("devshell.exe", {kDeviceLog}), out);
+  close(out);
+  return WaitWindow("HHTaskBar", "*", 15000) != 0;
+}
+
+void StopDevShell() {
+  if (device.devshell <= 0) return;
+  Kill(device.devshell);
+  device.devshell = -1;
+  WaitNoWindow("HHTaskBar", "*", 5000);
+}
 
 Hwnd TopBar() { return FindWindow("HHTaskBar", "*"); }
 

@@ -4,7 +4,8 @@
 // The programs are found through PELK_WIN_BIN (the Windows build folder): every .exe and .dll in
 // it and the sample configuration (samples/) are copied into the prefix's program folder C:\pelk
 // before the first test. Windows paths name files inside the prefix ("C:\\pelk\\device.log",
-// "\\Windows\\pelksw.exe"); a bare file name means one in C:\pelk.
+// "\\Windows\\pelksw.exe"); a bare file name means one in C:\pelk. Programs start in C:\, so
+// relative paths mean the root, as on a device.
 //
 // Tests derive their fixture from e2e::DeviceTest: before and after each test it ends every
 // program still running (devshell and Wine's services excepted), deletes HKCU\Software\pelk and
@@ -132,6 +133,10 @@ bool SaveScreenshotPng(const std::string& hostPath);
 // ---- devshell --------------------------------------------------------------------------------
 
 Hwnd TopBar();                          // devshell's "HHTaskBar"
+// devshell runs for the whole suite; a test that needs a device without its shell stops it and
+// starts it again before it ends.
+void StopDevShell();
+bool StartDevShell();                   // true once the top bar is there
 std::vector<std::string> DeviceLog();   // its device log, one request per line, oldest first
 bool WaitDeviceLogLine(const std::string& line, int timeoutMs);
 
