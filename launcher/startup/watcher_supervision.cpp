@@ -1,0 +1,100 @@
+// Supervision of the watcher from the launcher. The window's handler only posts, so it never
+// waits for the main thread or the watcher; only Connect's pauses hold this thread.
+#include "launcher/startup/watcher_supervision.h"
+
+#include "launcher/menuwindow/main_window.h"
+#include "launcher/settings/display_settings.h"
+#include "launcher/startup/watcher_deploy.h"
+#include "platform/sync.h"
+#include "platform/window.h"
+
+RelayTargets relayTargets;
+std::atomic<pl::HWND> supervisionWindow{nullptr};
+
+namespace {
+
+constexpr char16_t kSupervisionClass[] = u"PelkMWath";
+constexpr pl::UINT kMsgAddClient = 1227, kMsgRemoveClient = 1228, kMsgWatcherEvent = 1524;
+
+void PostIfThere(pl::HWND target, pl::UINT msg, pl::WPARAM wParam, pl::LPARAM lParam) {
+  if (target) pl::PostMessageW(target, msg, wParam, lParam);
+}
+
+bool ConnectsToWatcher() { return displaySettings.iconsPanelOn == 1; }
+
+}  // namespace
+
+void Connect(pl::HWND supervision) {
+  pl::Sleep(1000);
+  if (!FindWatcher()) {
+    StartWatcher(u"#install #stop");
+    pl::Sleep(1000);
+  }
+  if (pl::HWND watcher = FindWatcher())
+    pl::PostMessageW(watcher, kMsgAddClient, reinterpret_cast<pl::WPARAM>(supervision), 0);
+}
+
+pl::LRESULT SupervisionWndProc(pl::HWND hwnd, pl::UINT msg, pl::WPARAM wParam, pl::LPARAM lParam) {
+  switch (msg) {
+    case pl::WM_CREATE:
+      pl::ShowWindow(hwnd, pl::SW_HIDE);
+      if (ConnectsToWatcher()) {
+        Connect(hwnd);
+        pl::SetTimer(hwnd, kSupervisionTimer, kSupervisionPeriodMs, nullptr);
+      }
+      return 0;
+    case pl::WM_TIMER:
+      if (ConnectsToWatcher()) Connect(hwnd);
+      return 0;
+    case pl::WM_CLOSE:
+      if (ConnectsToWatcher()) {
+        pl::KillTimer(hwnd, kSupervisionTimer);
+        if (pl::HWND watcher = FindWatcher())
+          pl::PostMessageW(watcher, kMsgRemoveClient, reinterpret_cast<pl::WPARAM>(hwnd), 0);
+      }
+      pl::DestroyWindow(hwnd);
+      return 0;
+    case pl::WM_SETTINGCHANGE:
+      PostIfThere(mainWindow, MSG_REPOSITION, 0, 0);
+      PostIfThere(relayTargets.statusWindow, MSG_REPOSITION, 0, 0);
+      PostIfThere(relayTargets.closeButton, MSG_REPOSITION, 0, 0);
+      PostIfThere(relayTargets.iconsPanel, MSG_REPOSITION, 0, 0);
+      return 0;
+    case kMsgWatcherEvent:
+      PostIfThere(relayTargets.iconsPanel, pl::WM_USER, wParam, lParam);
+      PostIfThere(relayTargets.usageWindow, pl::WM_USER, wParam, lParam);
+      return 0;
+  }
+  return pl::DefWindowProcW(hwnd, msg, wParam, lParam);
+}
+
+pl::DWORD SupervisionThread(void* instance) {
+  auto module = static_cast<pl::HMODULE>(instance);
+  pl::WNDCLASSW wc{};
+  wc.lpfnWndProc = SupervisionWndProc;
+  wc.hInstance = module;
+  wc.lpszClassName = kSupervisionClass;
+  pl::RegisterClassW(&wc);
+  pl::HWND hwnd = pl::CreateWindowExW(pl::WS_EX_TOPMOST, kSupervisionClass, u"", pl::WS_BORDER,
+                                      0, 0, 1, 1, nullptr, nullptr, module, nullptr);
+  if (!hwnd) return 0;
+  supervisionWindow = hwnd;
+  pl::MSG msg;
+  while (pl::GetMessageW(&msg, hwnd, 0, 0) > 0) {
+    pl::TranslateMessage(&msg);
+    pl::DispatchMessageW(&msg);
+  }
+  supervisionWindow = nullptr;
+  return 0;
+}
+
+bool StartWatcherSupervision(pl::HMODULE instance) {
+  pl::HANDLE thread = pl::CreateThread(nullptr, 0, SupervisionThread, instance, 0, nullptr);
+  if (!thread) return false;
+  pl::CloseHandle(thread);
+  return true;
+}
+
+void StopWatcherSupervision() {
+  if (pl::HWND hwnd = supervisionWindow) pl::SendMessageW(hwnd, pl::WM_CLOSE, 0, 0);
+}
