@@ -2,6 +2,7 @@
 // hidden window. One handler dispatches each message to a named operation.
 #pragma once
 #include "common/picture_holder.h"
+#include "launcher/menuwindow/menu_view.h"
 #include "platform/types.h"
 
 // Messages of the main window.
@@ -13,6 +14,7 @@ constexpr pl::UINT MSG_USAGE_RELAY = 1427;  // forget the usage counts (to the u
 constexpr pl::UINT MSG_REPOSITION = 1811;   // lay the window out again
 
 // Menu codes of MSG_TRAY_NOTIFY.
+constexpr int CODE_MAIN_MENU = 0;
 constexpr int CODE_STATUS_MENU = 1234;
 constexpr int CODE_HOLD_MENU = 4321;
 constexpr int CODE_STATUS_HOLD_MENU = 4322;
@@ -38,6 +40,7 @@ class MenuWindow {
 
   pl::HWND window = nullptr;
   PictureHolder windowPicture;  // the hot spot's picture (windowBitmap); none: a colour fill
+  MenuView view;                // tray icons, fonts, menu background, the open popup
 
  private:
   void OnCreate(pl::HWND hwnd);
