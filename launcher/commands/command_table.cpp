@@ -4,6 +4,7 @@
 
 #include "common/strings.h"
 #include "launcher/menu/menu_text.h"
+#include "launcher/menuwindow/main_window.h"
 #include "launcher/menuwindow/menu_view.h"
 #include "launcher/resources/string_table.h"
 #include "launcher/settings/display_settings.h"
@@ -12,7 +13,7 @@
 namespace {
 
 int ExitProgram(MenuItem&) {
-  if (mainWindowHandle) pl::SendMessageW(mainWindowHandle, MSG_QUIT, 0, 0);
+  if (mainWindow) pl::SendMessageW(mainWindow, MSG_QUIT, 0, 0);
   return 0;
 }
 

@@ -8,6 +8,7 @@
 #include "common/strings.h"
 #include "launcher/commands/command_table.h"
 #include "launcher/menu/menu_state.h"
+#include "launcher/menuwindow/main_window.h"
 #include "launcher/menuwindow/menu_view.h"
 #include "platform/shell.h"
 #include "platform/sync.h"

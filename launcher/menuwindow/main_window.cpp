@@ -3,6 +3,8 @@
 #include "launcher/menuwindow/main_window.h"
 
 #include "common/text.h"
+#include "launcher/commands/command_table.h"
+#include "launcher/menu/menu_state.h"
 #include "launcher/settings/display_settings.h"
 #include "launcher/startup/startup_state.h"
 #include "launcher/startup/window_placement.h"
@@ -49,6 +51,16 @@ pl::LRESULT MenuWindow::Handle(pl::HWND hwnd, pl::UINT msg, pl::WPARAM wParam,
       if (!windowPicture.bitmap) break;
       DrawWindowPicture(reinterpret_cast<pl::HDC>(wParam));
       return 1;
+    case pl::WM_DRAWITEM: DrawEntry(view, reinterpret_cast<pl::DRAWITEMSTRUCT*>(lParam)); return 1;
+    case pl::WM_MEASUREITEM:
+      MeasureEntry(view, reinterpret_cast<pl::MEASUREITEMSTRUCT*>(lParam));
+      return 1;
+    case pl::WM_HELP: RunCommandString(u"#HELP"); return 0;
+    case pl::WM_LBUTTONDOWN:
+      OnHotSpotTap(view, {short(lParam & 0xFFFF), short((lParam >> 16) & 0xFFFF)});
+      return 0;
+    case MSG_TRAY_NOTIFY: OnTrayNotify(view, wParam, lParam); return 0;
+    case MSG_SHOW_MENU: ShowMenu(view, reinterpret_cast<const char16_t*>(wParam)); return 0;
     case MSG_RESTART: Restart(); return 0;
     case MSG_QUIT: Quit(); return 0;
     case MSG_USAGE_RELAY: RelayUsageReset(); return 0;
@@ -134,11 +146,11 @@ void MenuWindow::Reposition() {
 
 // Stock icon library, tray icons and their notification icons, menu background, window
 // picture (into windowPicture) and the two fonts: filled with the tray icons and pictures.
-void MenuWindow::CreateTrayAndPictures() {}
+void MenuWindow::CreateTrayAndPictures() { CreateMenuView(view, window, windowPicture); }
 
 // ShowMenu(currentMenuName) of the popup cycle, which posts MSG_QUIT when the menu closes:
 // filled with the popup cycle.
-void MenuWindow::ShowDisplayMenu() {}
+void MenuWindow::ShowDisplayMenu() { ShowMenu(view, currentMenuName); }
 
 // Close button, status window, task icons panel, then the watcher-supervision thread: filled
 // with the indicator windows and the supervision.
@@ -150,4 +162,4 @@ void MenuWindow::RelayUsageReset() {}
 
 // WM_CLOSE to the supervision window and the indicator windows; tray icons, menu background,
 // icon libraries, fonts and the stock icon library freed: filled by the owners of each.
-void MenuWindow::ReleaseOwnedResources() {}
+void MenuWindow::ReleaseOwnedResources() { DestroyMenuView(view); }

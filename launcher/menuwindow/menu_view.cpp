@@ -10,6 +10,7 @@
 #include "launcher/menu/menu_item.h"
 #include "launcher/menu/menu_state.h"
 #include "launcher/menuwindow/item_activation.h"
+#include "launcher/menuwindow/main_window.h"
 #include "launcher/menuwindow/popup_placement.h"
 #include "launcher/startup/startup_state.h"
 #include "platform/draw.h"
@@ -22,11 +23,11 @@
 #include "platform/window.h"
 
 pl::POINT popupAnchor{0, 0};
-pl::HWND mainWindowHandle = nullptr;
 pl::HWND usageListWindow = nullptr;
 
 namespace {
 
+constexpr pl::WPARAM kCodeMainMenu = 0;
 constexpr pl::UINT kTrayIconClosed = 510;
 constexpr pl::UINT kTrayIconOpen = 520;
 constexpr pl::DWORD kNotifyIconSize = 152;
@@ -62,17 +63,21 @@ void LoadTrayIcons(MenuView& view) {
   }
 }
 
+}  // namespace
+
 void NotifyTrayIcon(const MenuView& view, pl::DWORD message, int entry, pl::UINT callback,
                     pl::HICON icon) {
   pl::NOTIFYICONDATAW data{};
   data.cbSize = kNotifyIconSize;
   data.hWnd = view.window;
   data.uID = static_cast<pl::UINT>(TRAY_ID_BASE + entry);
-  data.uFlags = message == pl::NIM_DELETE ? 0 : pl::NIF_MESSAGE | pl::NIF_ICON;
+  data.uFlags = pl::NIF_MESSAGE | pl::NIF_ICON;
   data.uCallbackMessage = callback;
   data.hIcon = icon;
   pl::Shell_NotifyIconW(message, &data);
 }
+
+namespace {
 
 // A picture file named in the settings: as named, else in the program folder; the setting
 // becomes the path found, or empty.
@@ -150,16 +155,17 @@ struct CodeMenu {
 CodeMenu MenuOfCode(pl::WPARAM code) {
   const DisplaySettings& s = displaySettings;
   switch (code) {
-    case CODE_MAIN_MENU: return {mainMenuName};
+    case kCodeMainMenu: return {mainMenuName};
     case CODE_STATUS_MENU: return {s.statusMenu};
     case CODE_HOLD_MENU: return {s.holdMenu};
     case CODE_STATUS_HOLD_MENU: return {s.statusHoldMenu};
     case CODE_CLOSE_HOLD_MENU: return {s.closeHoldMenu, true, {kAnchorFar, 0}};
     default: break;
   }
-  if (code >= TRAY_ID_BASE && code < TRAY_ID_BASE + static_cast<pl::WPARAM>(s.trayCount) &&
-      code < TRAY_ID_BASE + kTrayEntries) {
-    const int i = static_cast<int>(code - TRAY_ID_BASE);
+  const pl::WPARAM first = TRAY_ID_BASE;
+  if (code >= first && code - first < static_cast<pl::WPARAM>(s.trayCount) &&
+      code - first < static_cast<pl::WPARAM>(kTrayEntries)) {
+    const int i = static_cast<int>(code - first);
     return {s.trayCommands[i], true, {kAnchorFar, kAnchorFar}, i + 1};
   }
   return {};
@@ -167,13 +173,13 @@ CodeMenu MenuOfCode(pl::WPARAM code) {
 
 // Another vendor's top bar hides the hidden window's menus: move onto the bar, once.
 void MoveOntoTopBar(MenuView& view) {
-  if (displaySettings.showInTaskbar != 0 || view.movedToTopBar) return;
+  if (displaySettings.showInTaskbar != 0 || hiddenWindowMoved) return;
   if (!pl::FindWindowW(u"WisBarAdv2_App", nullptr)) return;
   pl::SetParent(view.window, pl::FindWindowW(u"HHTaskBar", nullptr));
   pl::SetWindowPos(view.window, pl::HWND_TOPMOST, 0, 0, 1, 1, 0);
   pl::ShowWindow(view.window, pl::SW_SHOW);
-  view.movedToTopBar = true;
-  view.windowColour = displaySettings.bcColor;
+  hiddenWindowMoved = true;
+  windowColourInUse = displaySettings.bcColor;
 }
 
 }  // namespace
@@ -203,12 +209,9 @@ pl::HICON LoadIconSpec(MenuView& view, const std::u16string& spec, pl::HMODULE* 
   return pl::GetSmallFileIcon(file.c_str());
 }
 
-void CreateMenuView(MenuView& view, pl::HWND window) {
+void CreateMenuView(MenuView& view, pl::HWND window, PictureHolder& windowPicture) {
   view.window = window;
-  mainWindowHandle = window;
   view.openPopup = nullptr;
-  view.windowColour = displaySettings.showInTaskbar ? displaySettings.wnColor
-                                                    : displaySettings.bcColor;
   menuBackStack.clear();
 
   std::u16string stock = ProgramFolderFile(u"pictoset.dll");
@@ -223,14 +226,8 @@ void CreateMenuView(MenuView& view, pl::HWND window) {
     }
   }
   PrepareMenuBackground(view);
+  windowPicture.Attach(LoadSettingsPicture(displaySettings.windowBitmap));
   CreateFonts(view);
-  if (displaySettings.displayMode == 1) ShowMenu(view, currentMenuName);
-}
-
-void RemoveTrayIcons(MenuView& view) {
-  if (displaySettings.tasksMode) return;
-  for (int j = displaySettings.trayCount - 1; j >= 0; --j)
-    if (j < kTrayEntries) NotifyTrayIcon(view, pl::NIM_DELETE, j, 0, nullptr);
 }
 
 void DestroyMenuView(MenuView& view) {
@@ -253,7 +250,6 @@ void DestroyMenuView(MenuView& view) {
   view.menuFont = view.statusFont = nullptr;
   if (view.stockLibrary) pl::FreeLibrary(view.stockLibrary);
   view.stockLibrary = nullptr;
-  if (mainWindowHandle == view.window) mainWindowHandle = nullptr;
 }
 
 void OnHotSpotTap(MenuView& view, pl::POINT client) {
@@ -262,7 +258,7 @@ void OnHotSpotTap(MenuView& view, pl::POINT client) {
   popupAnchor = TapAnchor(screen, pl::GetSystemMetrics(pl::SM_CXSCREEN),
                           pl::GetSystemMetrics(pl::SM_CYSCREEN));
   pl::SHRGINFO gesture{20, view.window, client, pl::SHRG_RETURNCMD};
-  pl::WPARAM code = CODE_MAIN_MENU;
+  pl::WPARAM code = kCodeMainMenu;
   if (pl::SHRecognizeGesture(&gesture) == pl::GN_CONTEXTMENU) {
     if (!displaySettings.holdMenu[0]) {
       pl::SendMessageW(view.window, MSG_QUIT, 0, 0);

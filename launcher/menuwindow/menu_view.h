@@ -9,19 +9,6 @@
 #include "platform/popup.h"
 #include "platform/types.h"
 
-// Messages of the main window that the menus send, post or answer.
-constexpr pl::UINT MSG_TRAY_NOTIFY = 1324;
-constexpr pl::UINT MSG_SHOW_MENU = 1326;
-constexpr pl::UINT MSG_QUIT = 1358;
-
-// Menu codes of MSG_TRAY_NOTIFY.
-constexpr pl::WPARAM CODE_MAIN_MENU = 0;
-constexpr pl::WPARAM CODE_STATUS_MENU = 1234;
-constexpr pl::WPARAM CODE_HOLD_MENU = 4321;
-constexpr pl::WPARAM CODE_STATUS_HOLD_MENU = 4322;
-constexpr pl::WPARAM CODE_CLOSE_HOLD_MENU = 4323;
-constexpr pl::WPARAM TRAY_ID_BASE = 732;
-
 struct MenuView {
   pl::HWND window = nullptr;
   pl::HICON trayIcons[kTrayEntries] = {};      // shown while the entry's menu is closed
@@ -37,25 +24,25 @@ struct MenuView {
   int chosenId = 0;
   int folderDepth = 0;
   int trayEntry = 0;                           // 1-based entry whose menu is shown, 0 = none
-  bool movedToTopBar = false;
-  pl::COLORREF windowColour = 0;               // colour the hot spot paints with
 };
 
 // 0 or 99999 per axis (the right or bottom screen edge); 9999 when set from popupCorner.
 extern pl::POINT popupAnchor;
-// The process's main window, for the commands that talk to it ("#EXIT").
-extern pl::HWND mainWindowHandle;
 // The usage-list window while it exists; MSG_USAGE_COUNT strings go there.
 extern pl::HWND usageListWindow;
 
+struct PictureHolder;
+
 // Window creation, in this order: clears the popup state and the back stack, loads the stock
-// icon library, the tray icons and notification icons, the menu background and the fonts; in
-// display mode it then shows the current menu.
-void CreateMenuView(MenuView& view, pl::HWND window);
+// icon library, the tray icons and notification icons, the menu background, the hot spot's
+// picture (into windowPicture) and the fonts.
+void CreateMenuView(MenuView& view, pl::HWND window, PictureHolder& windowPicture);
 // Frees everything CreateMenuView made (tray icons, pictures, libraries, fonts).
 void DestroyMenuView(MenuView& view);
-// Removes the notification icons, last entry first (not in tasks mode).
-void RemoveTrayIcons(MenuView& view);
+
+// Shell_NotifyIcon for tray entry (0-based) with flags NIF_MESSAGE | NIF_ICON.
+void NotifyTrayIcon(const MenuView& view, pl::DWORD message, int entry, pl::UINT callback,
+                    pl::HICON icon);
 
 // A tap on the hot spot at a client point: tap-and-hold or plain tap.
 void OnHotSpotTap(MenuView& view, pl::POINT client);

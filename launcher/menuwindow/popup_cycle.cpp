@@ -9,6 +9,7 @@
 #include "launcher/menu/menu_file.h"
 #include "launcher/menu/menu_item.h"
 #include "launcher/menuwindow/item_activation.h"
+#include "launcher/menuwindow/main_window.h"
 #include "launcher/menuwindow/popup_paging.h"
 #include "launcher/menuwindow/popup_placement.h"
 #include "launcher/resources/string_table.h"
@@ -23,17 +24,10 @@
 namespace {
 
 constexpr std::size_t kNameText = 260;
-constexpr pl::DWORD kNotifyIconSize = 152;
 
 void SwitchTrayIcon(const MenuView& view, int entry, bool open) {
-  pl::NOTIFYICONDATAW data{};
-  data.cbSize = kNotifyIconSize;
-  data.hWnd = view.window;
-  data.uID = static_cast<pl::UINT>(TRAY_ID_BASE + entry);
-  data.uFlags = pl::NIF_MESSAGE | pl::NIF_ICON;
-  data.uCallbackMessage = open ? 0 : MSG_TRAY_NOTIFY;
-  data.hIcon = open ? view.trayOpenIcons[entry] : view.trayIcons[entry];
-  pl::Shell_NotifyIconW(pl::NIM_MODIFY, &data);
+  if (open) NotifyTrayIcon(view, pl::NIM_MODIFY, entry, 0, view.trayOpenIcons[entry]);
+  else NotifyTrayIcon(view, pl::NIM_MODIFY, entry, MSG_TRAY_NOTIFY, view.trayIcons[entry]);
 }
 
 bool IsNamed(const std::u16string& name, const char16_t* special) {
