@@ -66,15 +66,20 @@ void WriteVersionValues() {
     RegWriteDword(pl::HKEY_CURRENT_USER, kVersionKey, v.name, v.value);
 }
 
+// A registry that refuses the key's leading backslash (the desktop's) gets it without one, so
+// that the values reach the readers all the same.
+void WriteScreenValue(const char16_t* name, int value) {
+  if (RegWriteDword(pl::HKEY_CURRENT_USER, kScreenKey, name, pl::DWORD(value)) != 0)
+    RegWriteDword(pl::HKEY_CURRENT_USER, kScreenKey + 1, name, pl::DWORD(value));
+}
+
 void WriteScreenValues() {
   pl::RECT bar{};
   pl::HWND topBar = pl::FindWindowW(kTopBarClass, nullptr);
   int barBottom = topBar && pl::GetWindowRect(topBar, &bar) ? bar.bottom : kTopBarFallbackBottom;
-  RegWriteDword(pl::HKEY_CURRENT_USER, kScreenKey, u"sbsize", pl::DWORD(barBottom));
-  RegWriteDword(pl::HKEY_CURRENT_USER, kScreenKey, u"sws",
-                pl::DWORD(pl::GetSystemMetrics(pl::SM_CXSCREEN)));
-  RegWriteDword(pl::HKEY_CURRENT_USER, kScreenKey, u"shs",
-                pl::DWORD(pl::GetSystemMetrics(pl::SM_CYSCREEN)));
+  WriteScreenValue(u"sbsize", barBottom);
+  WriteScreenValue(u"sws", pl::GetSystemMetrics(pl::SM_CXSCREEN));
+  WriteScreenValue(u"shs", pl::GetSystemMetrics(pl::SM_CYSCREEN));
 }
 
 void LoadTaskList(StringList& list, const char16_t* fileName) {
