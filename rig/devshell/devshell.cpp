@@ -10,7 +10,7 @@ namespace {
 constexpr wchar_t kBarClass[] = L"HHTaskBar";
 constexpr wchar_t kTodayClass[] = L"DesktopExplorerWindow";
 constexpr wchar_t kTodayTitle[] = L"Desktop";
-constexpr wchar_t kWineTrayClass[] = L"Shell_TrayWnd";
+constexpr wchar_t kWineTrayClass[] = L"__winex11_standalone_tray";  // "Wine System Tray"
 constexpr COLORREF kBarColor = RGB(0x1C, 0x3C, 0x6C);
 constexpr COLORREF kBarText = RGB(0xFF, 0xFF, 0xFF);
 constexpr COLORREF kTodayColor = RGB(0xF4, 0xF4, 0xF0);
@@ -85,15 +85,17 @@ void PaintText(HWND window, COLORREF background, COLORREF foreground, const wcha
   EndPaint(window, &ps);
 }
 
-// Wine shows its own notification area at the top-left, over the bar; keep it at the bottom.
+// Wine shows its own notification area at the top-left, over the bar: keep it at the bottom,
+// above the programs' windows as a device's bottom bar would be.
 void KeepWineTrayAtBottom() {
   HWND tray = FindWindowW(kWineTrayClass, nullptr);
   if (!tray) return;
   RECT r;
   GetWindowRect(tray, &r);
   int bottomY = GetSystemMetrics(SM_CYSCREEN) - (r.bottom - r.top);
-  if (r.left != 0 || r.top != bottomY)
-    SetWindowPos(tray, nullptr, 0, bottomY, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  bool topmost = GetWindowLongW(tray, GWL_EXSTYLE) & WS_EX_TOPMOST;
+  if (r.left != 0 || r.top != bottomY || !topmost)
+    SetWindowPos(tray, HWND_TOPMOST, 0, bottomY, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 LRESULT CALLBACK BarProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -189,6 +191,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int) {
                               nullptr);
   if (!today || !shell.bar) return 1;
   ShowWindow(today, SW_SHOWNOACTIVATE);
+  SetWindowPos(today, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   ShowWindow(shell.bar, SW_SHOWNOACTIVATE);
   KeepWineTrayAtBottom();
   SetTimer(shell.bar, kTrayTimer, kTrayPeriodMs, nullptr);

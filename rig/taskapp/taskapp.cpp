@@ -1,12 +1,14 @@
 // A test task for the end-to-end tests: opens a top-level window of a given class and title
 // and records what happens to it, so tests can play running tasks and see program starts.
-// Usage: taskapp.exe [class(C)] [title(T)] [second(T2)] [record(FILE)] [#ignoreclose] [#ok]
+// Usage: taskapp.exe [class(C)] [title(T)] [second(T2)] [record(FILE)] [#ignoreclose] [#ok] [#tray]
 //   class, title   the window's class and title (default "TaskApp" and "Task")
 //   second         a second window of the same process and class, with the title T2
 //   record         appends "start <command line>", "close", "ok" and "end" lines to FILE
 //   #ignoreclose   WM_CLOSE is recorded but the window stays
 //   #ok            the window has the caption OK-button style (extended style bit 0x80000000)
+//   #tray          the first window shows a notification icon while it exists
 #include <windows.h>
+#include <shellapi.h>
 
 #include <cwchar>
 
@@ -21,6 +23,7 @@ struct Task {
   wchar_t recordPath[MAX_PATH] = {};
   bool ignoreClose = false;
   bool okButton = false;
+  bool trayIcon = false;
   int openWindows = 0;
 };
 Task task;
@@ -52,6 +55,17 @@ void Record(const wchar_t* line) {
   CloseHandle(file);
 }
 
+void ShowTrayIcon(HWND window, DWORD operation) {
+  NOTIFYICONDATAW icon = {};
+  icon.cbSize = sizeof icon;
+  icon.hWnd = window;
+  icon.uID = 1;
+  icon.uFlags = NIF_ICON | NIF_MESSAGE;
+  icon.uCallbackMessage = WM_APP;
+  icon.hIcon = LoadIconW(nullptr, MAKEINTRESOURCEW(32512));  // IDI_APPLICATION
+  Shell_NotifyIconW(operation, &icon);
+}
+
 LRESULT CALLBACK TaskProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CLOSE:
@@ -66,20 +80,21 @@ LRESULT CALLBACK TaskProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
       }
       break;
     case WM_DESTROY:
+      if (task.trayIcon) ShowTrayIcon(window, NIM_DELETE);
       if (--task.openWindows == 0) PostQuitMessage(0);
       return 0;
   }
   return DefWindowProcW(window, message, wParam, lParam);
 }
 
-bool Open(HINSTANCE instance, const wchar_t* title, int offset) {
+HWND Open(HINSTANCE instance, const wchar_t* title, int offset) {
   HWND window = CreateWindowExW(task.okButton ? kCaptionOkButton : 0, task.className, title,
                                 WS_OVERLAPPEDWINDOW, 40 + offset, 60 + offset, 240, 200, nullptr,
                                 nullptr, instance, nullptr);
-  if (!window) return false;
+  if (!window) return nullptr;
   ++task.openWindows;
   ShowWindow(window, SW_SHOW);
-  return true;
+  return window;
 }
 
 }  // namespace
@@ -91,6 +106,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int) {
   Bracketed(commandLine, L"record(", task.recordPath, MAX_PATH);
   task.ignoreClose = wcsstr(commandLine, L"#ignoreclose") != nullptr;
   task.okButton = wcsstr(commandLine, L"#ok") != nullptr;
+  task.trayIcon = wcsstr(commandLine, L"#tray") != nullptr;
 
   wchar_t started[1100];
   _snwprintf(started, 1099, L"start %ls", commandLine);
@@ -103,7 +119,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int) {
   wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
   wc.lpszClassName = task.className;
   if (!RegisterClassW(&wc)) return 1;
-  if (!Open(instance, task.title, 0)) return 1;
+  HWND first = Open(instance, task.title, 0);
+  if (!first) return 1;
+  if (task.trayIcon) ShowTrayIcon(first, NIM_ADD);
   if (task.secondTitle[0] && !Open(instance, task.secondTitle, 30)) return 1;
 
   MSG msg;

@@ -84,5 +84,21 @@ TEST_F(RigTest, TaskAppRecordsItsLifeAndCanIgnoreClose) {
   EXPECT_EQ(ReadFile(record), started);
 }
 
+// Wine's own notification area appears with the first icon at the top-left, over the bar;
+// devshell keeps it at the bottom of the screen.
+TEST_F(RigTest, WineTrayAppearsAtTheBottomOfTheScreen) {
+  Program task("taskapp.exe", {"class(TrayTask)", "#tray"});
+  ASSERT_NE(WaitWindow("TrayTask", "*", 10000), 0u);
+  std::optional<WindowInfo> tray;
+  EXPECT_TRUE(WaitUntil(
+      [&] {
+        tray = GetWindowInfo(FindWindow("__winex11_standalone_tray", "*"));
+        return tray && tray->visible && tray->left == 0 && tray->bottom == 640;
+      },
+      5000, 50));
+  ASSERT_TRUE(tray);
+  EXPECT_GT(tray->top, 26);
+}
+
 }  // namespace
 }  // namespace e2e
