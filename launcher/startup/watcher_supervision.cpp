@@ -20,6 +20,8 @@ void PostIfThere(pl::HWND target, pl::UINT msg, pl::WPARAM wParam, pl::LPARAM lP
   if (target) pl::PostMessageW(target, msg, wParam, lParam);
 }
 
+pl::HANDLE g_thread = nullptr;  // closed when the supervision stops
+
 bool ConnectsToWatcher() { return displaySettings.iconsPanelOn == 1; }
 
 }  // namespace
@@ -89,12 +91,13 @@ pl::DWORD SupervisionThread(void* instance) {
 }
 
 bool StartWatcherSupervision(pl::HMODULE instance) {
-  pl::HANDLE thread = pl::CreateThread(nullptr, 0, SupervisionThread, instance, 0, nullptr);
-  if (!thread) return false;
-  pl::CloseHandle(thread);
-  return true;
+  if (g_thread) return true;
+  g_thread = pl::CreateThread(nullptr, 0, SupervisionThread, instance, 0, nullptr);
+  return g_thread != nullptr;
 }
 
 void StopWatcherSupervision() {
   if (pl::HWND hwnd = supervisionWindow) pl::SendMessageW(hwnd, pl::WM_CLOSE, 0, 0);
+  if (g_thread) pl::CloseHandle(g_thread);
+  g_thread = nullptr;
 }
