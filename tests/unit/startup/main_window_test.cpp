@@ -1,0 +1,88 @@
+// The main window's own messages: WM_CLOSE is refused, MSG_QUIT ends the program after taking
+// the tray icons away, MSG_RESTART marks the restart, MSG_REPOSITION lays it out again.
+#include <string>
+#include <vector>
+
+#include "launcher/settings/display_settings.h"
+#include "launcher/startup/startup_state.h"
+#include "launcher/startup/window_placement.h"
+#include "tests/unit/startup/startup_fixture.h"
+
+using Lines = std::vector<std::string>;
+
+class MainWindowMessages : public StartupTest {
+ protected:
+  void SetUp() override {
+    StartupTest::SetUp();
+    ResetSettings();
+    dpiX = dpiY = 96;
+    restartOnExit = false;
+    ASSERT_TRUE(MenuWindow::RegisterWindowClass(nullptr));
+    window = CreateMainWindow(&object);
+    ASSERT_NE(window, nullptr);
+    fake::world().log.clear();
+  }
+  void TearDown() override {
+    if (pl::IsWindow(window)) pl::DestroyWindow(window);
+    mainWindow = nullptr;
+  }
+  MenuWindow object;
+  pl::HWND window = nullptr;
+};
+
+TEST_F(MainWindowMessages, CloseFromAnotherProgramIsRefused) {
+  EXPECT_EQ(pl::SendMessageW(window, pl::WM_CLOSE, 0, 0), 1);
+  pl::PostMessageW(window, pl::WM_CLOSE, 0, 0);
+  fake::RunPostedMessages();
+  EXPECT_TRUE(pl::IsWindow(window));
+  EXPECT_TRUE(Log("PostQuitMessage").empty());
+}
+
+// Tray icons go from the last entry to the first; none in tasks mode.
+TEST_F(MainWindowMessages, QuitTakesTheTrayIconsAwayAndEndsTheLoop) {
+  displaySettings.trayCount = 3;
+  pl::SendMessageW(window, MSG_QUIT, 0, 0);
+  Lines effects = Effects({"Shell_NotifyIcon", "Sleep", "PostQuitMessage"});
+  ASSERT_EQ(effects.size(), 5u);
+  EXPECT_EQ(effects[0].rfind("Shell_NotifyIcon delete size=152 id=734 ", 0), 0u) << effects[0];
+  EXPECT_EQ(effects[1].rfind("Shell_NotifyIcon delete size=152 id=733 ", 0), 0u) << effects[1];
+  EXPECT_EQ(effects[2].rfind("Shell_NotifyIcon delete size=152 id=732 ", 0), 0u) << effects[2];
+  EXPECT_EQ(effects[3], "Sleep 400");
+  EXPECT_EQ(effects[4], "PostQuitMessage 0");
+  pl::MSG msg;
+  EXPECT_EQ(pl::GetMessageW(&msg, nullptr, 0, 0), 0);
+  EXPECT_EQ(msg.message, pl::WM_QUIT);
+
+  fake::world().log.clear();
+  pl::DestroyWindow(window);
+  EXPECT_TRUE(Log("PostQuitMessage").empty());  // the clean-up ran once
+}
+
+TEST_F(MainWindowMessages, QuitInTasksModeLeavesTheTrayAlone) {
+  displaySettings.trayCount = 3;
+  displaySettings.tasksMode = 1;
+  pl::SendMessageW(window, MSG_QUIT, 0, 0);
+  EXPECT_TRUE(Log("Shell_NotifyIcon").empty());
+  EXPECT_EQ(Log("PostQuitMessage").size(), 1u);
+}
+
+TEST_F(MainWindowMessages, RestartMarksTheRestartAndQuits) {
+  pl::SendMessageW(window, MSG_RESTART, 0, 0);
+  EXPECT_TRUE(restartOnExit);
+  EXPECT_EQ(Log("SendMessage " + Id(window) + " 1358").size(), 1u);
+  EXPECT_EQ(Log("PostQuitMessage").size(), 1u);
+}
+
+TEST_F(MainWindowMessages, RepositionFollowsTheSettings) {
+  displaySettings.windowX = 20;
+  displaySettings.windowW = 30;
+  displaySettings.windowFromRight = 1;
+  dpiX = dpiY = 192;
+  pl::SendMessageW(window, MSG_REPOSITION, 0, 0);
+  EXPECT_EQ(Log("MoveWindow"), Lines{"MoveWindow " + Id(window) + " 440,2,60,16 repaint=1"});
+  EXPECT_EQ(windowPosX, 440);
+  pl::RECT r;
+  pl::GetWindowRect(window, &r);
+  EXPECT_EQ(r.left, 440);
+  EXPECT_EQ(r.right, 500);
+}
