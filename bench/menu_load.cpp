@@ -1,0 +1,59 @@
+// The menu model on large inputs: LoadMenuFile on a 5,000-line menu file mixing every common
+// kind of line, and BuildFolderMenu on a folder of 10,000 files (two listings and the sort).
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "launcher/menu/folder_menu.h"
+#include "launcher/menu/menu_file.h"
+#include "launcher/menu/menu_item.h"
+#include "launcher/settings/display_settings.h"
+#include "platform/fake/device_status.h"
+#include "platform/fake/files.h"
+#include "platform/fake/world.h"
+
+namespace {
+
+void FreshWorld() {
+  fake::Reset();
+  ResetSettings();
+  SetMenuFontMetrics(96, 13);
+  fake::SetMemoryStatus(64u << 20, 10u << 20);
+  fake::AddVolume(u"\\", 100, 1000, 300);
+}
+
+void BM_LoadMenuFile(benchmark::State& state) {
+  FreshWorld();
+  static const char* const kLines[] = {
+      "#CMD #NAME(Notes) #PATH(\\Windows\\notes.exe) #PARAMETERS(-new) #ICON(notes.exe?0)",
+      "#CMD #PATH(\\Program Files\\Tools\\calc.exe)",
+      "#CFG #NAME(Games) #PATH(games.pkm)",
+      "#FLD #NAME(Documents) #PATH(\\My Documents)",
+      "#SEPARATOR",
+      "#info #TEXT(Free #MF of #MA MB) #SIZEIN(M)",
+      "#POWEROFF",
+      "; a comment that matches nothing after walking the whole table",
+  };
+  std::string file;
+  for (int i = 0; i < 5000; ++i) (file += kLines[i % 8]) += "\r\n";
+  fake::PutFile(u"\\big.pkm", file);
+  for (auto _ : state) benchmark::DoNotOptimize(LoadMenuFile(u"\\big.pkm"));
+  state.SetItemsProcessed(state.iterations() * 5000);
+  ClearMenuItems();
+}
+BENCHMARK(BM_LoadMenuFile)->Unit(benchmark::kMillisecond);
+
+void BM_BuildFolderMenu(benchmark::State& state) {
+  FreshWorld();
+  for (int i = 0; i < 10000; ++i) {
+    const std::string name = "\\Big\\file" + std::to_string((i * 7919) % 10000) + ".txt";
+    fake::PutFile(fake::Utf16(name).c_str(), "");
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(BuildFolderMenu(u"\\Big"));
+  state.SetItemsProcessed(state.iterations() * 10000);
+  ClearMenuItems();
+}
+BENCHMARK(BM_BuildFolderMenu)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+BENCHMARK_MAIN();
