@@ -184,11 +184,11 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int) {
   int width = GetSystemMetrics(SM_CXSCREEN);
   int height = GetSystemMetrics(SM_CYSCREEN);
   int barHeight = ScaleToDpi(26, shell.dpiY);
-  HWND today = CreateWindowExW(0, kTodayClass, kTodayTitle, WS_POPUP, 0, barHeight,
-                               width, height - barHeight, nullptr, nullptr, instance, nullptr);
-  shell.bar = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, kBarClass, L"",
-                              WS_POPUP, 0, 0, width, barHeight, nullptr, nullptr, instance,
-                              nullptr);
+  HWND today = CreateWindowExW(0, kTodayClass, kTodayTitle, WS_POPUP, 0, barHeight, width,
+                               height - barHeight, nullptr, nullptr, instance, nullptr);
+  shell.bar =
+      CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, kBarClass, L"", WS_POPUP,
+                      0, 0, width, barHeight, nullptr, nullptr, instance, nullptr);
   if (!today || !shell.bar) return 1;
   ShowWindow(today, SW_SHOWNOACTIVATE);
   SetWindowPos(today, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);

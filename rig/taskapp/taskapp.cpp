@@ -8,6 +8,7 @@
 //   #ok            the window has the caption OK-button style (extended style bit 0x80000000)
 //   #tray          the first window shows a notification icon while it exists
 #include <windows.h>
+
 #include <shellapi.h>
 
 #include <cwchar>

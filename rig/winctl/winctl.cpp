@@ -12,6 +12,7 @@
 //   copydata HWND CODE TEXT     WM_COPYDATA with dwData CODE and TEXT as UTF-16; prints the result
 //   reap                        ends every process but Wine's own, devshell and this tool
 #include <windows.h>
+
 #include <tlhelp32.h>
 
 #include <cstdarg>
@@ -89,8 +90,8 @@ int InfoCommand(wchar_t** args) {
 BOOL CALLBACK ListOne(HWND window, LPARAM) {
   DWORD pid = 0;
   GetWindowThreadProcessId(window, &pid);
-  Print(L"0x%llx\t%d\t%lu\t", (unsigned long long)UINT_PTR(window),
-        IsWindowVisible(window) ? 1 : 0, (unsigned long)pid);
+  Print(L"0x%llx\t%d\t%lu\t", (unsigned long long)UINT_PTR(window), IsWindowVisible(window) ? 1 : 0,
+        (unsigned long)pid);
   PrintNames(window, L"\t");
   return TRUE;
 }
@@ -142,7 +143,8 @@ int ReapCommand() {
   PROCESSENTRY32W entry = {};
   entry.dwSize = sizeof entry;
   int ended = 0;
-  for (BOOL more = Process32FirstW(snapshot, &entry); more; more = Process32NextW(snapshot, &entry)) {
+  for (BOOL more = Process32FirstW(snapshot, &entry); more;
+       more = Process32NextW(snapshot, &entry)) {
     if (IsKept(entry.th32ProcessID, entry.szExeFile)) continue;
     HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, entry.th32ProcessID);
     if (!process) continue;

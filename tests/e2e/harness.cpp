@@ -26,9 +26,9 @@ constexpr char kDeviceLog[] = "C:\\pelk\\device.log";
 constexpr int kDefaultDpi = 96;
 
 struct Device {
-  std::string root;        // the checkout
-  std::string state;       // Xvfb log, prefix, program output
-  std::string bin;         // PELK_WIN_BIN
+  std::string root;   // the checkout
+  std::string state;  // Xvfb log, prefix, program output
+  std::string bin;    // PELK_WIN_BIN
   std::string prefix;
   pid_t devshell = -1;
   int logPixels = kDefaultDpi;
@@ -103,6 +103,13 @@ std::vector<std::string> WineCommand(const std::string& exe, const std::vector<s
   return argv;
 }
 
+using Clock = std::chrono::steady_clock;
+
+int MsUntil(Clock::time_point deadline) {
+  auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+  return left.count() > 0 ? int(left.count()) : 0;
+}
+
 struct Captured {
   int code = -1;
   std::string out;
@@ -119,23 +126,16 @@ std::optional<Captured> Capture(const std::vector<std::string>& argv, int timeou
     return std::nullopt;
   }
   Captured result;
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
   char buffer[65536];
-  for (;;) {
-    int left = int(std::chrono::duration_cast<std::chrono::milliseconds>(
-                       deadline - std::chrono::steady_clock::now())
-                       .count());
-    if (left <= 0) break;
-    pollfd p = {fds[0], POLLIN, 0};
-    if (poll(&p, 1, left) <= 0) break;
+  for (pollfd p = {fds[0], POLLIN, 0};
+       MsUntil(deadline) > 0 && poll(&p, 1, MsUntil(deadline)) > 0;) {
     ssize_t n = read(fds[0], buffer, sizeof buffer);
     if (n <= 0) break;
     result.out.append(buffer, size_t(n));
   }
   close(fds[0]);
-  std::optional<int> code = WaitPid(pid, std::max(0, int(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                                         deadline - std::chrono::steady_clock::now())
-                                                         .count())));
+  std::optional<int> code = WaitPid(pid, MsUntil(deadline));
   if (!code) {
     Kill(pid);
     return std::nullopt;
@@ -224,7 +224,8 @@ class DeviceEnvironment : public ::testing::Environment {
     ASSERT_TRUE(bin && *bin) << "PELK_WIN_BIN must name the Windows build folder";
     device.bin = Absolute(bin);
     const char* state = std::getenv("PELK_E2E_STATE");
-    device.state = state && *state ? std::string(state) : Dirname(Absolute("/proc/self/exe")) + "/e2e-state";
+    device.state =
+        state && *state ? std::string(state) : Dirname(Absolute("/proc/self/exe")) + "/e2e-state";
     mkdir(device.state.c_str(), 0755);
     device.state = Absolute(device.state);
 
@@ -236,7 +237,8 @@ class DeviceEnvironment : public ::testing::Environment {
     ASSERT_TRUE(up && up->code == 0) << "scripts/wine_env.sh up failed";
     for (const std::string& line : Lines(up->out)) {
       size_t eq = line.find('=');
-      if (eq != std::string::npos) setenv(line.substr(0, eq).c_str(), line.substr(eq + 1).c_str(), 1);
+      if (eq != std::string::npos)
+        setenv(line.substr(0, eq).c_str(), line.substr(eq + 1).c_str(), 1);
     }
     const char* prefix = std::getenv("WINEPREFIX");
     ASSERT_TRUE(prefix && *prefix);
@@ -283,7 +285,8 @@ std::string ProgramDir() { return device.prefix + "/drive_c/pelk"; }
 
 std::string HostPath(const std::string& windowsPath) {
   const std::string driveC = device.prefix + "/drive_c";
-  if (windowsPath.size() >= 2 && windowsPath[1] == ':') return ResolveBelow(driveC, windowsPath.substr(2));
+  if (windowsPath.size() >= 2 && windowsPath[1] == ':')
+    return ResolveBelow(driveC, windowsPath.substr(2));
   if (!windowsPath.empty() && windowsPath[0] == '\\') return ResolveBelow(driveC, windowsPath);
   return ResolveBelow(ProgramDir(), windowsPath);
 }
@@ -301,7 +304,9 @@ bool WriteFile(const std::string& windowsPath, const std::string& bytes) {
   return bool(out << bytes);
 }
 
-bool RemoveFile(const std::string& windowsPath) { return unlink(HostPath(windowsPath).c_str()) == 0; }
+bool RemoveFile(const std::string& windowsPath) {
+  return unlink(HostPath(windowsPath).c_str()) == 0;
+}
 
 // ---- programs ----
 
@@ -351,12 +356,14 @@ Hwnd FindWindow(const std::string& className, const std::string& title) {
 }
 
 Hwnd WaitWindow(const std::string& className, const std::string& title, int timeoutMs) {
-  std::optional<Captured> r = Winctl({"wait", className, title, Number(timeoutMs)}, timeoutMs + 10000);
+  std::optional<Captured> r =
+      Winctl({"wait", className, title, Number(timeoutMs)}, timeoutMs + 10000);
   return r && r->code == 0 ? ParseHandle(r->out) : 0;
 }
 
 bool WaitNoWindow(const std::string& className, const std::string& title, int timeoutMs) {
-  std::optional<Captured> r = Winctl({"gone", className, title, Number(timeoutMs)}, timeoutMs + 10000);
+  std::optional<Captured> r =
+      Winctl({"gone", className, title, Number(timeoutMs)}, timeoutMs + 10000);
   return r && r->code == 0;
 }
 
@@ -445,7 +452,8 @@ bool RegSetString(const std::string& key, const std::string& value, const std::s
 bool RegDeleteKey(const std::string& key) { return Reg({"delete", RegPath(key), "/f"}); }
 
 void SetLogPixels(int dpi) {
-  if (RegSetDword("Control Panel\\Desktop", "LogPixels", std::uint32_t(dpi))) device.logPixels = dpi;
+  if (RegSetDword("Control Panel\\Desktop", "LogPixels", std::uint32_t(dpi)))
+    device.logPixels = dpi;
 }
 
 // ---- screen ----

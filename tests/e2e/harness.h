@@ -39,8 +39,8 @@ bool WaitUntil(Condition cond, int timeoutMs, int stepMs = 20) {
 
 // ---- Files of the prefix -------------------------------------------------------------------
 
-std::string WinBin();                                // the Windows build folder (PELK_WIN_BIN)
-std::string ProgramDir();                            // host folder of C:\pelk
+std::string WinBin();                                  // the Windows build folder (PELK_WIN_BIN)
+std::string ProgramDir();                              // host folder of C:\pelk
 std::string HostPath(const std::string& windowsPath);  // host path of a file in the prefix
 std::optional<std::string> ReadFile(const std::string& windowsPath);  // bytes, none if missing
 bool WriteFile(const std::string& windowsPath, const std::string& bytes);
@@ -97,7 +97,8 @@ struct ListedWindow {
 
 // A title or class of "*" matches any.
 Hwnd FindWindow(const std::string& className, const std::string& title = "*");
-Hwnd WaitWindow(const std::string& className, const std::string& title, int timeoutMs);  // 0 on time-out
+Hwnd WaitWindow(const std::string& className, const std::string& title,
+                int timeoutMs);  // 0 on time-out
 bool WaitNoWindow(const std::string& className, const std::string& title, int timeoutMs);
 std::optional<WindowInfo> GetWindowInfo(Hwnd window);
 std::vector<ListedWindow> ListWindows();  // top-level windows in Z order
@@ -132,12 +133,12 @@ bool SaveScreenshotPng(const std::string& hostPath);
 
 // ---- devshell --------------------------------------------------------------------------------
 
-Hwnd TopBar();                          // devshell's "HHTaskBar"
+Hwnd TopBar();  // devshell's "HHTaskBar"
 // devshell runs for the whole suite; a test that needs a device without its shell stops it and
 // starts it again before it ends.
 void StopDevShell();
-bool StartDevShell();                   // true once the top bar is there
-std::vector<std::string> DeviceLog();   // its device log, one request per line, oldest first
+bool StartDevShell();                  // true once the top bar is there
+std::vector<std::string> DeviceLog();  // its device log, one request per line, oldest first
 bool WaitDeviceLogLine(const std::string& line, int timeoutMs);
 
 // ---- Fixture ---------------------------------------------------------------------------------

@@ -74,8 +74,8 @@ TEST_F(StartupWindow, HotSpotSitsOnTheTopBarInTheWindowColour) {
     const int x = ScaleToDpi(1, dpi), size = ScaleToDpi(8, dpi);
     EXPECT_EQ((std::vector<int>{spot->left, spot->top, spot->right, spot->bottom}),
               (std::vector<int>{x, x, x + size, x + size}));
-    EXPECT_TRUE(spot->left >= bar->left && spot->right <= bar->right &&
-                spot->top >= bar->top && spot->bottom <= bar->bottom);
+    EXPECT_TRUE(spot->left >= bar->left && spot->right <= bar->right && spot->top >= bar->top &&
+                spot->bottom <= bar->bottom);
 
     // Inside its one-pixel border the whole client area has the colour.
     Screenshot shot;
