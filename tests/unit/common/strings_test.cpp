@@ -1,0 +1,191 @@
+// Case-insensitive search, comparison, replacement and bracketed arguments, the case table,
+// truncating copies and dpi scaling.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/strings.h"
+#include "common/watcher_variants.h"
+
+namespace {
+
+struct FindCase {
+  const char16_t* text;
+  const char16_t* pattern;
+  int position;  // -1: none
+};
+
+TEST(FindNoCase, FindsFirstCaseInsensitiveSubstring) {
+  const FindCase cases[] = {
+      {u"run #STOPX", u"#stop", 4},   // a switch is found inside a longer word
+      {u"abc", u"", 0},               // an empty pattern matches at the start
+      {u"", u"", 0},
+      {u"", u"a", -1},
+      {u"abc", u"abcd", -1},          // pattern longer than text
+      {u"aaab", u"aab", 1},           // a partial match must not skip the real start
+      {u"x #a #A", u"#a", 2},         // the first occurrence wins
+      {u"\u00C4\u00D6 x", u"\u00E4\u00F6", 0},  // beyond ASCII through the case table
+      {u"abc", u"abd", -1},
+  };
+  for (const auto& c : cases) {
+    const char16_t* found = FindNoCase(c.text, c.pattern);
+    EXPECT_EQ(found ? int(found - c.text) : -1, c.position);
+  }
+}
+
+TEST(FindNoCase, NullTextOrPatternFindsNothing) {
+  EXPECT_EQ(FindNoCase(static_cast<const char16_t*>(nullptr), u"a"), nullptr);
+  EXPECT_EQ(FindNoCase(u"a", nullptr), nullptr);
+}
+
+struct CompareCase {
+  const char16_t* a;
+  const char16_t* b;
+  int n;  // 0: CompareNoCase; otherwise CompareNoCaseN with n (-5 meaning n = -5)
+  int expected;
+};
+
+TEST(CompareNoCase, EndsAndDifferences) {
+  const CompareCase cases[] = {
+      {u"abc", u"ABCD", 0, -1},
+      {u"ABCD", u"abc", 0, 1},
+      {u"abc", u"ABC", 0, 0},
+      {u"abd", u"ABC", 0, 'd' - 'c'},
+      {u"a", u"C", 0, 'a' - 'c'},
+      {u"", u"abc", 0, -'a'},    // an empty string meets the other's first unit
+      {u"", u"", 0, 0},
+      {nullptr, nullptr, 0, 0},
+      {nullptr, u"x", 0, -1},
+      {u"x", nullptr, 0, 1},
+      {u"\u00C9T\u00C9", u"\u00E9t\u00E9", 0, 0},
+  };
+  int row = 0;
+  for (const auto& c : cases) EXPECT_EQ(CompareNoCase(c.a, c.b), c.expected) << "row " << row++;
+}
+
+TEST(CompareNoCaseN, StopsAfterNCharacters) {
+  const CompareCase cases[] = {
+      {u"abcX", u"ABCY", 3, 0},
+      {u"abcA", u"ABCC", 4, 'a' - 'c'},
+      {u"ab", u"abc", 2, 0},
+      {u"ab", u"abc", 3, -1},
+      {u"abc", u"ab", 5, 1},
+      {u"ab", u"AB", 10, 0},     // both end together before n
+      {u"abc", u"xyz", 0, 0},    // n <= 0
+      {u"abc", u"xyz", -5, 0},
+      {nullptr, u"x", 1, -1},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CompareNoCaseN(c.a, c.b, c.n), c.expected) << c.n;
+}
+
+TEST(ReplaceFirst, ReplacesFirstOccurrenceAndReturnsPositionAfterIt) {
+  char16_t buffer[32] = u"one TWO two";
+  char16_t* after = ReplaceFirst(buffer, 32, u"two", u"3");
+  EXPECT_EQ(std::u16string(buffer), u"one 3 two");
+  EXPECT_EQ(after, buffer + 5);
+
+  char16_t grow[32] = u"a#PROFILE#b";  // the tail moves right over itself
+  ReplaceFirst(grow, 32, u"#profile#", u"work and play");
+  EXPECT_EQ(std::u16string(grow), u"awork and playb");
+}
+
+TEST(ReplaceFirst, RefusesResultThatDoesNotFitAndLeavesBuffer) {
+  char16_t buffer[8] = u"abc";  // "axyzc" needs 6 characters with its terminator
+  EXPECT_EQ(ReplaceFirst(buffer, 5, u"b", u"xyz"), nullptr);
+  EXPECT_EQ(std::u16string(buffer), u"abc");
+  EXPECT_NE(ReplaceFirst(buffer, 6, u"b", u"xyz"), nullptr);
+  EXPECT_EQ(std::u16string(buffer), u"axyzc");
+  EXPECT_EQ(ReplaceFirst(buffer, 8, u"q", u""), nullptr);
+}
+
+TEST(ReplaceFirst, RepeatedUntilNoneRemovesEveryOccurrence) {
+  char16_t buffer[256] = u"a\rb\r\rc\r";
+  int calls = 0;
+  while (ReplaceFirst(buffer, 256, u"\r", u"")) ++calls;
+  EXPECT_EQ(std::u16string(buffer), u"abc");
+  EXPECT_EQ(calls, 4);
+}
+
+struct BracketCase {
+  const char16_t* key;
+  const char16_t* text;
+  char16_t open, close;
+  bool found;
+  const char16_t* value;    // nesting
+  const char16_t* watcher;  // pelksw: first close ends the value
+};
+
+TEST(GetBracketed, ValueAfterMarkerInBothVariants) {
+  const BracketCase cases[] = {
+      {u"#a", u"#A[x[y]z] rest", u'[', u']', true, u"x[y]z", u"x[y"},
+      {u"#a", u"#a[]", u'[', u']', true, u"", u""},
+      {u"ICON", u"#ICON(pic.bmp) x", u'(', u')', true, u"pic.bmp", u"pic.bmp"},
+      {u"#N", u"#N\"ab\"c\"", u'"', u'"', true, u"ab", u"ab"},  // open equal to close
+      {u"#a", u"#a[abc", u'[', u']', false, u"", u""},
+      {u"#b", u"#a[abc]", u'[', u']', false, u"", u""},
+      {u"#a", u"#a(x)", u'[', u']', false, u"", u""},
+  };
+  for (const auto& c : cases) {
+    char16_t out[64] = u"junk";
+    EXPECT_EQ(GetBracketed(c.key, c.text, out, 64, c.open, c.close), c.found);
+    EXPECT_EQ(std::u16string(out), c.value);
+    char16_t sw[64] = u"junk";
+    EXPECT_EQ(sw::GetBracketed(c.key, c.text, sw, 64, c.open, c.close), c.found);
+    EXPECT_EQ(std::u16string(sw), c.watcher);
+  }
+}
+
+TEST(GetBracketed, NestedCloseBeforeEndIsNotFound) {
+  char16_t out[16] = u"junk";
+  EXPECT_FALSE(GetBracketed(u"#a", u"#a[x[y]", out, 16, u'[', u']'));
+  EXPECT_EQ(out[0], 0);
+}
+
+TEST(GetBracketed, ValueIsCutToCapacity) {
+  char16_t out[4];
+  EXPECT_TRUE(GetBracketed(u"K", u"K(abcdef)", out, 4, u'(', u')'));
+  EXPECT_EQ(std::u16string(out), u"abc");
+}
+
+TEST(GetBracketed, ScansAtMost1023CharactersAfterMarker) {
+  std::u16string fits = u"K(" + std::u16string(1022, u'v') + u")";
+  std::u16string beyond = u"K(" + std::u16string(1023, u'v') + u")";
+  static char16_t out[2048];
+  EXPECT_TRUE(GetBracketed(u"K", fits.c_str(), out, 2048, u'(', u')'));
+  EXPECT_EQ(std::u16string(out).size(), 1022u);
+  EXPECT_FALSE(GetBracketed(u"K", beyond.c_str(), out, 2048, u'(', u')'));
+}
+
+TEST(CaseMapping, SingleUnitMappingsBeyondAscii) {
+  char16_t text[] = u"Ab\u00C4\u00DF\u03A3\u0416\u0130z1";
+  EXPECT_EQ(std::u16string(ToLower(text)), u"ab\u00E4\u00DF\u03C3\u0436\u0130z1");
+  EXPECT_EQ(std::u16string(ToUpper(text)), u"AB\u00C4\u00DF\u03A3\u0416\u0130Z1");
+  // "ß" and "İ" have no one-unit counterpart and stay as they are; surrogates never change.
+  EXPECT_EQ(LowerChar(0xD801), 0xD801);
+  EXPECT_EQ(UpperChar(u'\u00FF'), u'\u0178');
+  EXPECT_EQ(ToLower(nullptr), nullptr);
+}
+
+TEST(CopyTruncated, CutsAtCapacityAndAlwaysTerminates) {
+  char16_t dst[4] = u"zzz";
+  EXPECT_EQ(CopyTruncated(dst, 4, u"abcdef"), 3u);
+  EXPECT_EQ(std::u16string(dst), u"abc");
+  EXPECT_EQ(CopyTruncated(dst, 4, static_cast<const char16_t*>(nullptr)), 0u);
+  EXPECT_EQ(dst[0], 0);
+  EXPECT_EQ(CopyTruncated(dst, 4, "\xE9x"), 2u);  // 8-bit text: each byte one code unit
+  EXPECT_EQ(std::u16string(dst), u"\u00E9x");
+
+  char16_t path[8] = u"\\a";
+  EXPECT_EQ(AppendTruncated(path, 8, u"\\bcdefg"), 7u);
+  EXPECT_EQ(std::u16string(path), u"\\a\\bcde");
+}
+
+TEST(ScaleToDpi, RoundsHalfAwayFromZero) {
+  const int cases[][3] = {
+      {26, 96, 26}, {26, 192, 52}, {1, 131, 1}, {1, 144, 2},  // 1.5 rounds up
+      {-1, 144, -2}, {-26, 192, -52}, {0, 192, 0}, {10, 120, 13},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ScaleToDpi(c[0], c[1]), c[2]) << c[0] << "@" << c[1];
+}
+
+}  // namespace

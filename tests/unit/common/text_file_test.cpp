@@ -1,0 +1,93 @@
+// The text line reader: encodings, fgetws-sized pieces, text-mode line ends, opening rules.
+#include "common/text_file.h"
+#include "tests/unit/world_test.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::string Fixture(const std::string& name) {
+  std::ifstream in(std::string(PELK_TEST_DATA) + "/" + name, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+class TextFileTest : public WorldTest {
+ protected:
+  // Every piece a reader with this capacity hands out.
+  static std::vector<std::u16string> Pieces(const char16_t* path, std::size_t capacity = 255,
+                                            TextOpen mode = TextOpen::kReadUpdate) {
+    TextFile file;
+    std::vector<std::u16string> out;
+    if (!file.Open(path, mode)) return {u"<not opened>"};
+    std::vector<char16_t> buffer(capacity);
+    while (file.ReadLine(buffer.data(), capacity)) out.push_back(buffer.data());
+    return out;
+  }
+};
+
+TEST_F(TextFileTest, EachEncodingGivesTheSameLines) {
+  const std::vector<std::u16string> expected = {u"Caf\u00E9 \u20AC5\n",
+                                                u"\u03A3\u03BF\u03C6\u03AF\u03B1\n", u"last"};
+  for (const char* name : {"utf16le.txt", "utf8_mark.txt", "utf8_plain.txt"}) {
+    WriteDeviceFile(u"\\t.txt", Fixture(name));
+    EXPECT_EQ(Pieces(u"\\t.txt"), expected) << name;
+  }
+}
+
+TEST_F(TextFileTest, EightBitFilesReadAsWindows1252) {
+  WriteDeviceFile(u"\\t.txt", Fixture("cp1252.txt"));
+  EXPECT_EQ(Pieces(u"\\t.txt"), (std::vector<std::u16string>{
+                                    u"Caf\u00E9 \u20AC5\n", u"na\u00EFve \u201Cq\u201D\n", u"last"}));
+}
+
+TEST_F(TextFileTest, InvalidUtf8AnywhereMakesTheWholeFileEightBit) {
+  WriteDeviceFile(u"\\t.txt", Fixture("broken_utf8.txt"));
+  // The valid "é" at the start is read as its two 8-bit characters too.
+  EXPECT_EQ(Pieces(u"\\t.txt"),
+            (std::vector<std::u16string>{u"Caf\u00C3\u00A9\n", u"x\u20AC"}));
+}
+
+TEST_F(TextFileTest, DecodingRejectsOverlongAndSurrogateForms) {
+  EXPECT_EQ(DecodeText("\xC0\xAF"), u"\u00C0\u00AF");          // overlong "/"
+  EXPECT_EQ(DecodeText("\xED\xA0\x80"), u"\u00ED\u00A0\u20AC");  // an encoded surrogate
+  EXPECT_EQ(DecodeText("\xF0\x9F\x98\x80"), u"\U0001F600");       // four bytes: a pair
+  EXPECT_EQ(DecodeText(std::string("\xFF\xFE" "a\0b", 5)), u"a");  // odd last byte dropped
+}
+
+TEST_F(TextFileTest, PiecesAreCapacityLessOneAndIncludeTheirLineFeed) {
+  WriteDeviceFile(u"\\t.txt", "abcdefg\r\nhij\nk\r\r\n\n");
+  EXPECT_EQ(Pieces(u"\\t.txt", 5), (std::vector<std::u16string>{u"abcd", u"efg\n", u"hij\n",
+                                                                u"k\r\n", u"\n"}));
+  // A piece that ends exactly before the line feed leaves the "\n" for the next read.
+  WriteDeviceFile(u"\\t.txt", "abcd\nx");
+  EXPECT_EQ(Pieces(u"\\t.txt", 5), (std::vector<std::u16string>{u"abcd", u"\n", u"x"}));
+}
+
+TEST_F(TextFileTest, EmptyFileOpensWithNothingToRead) {
+  WriteDeviceFile(u"\\t.txt", "");
+  EXPECT_TRUE(Pieces(u"\\t.txt").empty());
+}
+
+TEST_F(TextFileTest, UpdateModeNeedsAWritableUnlockedFile) {
+  WriteDeviceFile(u"\\ro.txt", "a");
+  fake::SetAttributes(u"\\ro.txt", pl::FILE_ATTRIBUTE_READONLY);
+  WriteDeviceFile(u"\\locked.txt", "a");
+  fake::LockFile(u"\\locked.txt");
+  fake::MakeFolder(u"\\folder");
+  const std::vector<std::u16string> closed = {u"<not opened>"};
+  EXPECT_EQ(Pieces(u"\\ro.txt"), closed);
+  EXPECT_EQ(Pieces(u"\\ro.txt", 255, TextOpen::kRead), std::vector<std::u16string>{u"a"});
+  EXPECT_EQ(Pieces(u"\\locked.txt", 255, TextOpen::kRead), closed);
+  EXPECT_EQ(Pieces(u"\\missing.txt", 255, TextOpen::kRead), closed);
+  EXPECT_EQ(Pieces(u"\\folder", 255, TextOpen::kRead), closed);
+}
+
+TEST_F(TextFileTest, Utf8EncodingOfLoneSurrogate) {
+  EXPECT_EQ(EncodeUtf8(u"a\u00E9\u20AC\U0001F600"), "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80");
+  EXPECT_EQ(EncodeUtf8(std::u16string(1, char16_t(0xD800)) + u"x"), "\xEF\xBF\xBDx");
+}
+
+}  // namespace
