@@ -1,0 +1,47 @@
+// FindNoCase over the texts it scans: a command line and a 1,000-character line, with the
+// switch near the end or absent (the worst case of the search).
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "common/strings.h"
+
+namespace {
+
+const std::u16string kCommandLine =
+    u"\"\\Program Files\\pelk\\pelkmenu.exe\" #config(\\My Documents\\work.pkc) #menu(main) #DISPLAY";
+
+std::u16string LongText() {
+  std::u16string text;
+  while (text.size() < 990) text += u"#Item(Calc) #Path(\\Windows\\calc.exe) ";
+  text.resize(990);
+  return text + u"#DISPLAY x";
+}
+
+void FindInCommandLine(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(FindNoCase(kCommandLine.c_str(), u"#display"));
+}
+BENCHMARK(FindInCommandLine);
+
+void MissInCommandLine(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(FindNoCase(kCommandLine.c_str(), u"#restart"));
+}
+BENCHMARK(MissInCommandLine);
+
+void FindIn1000Characters(benchmark::State& state) {
+  const std::u16string text = LongText();
+  for (auto _ : state) benchmark::DoNotOptimize(FindNoCase(text.c_str(), u"#display"));
+  state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(text.size() * 2));
+}
+BENCHMARK(FindIn1000Characters);
+
+void MissIn1000Characters(benchmark::State& state) {
+  const std::u16string text = LongText();
+  for (auto _ : state) benchmark::DoNotOptimize(FindNoCase(text.c_str(), u"#stop"));
+  state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(text.size() * 2));
+}
+BENCHMARK(MissIn1000Characters);
+
+}  // namespace
+
+BENCHMARK_MAIN();
