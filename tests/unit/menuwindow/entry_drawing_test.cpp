@@ -1,0 +1,226 @@
+// Measuring and drawing the owner-drawn entries: sizes by kind and dpi, and the rectangles and
+// colours of icon column, picture, background and label for each kind and state.
+#include <gtest/gtest.h>
+
+#include "launcher/menuwindow/entry_drawing.h"
+#include "menu_fixture.h"
+#include "platform/draw.h"
+#include "platform/gdi.h"
+#include "platform/fake/modules.h"
+
+namespace {
+
+struct SizeCase {
+  const char* what;
+  bool separator;
+  pl::SIZE label;
+  int widest, dpi, skipIcons, fixedWidth;
+  pl::LONG cx, cy;
+};
+
+TEST(EntrySize, ByKindDpiAndSettings) {
+  const SizeCase cases[] = {
+      {"short label: the minimum width", false, {30, 12}, 0, 96, 0, 0, 70, 20},
+      {"icon + gap + label", false, {120, 12}, 0, 96, 0, 0, 140, 20},
+      {"label taller than the icon", false, {120, 30}, 0, 96, 0, 0, 140, 34},
+      {"skipIcons drops the icon column", false, {120, 12}, 0, 96, 1, 0, 124, 20},
+      {"192 dpi", false, {240, 24}, 0, 192, 0, 0, 280, 40},
+      {"separator takes the widest label", true, {0, 0}, 150, 96, 0, 0, 150, 3},
+      {"separator at least 70", true, {0, 0}, 40, 96, 0, 0, 70, 3},
+      {"separator at 192 dpi", true, {0, 0}, 40, 192, 0, 0, 140, 6},
+      {"fixedWidth 100 at 192 dpi", false, {240, 24}, 0, 192, 0, 100, 200, 40},
+      {"fixedWidth applies to separators", true, {0, 0}, 300, 192, 0, 100, 200, 6},
+  };
+  MenuItem program;
+  program.kind = KIND_PROGRAM;
+  for (const SizeCase& c : cases) {
+    DisplaySettings s{};
+    s.sepLineHeight = 3;
+    s.skipIcons = c.skipIcons;
+    s.fixedWidth = c.fixedWidth;
+    pl::SIZE size = EntrySize(c.separator ? nullptr : &program, c.label, c.widest, s, c.dpi, c.dpi);
+    EXPECT_EQ(size.cx, c.cx) << c.what;
+    EXPECT_EQ(size.cy, c.cy) << c.what;
+  }
+}
+
+class EntryDrawing : public MenuTest {
+ protected:
+  void SetUp() override {
+    MenuTest::SetUp();
+    DisplaySettings& s = displaySettings;
+    s.bgColor = 0x111111;
+    s.ibColor = 0x222222;
+    s.slColor = 0x333333;
+    s.fgColor = 0x444444;
+    s.htColor = 0x555555;
+    s.gtColor = 0x666666;
+    s.spColor = 0x777777;
+    s.sepLineOffset = 20;
+    s.sepLineHeight = 3;
+  }
+
+  // The drawing lines the entry adds to the log.
+  std::vector<std::string> Drawn(const pl::DRAWITEMSTRUCT& d) {
+    const std::size_t before = Log().size();
+    DrawEntry(view, &d);
+    std::vector<std::string> all = Log(), out;
+    for (std::size_t i = before; i < all.size(); ++i)
+      if (all[i].rfind("FillRect", 0) == 0 || all[i].rfind("DrawText", 0) == 0 ||
+          all[i].rfind("TransparentImage", 0) == 0 || all[i].rfind("DrawIconEx", 0) == 0 ||
+          all[i].rfind("BitBlt", 0) == 0)
+        out.push_back(all[i]);
+    return out;
+  }
+
+  // A program item with a stock bitmap of the program's own module.
+  MenuItem& Program(const char16_t* label, bool withBitmap) {
+    item.kind = KIND_PROGRAM;
+    item.label = label;
+    item.target = u"\\Windows\\notes.exe";
+    if (withBitmap) {
+      fake::AddBitmapResource(nullptr, 105);
+      item.icon = pl::LoadBitmapW(nullptr, 105);
+    }
+    return item;
+  }
+
+  MenuItem item;
+};
+
+TEST_F(EntryDrawing, UnselectedSelectedAndGrayedProgramAt96Dpi) {
+  fake::AddBitmapResource(nullptr, 105);
+  MenuItem& p = Program(u"Notes", false);
+  const pl::RECT r{0, 0, 100, 20};
+  p.icon = pl::LoadBitmapW(nullptr, 105);
+  const std::string bmp = fake::BitmapName(p.icon);
+  EXPECT_EQ(Drawn({pl::ODT_MENU, 0, 1, pl::ODA_DRAWENTIRE, 0, nullptr, nullptr, r,
+                   reinterpret_cast<std::uintptr_t>(&p)}),
+            (std::vector<std::string>{
+                "FillRect 17,0,100,20 0x111111", "FillRect 0,0,17,20 0x222222",
+                "TransparentImage 1,2,16,16 " + bmp + " src=0,0,16,16 key=0x01FE01",
+                "DrawText \"Notes\" 19,4,100,20 color=0x444444 mode=1 format=0x000040"}));
+  EXPECT_EQ(Drawn({pl::ODT_MENU, 0, 1, pl::ODA_SELECT, pl::ODS_SELECTED, nullptr, nullptr, r,
+                   reinterpret_cast<std::uintptr_t>(&p)}),
+            (std::vector<std::string>{
+                "FillRect 17,0,100,20 0x333333", "FillRect 0,0,17,20 0x333333",
+                "TransparentImage 1,2,16,16 " + bmp + " src=0,0,16,16 key=0x01FE01",
+                "DrawText \"Notes\" 19,4,100,20 color=0x555555 mode=1 format=0x000040"}));
+  std::vector<std::string> grayed = Drawn({pl::ODT_MENU, 0, 1, pl::ODA_DRAWENTIRE,
+                                           pl::ODS_GRAYED, nullptr, nullptr, r,
+                                           reinterpret_cast<std::uintptr_t>(&p)});
+  ASSERT_EQ(grayed.size(), 5u);
+  EXPECT_EQ(grayed[3], "DrawText \"Notes\" 20,5,101,21 color=0x555555 mode=1 format=0x000040");
+  EXPECT_EQ(grayed[4], "DrawText \"Notes\" 19,4,100,20 color=0x666666 mode=1 format=0x000040");
+  pl::DeleteObject(pl::Gdi(p.icon));
+  p.icon = nullptr;
+}
+
+TEST_F(EntryDrawing, ProgramAt192DpiScalesColumnPictureAndLabel) {
+  SetDpi(192);
+  fake::SetTextMetrics(12, 24);
+  fake::AddBitmapResource(nullptr, 105);
+  MenuItem& p = Program(u"Notes", false);
+  p.icon = pl::LoadBitmapW(nullptr, 105);
+  const std::string bmp = fake::BitmapName(p.icon);
+  EXPECT_EQ(Drawn({pl::ODT_MENU, 0, 1, pl::ODA_DRAWENTIRE, 0, nullptr, nullptr, {0, 40, 200, 80},
+                   reinterpret_cast<std::uintptr_t>(&p)}),
+            (std::vector<std::string>{
+                "FillRect 33,40,200,80 0x111111", "FillRect 0,40,33,80 0x222222",
+                "TransparentImage 1,44,32,32 " + bmp + " src=0,0,32,32 key=0x01FE01",
+                "DrawText \"Notes\" 35,48,200,80 color=0x444444 mode=1 format=0x000040"}));
+  pl::DeleteObject(pl::Gdi(p.icon));
+  p.icon = nullptr;
+}
+
+TEST_F(EntryDrawing, SeparatorFillsBackgroundColumnAndLine) {
+  const pl::DRAWITEMSTRUCT d{pl::ODT_MENU, 0, 0, pl::ODA_DRAWENTIRE, 0, nullptr, nullptr,
+                             {0, 20, 100, 25}, 0};
+  EXPECT_EQ(Drawn(d), (std::vector<std::string>{"FillRect 0,20,100,25 0x111111",
+                                                "FillRect 0,20,17,25 0x222222",
+                                                "FillRect 20,21,96,24 0x777777"}));
+  displaySettings.spColor = kNoColor;
+  SetDpi(192);
+  const pl::DRAWITEMSTRUCT d2{pl::ODT_MENU, 0, 0, pl::ODA_DRAWENTIRE, 0, nullptr, nullptr,
+                              {0, 40, 200, 50}, 0};
+  EXPECT_EQ(Drawn(d2), (std::vector<std::string>{"FillRect 0,40,200,50 0x111111",
+                                                 "FillRect 0,40,33,50 0x222222",
+                                                 "FillRect 40,42,192,48 0x444444"}))
+      << "without spColor the line takes fgColor";
+}
+
+TEST_F(EntryDrawing, NoIconBackgroundAndSkipIcons) {
+  MenuItem& p = Program(u"Notes", false);
+  const pl::DRAWITEMSTRUCT d{pl::ODT_MENU, 0, 1, pl::ODA_DRAWENTIRE, 0, nullptr, nullptr,
+                             {0, 0, 100, 20}, reinterpret_cast<std::uintptr_t>(&p)};
+  displaySettings.noIconBackground = 1;
+  EXPECT_EQ(Drawn(d), (std::vector<std::string>{
+                          "FillRect 0,0,100,20 0x111111",
+                          "DrawText \"Notes\" 19,4,100,20 color=0x444444 mode=1 format=0x000040"}));
+  displaySettings.noIconBackground = 0;
+  displaySettings.skipIcons = 1;
+  fake::AddShellIcon(p.target);
+  EXPECT_EQ(Drawn(d), (std::vector<std::string>{
+                          "FillRect 0,0,100,20 0x111111",
+                          "DrawText \"Notes\" 2,4,100,20 color=0x444444 mode=1 format=0x000040"}))
+      << "no icon fetched, the label starts at the left";
+  EXPECT_EQ(fake::LiveIcons(), 0);
+}
+
+// Where each kind takes its picture from when it has no bitmap of its own.
+TEST_F(EntryDrawing, IconSourcesByKindAreDrawnAndFreed) {
+  const pl::RECT r{0, 0, 100, 20};
+  auto drawnPicture = [&](MenuItem& i) {
+    for (const std::string& line : Drawn({pl::ODT_MENU, 0, 1, pl::ODA_DRAWENTIRE, 0, nullptr,
+                                          nullptr, r, reinterpret_cast<std::uintptr_t>(&i)}))
+      if (line.rfind("DrawIconEx", 0) == 0 || line.rfind("TransparentImage", 0) == 0)
+        return line.substr(0, line.find(" src="));
+    return std::string("none");
+  };
+  MenuItem& p = Program(u"Notes", false);
+  EXPECT_EQ(drawnPicture(p), "none") << "no shell icon for the target";
+  fake::AddShellIcon(u"\\Windows\\notes.exe");
+  EXPECT_EQ(drawnPicture(p), "DrawIconEx 1,2 shell:\\Windows\\notes.exe 0x0 flags=3");
+  displaySettings.noGetIcons = 1;
+  fake::AddIconResource(nullptr, 737);
+  EXPECT_EQ(drawnPicture(p), "DrawIconEx 1,2 res:0:737@16 0x0 flags=3");
+
+  WriteDeviceFile(u"\\icons\\set.dll", "MZ");
+  pl::HMODULE set = fake::ModuleOf(u"\\icons\\set.dll");
+  fake::AddIconResource(set, 5);
+  p.iconSpec = u"\\icons\\set.dll?5";
+  EXPECT_EQ(drawnPicture(p), "DrawIconEx 1,2 res:" +
+                                 std::to_string(reinterpret_cast<std::uintptr_t>(set)) +
+                                 ":5@16 0x0 flags=3");
+  EXPECT_EQ(fake::LoadedModules(), 0) << "the library of a drawn entry is freed after drawing";
+
+  MenuItem folder;
+  folder.kind = KIND_FOLDER;
+  folder.label = u"Docs";
+  folder.target = u"\\My Documents";
+  fake::AddBitmapResource(nullptr, 118);
+  folder.icon = pl::LoadBitmapW(nullptr, 118);
+  fake::AddIconResource(nullptr, 738);
+  EXPECT_EQ(drawnPicture(folder), "DrawIconEx 1,2 res:0:738@16 0x0 flags=3");
+  displaySettings.noGetIcons = 0;
+  EXPECT_EQ(drawnPicture(folder), "TransparentImage 1,2,16,16 " + fake::BitmapName(folder.icon))
+      << "without a shell icon the folder's own bitmap";
+  EXPECT_EQ(fake::LiveIcons(), 0) << "every fetched icon is destroyed after drawing";
+  pl::DeleteObject(pl::Gdi(folder.icon));
+  folder.icon = nullptr;
+}
+
+TEST_F(EntryDrawing, MeasureItemAnswersBySeparatorRuleWhenNoItemIsAttached) {
+  MenuItem& p = Program(u"A rather long label", false);  // 19 x 6 = 114
+  pl::MEASUREITEMSTRUCT m{pl::ODT_MENU, 0, 1, 0, 0, reinterpret_cast<std::uintptr_t>(&p)};
+  MeasureEntry(view, &m);
+  EXPECT_EQ(m.itemWidth, 134u);
+  EXPECT_EQ(m.itemHeight, 20u);
+  menuWidestLabel = 134;
+  pl::MEASUREITEMSTRUCT sep{pl::ODT_MENU, 0, 0, 0, 0, 0};
+  MeasureEntry(view, &sep);
+  EXPECT_EQ(sep.itemWidth, 134u);
+  EXPECT_EQ(sep.itemHeight, 3u);
+}
+
+}  // namespace
