@@ -17,6 +17,7 @@
 #include "platform/fake/screen.h"
 #include "platform/fake/strings.h"
 #include "platform/fake/window.h"
+#include "common/text.h"
 #include "tests/unit/world_test.h"
 
 class MenuTest : public WorldTest {
@@ -93,4 +94,5 @@ class MenuTest : public WorldTest {
   static std::string Handle(pl::HWND h) { return std::to_string(reinterpret_cast<std::uintptr_t>(h)); }
 
   MenuView view;
+  PictureHolder windowPicture;
 };
