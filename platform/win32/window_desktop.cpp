@@ -76,6 +76,9 @@ HWND CreateWindowExW(DWORD exStyle, const char16_t* className, const char16_t* w
   exStyle &= ~kDeviceOnlyExStyles;
   bool adapt = (style & WS_CHILD) && OtherProcessWindow(realParent);
   bool show = false;
+  // A device's top-level window has no caption unless it asks for one; the desktop would
+  // give an overlapped window one.
+  if (!(style & (WS_CHILD | WS_POPUP | WS_CAPTION))) style |= WS_POPUP;
   if (adapt) {
     ::POINT origin{x, y};
     ::ClientToScreen(realParent, &origin);
