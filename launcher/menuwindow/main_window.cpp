@@ -7,6 +7,7 @@
 #include "launcher/menu/menu_state.h"
 #include "launcher/settings/display_settings.h"
 #include "launcher/startup/startup_state.h"
+#include "launcher/startup/watcher_supervision.h"
 #include "launcher/startup/window_placement.h"
 #include "platform/draw.h"
 #include "platform/modules.h"
@@ -154,7 +155,7 @@ void MenuWindow::ShowDisplayMenu() { ShowMenu(view, currentMenuName); }
 
 // Close button, status window, task icons panel, then the watcher-supervision thread: filled
 // with the indicator windows and the supervision.
-void MenuWindow::CreateIndicatorsAndSupervision() {}
+void MenuWindow::CreateIndicatorsAndSupervision() { StartWatcherSupervision(programInstance); }
 
 // Posts MSG_USAGE_RELAY (0, 0) to the usage-list window when it exists: filled with the usage
 // list.
@@ -162,4 +163,7 @@ void MenuWindow::RelayUsageReset() {}
 
 // WM_CLOSE to the supervision window and the indicator windows; tray icons, menu background,
 // icon libraries, fonts and the stock icon library freed: filled by the owners of each.
-void MenuWindow::ReleaseOwnedResources() { DestroyMenuView(view); }
+void MenuWindow::ReleaseOwnedResources() {
+  StopWatcherSupervision();
+  DestroyMenuView(view);
+}

@@ -21,6 +21,7 @@
 #include "launcher/startup/instance.h"
 #include "launcher/startup/shortcuts.h"
 #include "launcher/startup/startup_state.h"
+#include "launcher/startup/watcher_deploy.h"
 #include "launcher/startup/window_placement.h"
 #include "platform/modules.h"
 #include "platform/screen.h"
@@ -113,7 +114,7 @@ void ResetMenuState() {
 }
 
 // Deploys the watcher with force and registers it: filled with the watcher deployment.
-void RegisterWatcher() {}
+void RegisterWatcher() { DeployWatcher(1); }
 
 // The file loaded as a data file when it exists, else the program itself.
 pl::HMODULE DataModuleOrProgram(const char16_t* path) {
