@@ -55,7 +55,7 @@ std::int32_t Number(const char16_t* text) {
 
 bool IsColourDelimiter(char16_t c) { return c == u',' || c == u';' || c == u' '; }
 
-// "r,g,b" (also "r g b" or "r;g;b"): the first three tokens, each cut to its low 8 bits.
+// "r,g,b" (also "r g b" or "r;g;b"): the first three tokens; RGB keeps the low 8 bits of each.
 pl::COLORREF Colour(const char16_t* value) {
   char16_t text[kColourChars + 1];
   CopyTruncated(text, kColourChars + 1, value);
@@ -64,7 +64,7 @@ pl::COLORREF Colour(const char16_t* value) {
   for (unsigned& component : part) {
     while (*p && IsColourDelimiter(*p)) ++p;
     if (!*p) break;
-    component = unsigned(Number(p)) & 0xFF;
+    component = unsigned(Number(p));
     while (*p && !IsColourDelimiter(*p)) ++p;
   }
   return pl::RGB(part[0], part[1], part[2]);
