@@ -181,6 +181,8 @@ TEST_F(MenuTest, ColourLinesSetTheMenuColoursAndMakeNoItem) {
       {u"#SLCOLOR 10", &DisplaySettings::slColor, 10},
       {u"#IBCOLOR ,, 7,8", &DisplaySettings::ibColor, 0x000807},
       {u"#SPCOLOR 0,0,0", &DisplaySettings::spColor, 0},
+      // Numbers beyond 32 bits are held at the limit before they are cut to 8 bits.
+      {u"#FGCOLOR 99999999999,-1,-99999999999", &DisplaySettings::fgColor, 0x00FFFF},
   };
   for (const ColourCase& c : cases) {
     SCOPED_TRACE(fake::Utf8(c.line));
