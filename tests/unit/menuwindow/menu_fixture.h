@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "launcher/menu/menu_file.h"
 #include "launcher/menu/menu_item.h"
 #include "launcher/menu/menu_state.h"
 #include "launcher/menuwindow/item_activation.h"
