@@ -153,16 +153,16 @@ void MenuWindow::CreateTrayAndPictures() { CreateMenuView(view, window, windowPi
 // filled with the popup cycle.
 void MenuWindow::ShowDisplayMenu() { ShowMenu(view, currentMenuName); }
 
-// Close button, status window, task icons panel, then the watcher-supervision thread: filled
-// with the indicator windows and the supervision.
+// The close button, the status window and the task icons panel come first: filled with the
+// indicator windows. Then the link to the watcher.
 void MenuWindow::CreateIndicatorsAndSupervision() { StartWatcherSupervision(programInstance); }
 
 // Posts MSG_USAGE_RELAY (0, 0) to the usage-list window when it exists: filled with the usage
 // list.
 void MenuWindow::RelayUsageReset() {}
 
-// WM_CLOSE to the supervision window and the indicator windows; tray icons, menu background,
-// icon libraries, fonts and the stock icon library freed: filled by the owners of each.
+// The supervision window is closed first; WM_CLOSE to the indicator windows is filled with
+// them. Then the tray icons, pictures, libraries and fonts of the menu view.
 void MenuWindow::ReleaseOwnedResources() {
   StopWatcherSupervision();
   DestroyMenuView(view);

@@ -18,7 +18,8 @@ namespace {
 // The milestones of a run, in the order start-up and shutdown reach them.
 const std::initializer_list<const char*> kMilestones = {
     "InitCommonControlsEx", "RegisterApplicationAlias", "RegSetValue",    "OpenEvent",
-    "CreateEvent",          "Sleep",                    "CreateWindow",   "SetWindowPos",
+    "CreateEvent",          "Sleep",                    "CreateWindow",   "CreateThread",
+    "SetWindowPos",
     "ShowWindow",           "SetForegroundWindow",      "PostQuitMessage", "DestroyWindow",
     "CloseHandle",          "ShellExecuteEx"};
 
@@ -71,9 +72,11 @@ TEST_F(StartupTest, ResidentRunOnTheTopBar) {
                   ScreenLines(26),
                   {"CreateWindow " + w + " PelkMenu \"\" style=0x50800000 ex=0x8 1,1,8,8 parent=" +
                        Id(bar),
+                   "CreateThread 4097",  // the watcher supervision, started by the window
                    "SetWindowPos " + w + " after=-1 0,0,0,0 flags=0x43", "ShowWindow " + w + " 5",
                    "ShowWindow " + w + " 5", "SetForegroundWindow " + Id(app), "Sleep 400",
-                   "PostQuitMessage 0", "DestroyWindow " + w, "CloseHandle 4096"}}));
+                   "CloseHandle 4097", "PostQuitMessage 0", "DestroyWindow " + w,
+                   "CloseHandle 4096"}}));
   EXPECT_EQ(mainWindow, nullptr);
   EXPECT_FALSE(fake::NamedEventExists(fake::Utf16(event)));
 }
