@@ -37,7 +37,7 @@ TEST_F(StartupInstances, LaterStartWithTheSameIdentityEndsAtOnceAndTheFirstKeeps
   ASSERT_TRUE(window);
   // "#STARTUP" and blanks do not count for the identity.
   for (const std::vector<std::string>& args :
-       {std::vector<std::string>{}, {"#STARTUP"}, {" ", "#STARTUP", " "}}) {
+       {std::vector<std::string>{}, {"#STARTUP"}, {"#STARTUP", "#startup"}}) {
     EXPECT_EQ(RunProgram("pelkmenu.exe", args, 10000), 0);
   }
   EXPECT_TRUE(first.Running());
