@@ -6,6 +6,7 @@
 #include "launcher/menu/menu_item.h"
 #include "launcher/menu/menu_state.h"
 #include "launcher/settings/display_settings.h"
+#include "launcher/startup/startup_state.h"
 #include "platform/fake/strings.h"
 #include "platform/fake/world.h"
 #include "tests/unit/world_test.h"
@@ -22,6 +23,8 @@ class MenuTest : public WorldTest {
     menuBackStack.clear();
     folderBase.clear();
     lastMenuName = u"main.pkm";
+    imageModule = nullptr;
+    languageModule = nullptr;
     fake::LoadStringScript(nullptr, SourceRoot() + "/launcher/resources/strings.rc");
   }
   void TearDown() override { ClearMenuItems(); }

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "launcher/menu/menu_file.h"
+#include "platform/fake/draw.h"
+#include "platform/fake/gdi.h"
 #include "platform/fake/registry.h"
+#include "platform/gdi.h"
 #include "platform/fake/special_folders.h"
 #include "platform/special_folders.h"
 #include "tests/unit/menu/menu_fixture.h"
@@ -262,6 +265,28 @@ TEST_F(MenuTest, ClearingTheMenuResetsTheWidestLabel) {
   ClearMenuItems();
   EXPECT_TRUE(menuItems.empty());
   EXPECT_EQ(menuWidestLabel, 0);
+}
+
+TEST_F(MenuTest, StockPicturesComeFromTheImageModuleAndDieWithTheirItems) {
+  pl::HMODULE images = reinterpret_cast<pl::HMODULE>(std::uintptr_t(0x5000));
+  imageModule = images;
+  fake::AddBitmapResource(images, 118);
+  ParseMenuLine(u"#FLD #PATH(\\Docs)");
+  ParseMenuLine(u"#CFG #PATH(sub.pkm)");  // 117 is not in this module
+  pl::HBITMAP folder = Item(0).icon;
+  ASSERT_NE(folder, nullptr);
+  EXPECT_EQ(fake::BitmapName(folder), "bmp:" + std::to_string(0x5000) + ":118");
+  EXPECT_EQ(Item(1).icon, nullptr);
+
+  // A picture put into an item without a stock id belongs to whoever put it there.
+  std::unique_ptr<MenuItem> applet = NewItem(KIND_PROGRAM);
+  pl::HBITMAP own = fake::MakeBitmap(16, 16);
+  applet->icon = own;
+  AddItem(std::move(applet));
+
+  ClearMenuItems();
+  EXPECT_FALSE(fake::GdiObjectExists(pl::Gdi(folder)));
+  EXPECT_TRUE(fake::GdiObjectExists(pl::Gdi(own)));
 }
 
 }  // namespace
