@@ -34,41 +34,7 @@ const char16_t* RestOfLine(const char16_t* line) {
   return *line ? line + 1 : line;
 }
 
-// A signed decimal number: leading blanks and tabs skipped, optional sign, digits up to the
-// first non-digit; no digits give 0. Values beyond 32 bits are held at the nearest limit.
-std::int32_t Number(const char16_t* text) {
-  while (*text == u' ' || *text == u'\t') ++text;
-  bool negative = *text == u'-';
-  if (*text == u'-' || *text == u'+') ++text;
-  std::int64_t value = 0;
-  for (; *text >= u'0' && *text <= u'9'; ++text) {
-    value = value * 10 + (*text - u'0');
-    if (value > INT32_MAX) {
-      value = std::int64_t(INT32_MAX) + 1;
-      break;
-    }
-  }
-  if (negative) value = -value;
-  if (value > INT32_MAX) value = INT32_MAX;
-  return std::int32_t(value);
-}
-
 bool IsColourDelimiter(char16_t c) { return c == u',' || c == u';' || c == u' '; }
-
-// "r,g,b" (also "r g b" or "r;g;b"): the first three tokens; RGB keeps the low 8 bits of each.
-pl::COLORREF Colour(const char16_t* value) {
-  char16_t text[kColourChars + 1];
-  CopyTruncated(text, kColourChars + 1, value);
-  unsigned part[3] = {0, 0, 0};
-  const char16_t* p = text;
-  for (unsigned& component : part) {
-    while (*p && IsColourDelimiter(*p)) ++p;
-    if (!*p) break;
-    component = unsigned(Number(p));
-    while (*p && !IsColourDelimiter(*p)) ++p;
-  }
-  return pl::RGB(part[0], part[1], part[2]);
-}
 
 // Hexadecimal digits after leading blanks (an optional "0x" allowed); false when none follow.
 bool HexNumber(const char16_t* text, std::int32_t* out) {
@@ -111,7 +77,7 @@ void PositionList(const char16_t* line, std::int32_t* const (&fields)[4]) {
   while (*p && *p != u'(') ++p;
   for (std::int32_t* field : fields) {
     if (!*p) return;
-    *field = Number(p + 1);
+    *field = ReadSettingsNumber(p + 1);
     do ++p; while (*p && *p != u',');
   }
 }
@@ -154,7 +120,27 @@ void TrimTrailingBlanks(char16_t* line) {
   while (length > 0 && IsBlank(line[length - 1])) line[--length] = 0;
 }
 
-// --- Rows that need more than one statement -----------------------------------------------
+// --- Rows ---------------------------------------------------------------------------------
+
+template <pl::COLORREF DisplaySettings::*Field>
+void ColourRow(const char16_t* line, int) {
+  cfg.*Field = ReadSettingsColour(RestOfLine(line));
+}
+
+template <char16_t (DisplaySettings::*Field)[kSettingsText]>
+void TextRow(const char16_t* line, int) {
+  Store(cfg.*Field, RestOfLine(line));
+}
+
+template <std::int32_t DisplaySettings::*Field, std::int32_t Value>
+void FlagRow(const char16_t*, int) {
+  cfg.*Field = Value;
+}
+
+template <std::int32_t DisplaySettings::*Field>
+void NumberRow(const char16_t* line, int) {
+  cfg.*Field = ReadSettingsNumber(RestOfLine(line));
+}
 
 void LoadFile(const char16_t* path, int depth);
 
@@ -179,10 +165,10 @@ void Include(const char16_t* line, int depth) {
 
 void IconsPanel(const char16_t* line, int) {
   cfg.iconsPanelOn = Bracketed(line, u"#ICONSPANEL").text[0] == u'1';
-  cfg.iconsPanelX = Number(Bracketed(line, u"#X").text);
-  cfg.iconsPanelY = Number(Bracketed(line, u"#Y").text);
-  cfg.iconsPanelW = Number(Bracketed(line, u"#W").text);
-  cfg.iconsPanelH = Number(Bracketed(line, u"#H").text);
+  cfg.iconsPanelX = ReadSettingsNumber(Bracketed(line, u"#X").text);
+  cfg.iconsPanelY = ReadSettingsNumber(Bracketed(line, u"#Y").text);
+  cfg.iconsPanelW = ReadSettingsNumber(Bracketed(line, u"#W").text);
+  cfg.iconsPanelH = ReadSettingsNumber(Bracketed(line, u"#H").text);
   if (Has(line, u"#BORDER")) cfg.iconsPanelBorder = 1;
   Sides(line, &cfg.iconsPanelFromRight, &cfg.iconsPanelFromBottom);
 }
@@ -197,13 +183,13 @@ void Battery(const char16_t* line, int) {
   StoreAfterWord(line, u"#menu", cfg.statusMenu);
   StoreAfterWord(line, u"#thmenu", cfg.statusHoldMenu);
   if (Has(line, u"#NOBORDER")) cfg.statusBorder = 0;
-  std::int32_t fontSize = Number(Bracketed(line, u"FONTSIZE").text);
+  std::int32_t fontSize = ReadSettingsNumber(Bracketed(line, u"FONTSIZE").text);
   cfg.statusFontSize = fontSize ? fontSize : 9;
   Sides(line, &cfg.statusFromRight, &cfg.statusFromBottom);
   Bracketed statusTemplate(line, u"bitemplate");
   if (!statusTemplate.empty()) Store(cfg.statusTemplate, statusTemplate.text);
   Bracketed interval(line, u"interval");
-  if (!interval.empty()) cfg.statusInterval = Number(interval.text);
+  if (!interval.empty()) cfg.statusInterval = ReadSettingsNumber(interval.text);
 }
 
 // A picture that does not fit its 80-character field is refused rather than cut: half a
@@ -242,7 +228,7 @@ void CloseButton(const char16_t* line, int) {
 }
 
 void ScreenShot(const char16_t* line, int) {
-  cfg.screenShotDelay = Number(Bracketed(line, u"DELAY").text);
+  cfg.screenShotDelay = ReadSettingsNumber(Bracketed(line, u"DELAY").text);
   Store(cfg.screenShotPath, Bracketed(line, u"PATH").text);
 }
 
@@ -318,20 +304,20 @@ struct KeywordRow {
 // "#DISPLAYFILETYPE" also begins with "#DISPLAY" and goes on matching; it is a different
 // keyword, so it does not switch on display mode.
 const KeywordRow kKeywords[] = {
-    {u"#CLEARTYPE"sv, [](const char16_t*, int) { cfg.clearType = 1; }, true},
-    {u"#DISPLAYFILETYPE"sv, [](const char16_t*, int) { cfg.hideExtensions = 0; }, true},
-    {u"#NOTGETICONS"sv, [](const char16_t*, int) { cfg.noGetIcons = 1; }},
-    {u"#MINIMISE"sv, [](const char16_t*, int) { cfg.minimiseTasks = 1; }},
+    {u"#CLEARTYPE"sv, FlagRow<&DisplaySettings::clearType, 1>, true},
+    {u"#DISPLAYFILETYPE"sv, FlagRow<&DisplaySettings::hideExtensions, 0>, true},
+    {u"#NOTGETICONS"sv, FlagRow<&DisplaySettings::noGetIcons, 1>},
+    {u"#MINIMISE"sv, FlagRow<&DisplaySettings::minimiseTasks, 1>},
     {u"#ICONSPANEL"sv, IconsPanel},
     {u"#BATTERY"sv, Battery},
-    {u"#FONTNAME "sv, [](const char16_t* l, int) { Store(cfg.fontName, RestOfLine(l)); }},
+    {u"#FONTNAME "sv, TextRow<&DisplaySettings::fontName>},
     {u"#DATEFORMAT"sv,
      [](const char16_t* l, int) { StorePicture(l, u"DATEFORMAT", cfg.dateFormat); }},
     {u"#TIMEFORMAT"sv,
      [](const char16_t* l, int) { StorePicture(l, u"TIMEFORMAT", cfg.timeFormat); }},
     {u"#CORNER("sv, Corner},
     {u"#INCLUDE "sv, Include},
-    {u"#SNOTIFYSOUND "sv, [](const char16_t* l, int) { Store(cfg.notifySound, RestOfLine(l)); }},
+    {u"#SNOTIFYSOUND "sv, TextRow<&DisplaySettings::notifySound>},
     {u"#SKIPICONS"sv,
      [](const char16_t*, int) {
        cfg.skipIcons = 1;
@@ -340,45 +326,45 @@ const KeywordRow kKeywords[] = {
      }},
     {u"#FONTSIZE "sv,
      [](const char16_t* l, int) {
-       std::int32_t size = Number(RestOfLine(l));
+       std::int32_t size = ReadSettingsNumber(RestOfLine(l));
        cfg.menuFontSize = size ? size : 10;
      }},
     {u"#TOPNUMS "sv,
      [](const char16_t* l, int) {
-       std::int32_t count = Number(RestOfLine(l));
+       std::int32_t count = ReadSettingsNumber(RestOfLine(l));
        cfg.topCount = count ? count : 10;
      }},
     {u"#LANGUAGE "sv, [](const char16_t* l, int) { HexNumber(RestOfLine(l), &cfg.languageId); }},
-    {u"#OKMODEOS"sv, [](const char16_t*, int) { cfg.okModeOs = 1; }},
+    {u"#OKMODEOS"sv, FlagRow<&DisplaySettings::okModeOs, 1>},
     {u"#SCROLL"sv,
      [](const char16_t* l, int) {
        cfg.scrollMenus = Has(l, u"#yes");
        cfg.pageBackItem = Has(l, u"#back");
      }},
     {u"#FONTTYPE "sv, FontType},
-    {u"#FGCOLOR "sv, [](const char16_t* l, int) { cfg.fgColor = Colour(RestOfLine(l)); }},
-    {u"#SMALLBITMAP "sv, [](const char16_t* l, int) { cfg.stretchSmallBitmap = Has(l, u"stretch"); }},
-    {u"#seplineoffset "sv, [](const char16_t* l, int) { cfg.sepLineOffset = Number(RestOfLine(l)); }},
+    {u"#FGCOLOR "sv, ColourRow<&DisplaySettings::fgColor>},
+    {u"#SMALLBITMAP "sv,
+     [](const char16_t* l, int) { cfg.stretchSmallBitmap = Has(l, u"stretch"); }},
+    {u"#seplineoffset "sv, NumberRow<&DisplaySettings::sepLineOffset>},
     {u"#seplineheight "sv,
-     [](const char16_t* l, int) { cfg.sepLineHeight = Number(RestOfLine(l)) + 2; }},
-    {u"#BITMAPS "sv, [](const char16_t* l, int) { Store(cfg.bitmapsName, RestOfLine(l)); }},
-    {u"#BGCOLOR "sv, [](const char16_t* l, int) { cfg.bgColor = Colour(RestOfLine(l)); }},
-    {u"#BCCOLOR "sv, [](const char16_t* l, int) { cfg.bcColor = Colour(RestOfLine(l)); }},
-    {u"#SPCOLOR "sv, [](const char16_t* l, int) { cfg.spColor = Colour(RestOfLine(l)); }},
-    {u"#MFCOLOR "sv, [](const char16_t* l, int) { cfg.mfColor = Colour(RestOfLine(l)); }},
-    {u"#WNCOLOR "sv, [](const char16_t* l, int) { cfg.wnColor = Colour(RestOfLine(l)); }},
-    {u"#BCOLORWHITE "sv, [](const char16_t* l, int) { cfg.battWhiteColor = Colour(RestOfLine(l)); }},
-    {u"#BCOLORBG "sv, [](const char16_t* l, int) { cfg.battBgColor = Colour(RestOfLine(l)); }},
-    {u"#BCOLORRED "sv, [](const char16_t* l, int) { cfg.battRedColor = Colour(RestOfLine(l)); }},
-    {u"#BCOLORYELLOW "sv,
-     [](const char16_t* l, int) { cfg.battYellowColor = Colour(RestOfLine(l)); }},
-    {u"#BCOLORGREEN "sv, [](const char16_t* l, int) { cfg.battGreenColor = Colour(RestOfLine(l)); }},
-    {u"#DELAY "sv, [](const char16_t* l, int) { cfg.startDelay = Number(RestOfLine(l)); }},
-    {u"#HTCOLOR "sv, [](const char16_t* l, int) { cfg.htColor = Colour(RestOfLine(l)); }},
-    {u"#GTCOLOR "sv, [](const char16_t* l, int) { cfg.gtColor = Colour(RestOfLine(l)); }},
-    {u"#SLCOLOR "sv, [](const char16_t* l, int) { cfg.slColor = Colour(RestOfLine(l)); }},
-    {u"#IPCOLOR "sv, [](const char16_t* l, int) { cfg.ipColor = Colour(RestOfLine(l)); }},
-    {u"#IBCOLOR "sv, [](const char16_t* l, int) { cfg.ibColor = Colour(RestOfLine(l)); }},
+     [](const char16_t* l, int) { cfg.sepLineHeight = ReadSettingsNumber(RestOfLine(l)) + 2; }},
+    {u"#BITMAPS "sv, TextRow<&DisplaySettings::bitmapsName>},
+    {u"#BGCOLOR "sv, ColourRow<&DisplaySettings::bgColor>},
+    {u"#BCCOLOR "sv, ColourRow<&DisplaySettings::bcColor>},
+    {u"#SPCOLOR "sv, ColourRow<&DisplaySettings::spColor>},
+    {u"#MFCOLOR "sv, ColourRow<&DisplaySettings::mfColor>},
+    {u"#WNCOLOR "sv, ColourRow<&DisplaySettings::wnColor>},
+    {u"#BCOLORWHITE "sv, ColourRow<&DisplaySettings::battWhiteColor>},
+    {u"#BCOLORBG "sv, ColourRow<&DisplaySettings::battBgColor>},
+    {u"#BCOLORRED "sv, ColourRow<&DisplaySettings::battRedColor>},
+    {u"#BCOLORYELLOW "sv, ColourRow<&DisplaySettings::battYellowColor>},
+    {u"#BCOLORGREEN "sv, ColourRow<&DisplaySettings::battGreenColor>},
+    {u"#DELAY "sv, NumberRow<&DisplaySettings::startDelay>},
+    {u"#HTCOLOR "sv, ColourRow<&DisplaySettings::htColor>},
+    {u"#GTCOLOR "sv, ColourRow<&DisplaySettings::gtColor>},
+    {u"#SLCOLOR "sv, ColourRow<&DisplaySettings::slColor>},
+    {u"#IPCOLOR "sv, ColourRow<&DisplaySettings::ipColor>},
+    {u"#IBCOLOR "sv, ColourRow<&DisplaySettings::ibColor>},
     {u"#DISPLAY"sv,
      [](const char16_t*, int) {
        cfg.displayMode = 1;
@@ -386,9 +372,10 @@ const KeywordRow kKeywords[] = {
        cfg.displayOnly = 1;
      },
      false, u"#DISPLAYFILETYPE"sv},
-    {u"#NOMAKEICONLIST"sv, [](const char16_t*, int) { cfg.makeIconList = 0; }},
+    {u"#NOMAKEICONLIST"sv, FlagRow<&DisplaySettings::makeIconList, 0>},
     {u"#CLOSEBUTTON"sv, CloseButton},
-    {u"#CLOSESKIN"sv, [](const char16_t* l, int) { Store(cfg.closeSkin, Bracketed(l, u"IMAGE").text); }},
+    {u"#CLOSESKIN"sv,
+     [](const char16_t* l, int) { Store(cfg.closeSkin, Bracketed(l, u"IMAGE").text); }},
     {u"#TASKS"sv,
      [](const char16_t*, int) {
        cfg.displayMode = 1;
@@ -403,21 +390,23 @@ const KeywordRow kKeywords[] = {
        cfg.closeTasksMode = 1;
      }},
     {u"#SSCREEN"sv, ScreenShot},
-    {u"#NOBORDER"sv, [](const char16_t*, int) { cfg.windowBorder = 0; }},
-    {u"#HIDECLOSEOK"sv, [](const char16_t*, int) { cfg.showCloseOk = 0; }},
+    {u"#NOBORDER"sv, FlagRow<&DisplaySettings::windowBorder, 0>},
+    {u"#HIDECLOSEOK"sv, FlagRow<&DisplaySettings::showCloseOk, 0>},
     {u"#BACKGROUND "sv, Background},
     {u"#WINDOW"sv, Window},
     {u"#MENU "sv, [](const char16_t* l, int) { Store(mainMenuName, RestOfLine(l)); }},
-    {u"#THMENU "sv, [](const char16_t* l, int) { Store(cfg.holdMenu, RestOfLine(l)); }},
+    {u"#THMENU "sv, TextRow<&DisplaySettings::holdMenu>},
     {u"#TRAY"sv, Tray},
     {u"#HIDEWINDOW"sv,
      [](const char16_t*, int) {
        cfg.trayMode = 1;
        cfg.showInTaskbar = 0;
      }},
-    {u"#NOICONBG"sv, [](const char16_t*, int) { cfg.noIconBackground = 1; }},
+    {u"#NOICONBG"sv, FlagRow<&DisplaySettings::noIconBackground, 1>},
     {u"#fixedwidth"sv,
-     [](const char16_t* l, int) { cfg.fixedWidth = Number(Bracketed(l, u"FIXEDWIDTH").text); }},
+     [](const char16_t* l, int) {
+       cfg.fixedWidth = ReadSettingsNumber(Bracketed(l, u"FIXEDWIDTH").text);
+     }},
 };
 
 bool BeginsWith(const char16_t* line, std::u16string_view keyword) {
@@ -468,4 +457,36 @@ void LoadSettings(const char16_t* fileName) {
     return;
   }
   LoadFile(path, 0);
+}
+
+std::int32_t ReadSettingsNumber(const char16_t* text) {
+  while (*text == u' ' || *text == u'\t') ++text;
+  bool negative = *text == u'-';
+  if (*text == u'-' || *text == u'+') ++text;
+  std::int64_t value = 0;
+  for (; *text >= u'0' && *text <= u'9'; ++text) {
+    value = value * 10 + (*text - u'0');
+    if (value > INT32_MAX) {
+      value = std::int64_t(INT32_MAX) + 1;
+      break;
+    }
+  }
+  if (negative) value = -value;
+  if (value > INT32_MAX) value = INT32_MAX;
+  return std::int32_t(value);
+}
+
+
+pl::COLORREF ReadSettingsColour(const char16_t* value) {
+  char16_t text[kColourChars + 1];
+  CopyTruncated(text, kColourChars + 1, value);
+  unsigned part[3] = {0, 0, 0};
+  const char16_t* p = text;
+  for (unsigned& component : part) {
+    while (*p && IsColourDelimiter(*p)) ++p;
+    if (!*p) break;
+    component = unsigned(ReadSettingsNumber(p));
+    while (*p && !IsColourDelimiter(*p)) ++p;
+  }
+  return pl::RGB(part[0], part[1], part[2]);
 }

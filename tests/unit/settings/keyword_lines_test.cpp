@@ -17,7 +17,8 @@ struct Expect {
   Expect{#f, [](const DisplaySettings& s) { return std::to_string((long long)(s.f)); }, \
          std::to_string((long long)(v))}
 #define T(f, v) Expect{#f, [](const DisplaySettings& s) { return fake::Utf8(s.f); }, v}
-#define MENU(v) Expect{"mainMenuName", [](const DisplaySettings&) { return fake::Utf8(mainMenuName); }, v}
+#define MENU(v) \
+  Expect{"mainMenuName", [](const DisplaySettings&) { return fake::Utf8(mainMenuName); }, v}
 
 struct Case {
   const char* text;  // the settings file

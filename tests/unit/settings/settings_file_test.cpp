@@ -38,7 +38,8 @@ TEST_F(SettingsTest, FileThatDoesNotOpenChangesNothing) {
   const Missing kMissing[] = {
       {"no such file", u"missing.pkc", [] {}},
       {"a folder of that name", u"sub", [] { fake::MakeFolder(u"\\Program Files\\pelk\\sub"); }},
-      {"in another folder only", u"x.pkc", [] { WriteDeviceFile(u"\\Windows\\x.pkc", "#FONTSIZE 12"); }},
+      {"in another folder only", u"x.pkc",
+       [] { WriteDeviceFile(u"\\Windows\\x.pkc", "#FONTSIZE 12"); }},
       {"locked", nullptr, [] { fake::LockFile(kMainSettings); }},
       {"read-only (opened for update)", nullptr,
        [] { fake::SetAttributes(kMainSettings, pl::FILE_ATTRIBUTE_READONLY); }},
@@ -79,7 +80,8 @@ TEST_F(SettingsTest, EveryAcceptedEncodingReadsTheSame) {
 }
 
 TEST_F(SettingsTest, IncludedFileIsReadInPlace) {
-  WriteDeviceFile(u"\\Program Files\\pelk\\colours.pkc", "#FONTSIZE 12\n#TOPNUMS 7\n#FGCOLOR 1,0,0\n");
+  WriteDeviceFile(u"\\Program Files\\pelk\\colours.pkc",
+                  "#FONTSIZE 12\n#TOPNUMS 7\n#FGCOLOR 1,0,0\n");
   WriteDeviceFile(u"\\Storage\\more.pkc", "#INCLUDE nowhere.pkc\n#DELAY 250\n");
   Load(
       "#FONTSIZE 11\n"
@@ -125,7 +127,8 @@ TEST_F(SettingsTest, IncludeDepthIsBounded) {
   for (int k = 0; k < files; ++k) {
     std::string text = "#TOPNUMS " + std::to_string(k + 1) + "\n#INCLUDE level" +
                        std::to_string(k + 1) + ".pkc\n";
-    std::u16string name = u"\\Program Files\\pelk\\level" + fake::Utf16(std::to_string(k)) + u".pkc";
+    std::u16string name =
+        u"\\Program Files\\pelk\\level" + fake::Utf16(std::to_string(k)) + u".pkc";
     WriteDeviceFile(name.c_str(), text);
   }
   LoadSettings(u"level0.pkc");
