@@ -54,7 +54,7 @@ void RegisterAlias() {
 void ShowStatus(pl::HWND existing) {
   const char16_t* state = u"OFF";
   if (existing) {
-    char16_t title[256];
+    char16_t title[256] = u"";
     pl::GetWindowTextW(existing, title, 256);
     state = title[0] == u'w' ? u"ON" : u"SUSPEND";
   }

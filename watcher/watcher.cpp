@@ -58,7 +58,7 @@ void Watcher::ForgetTracked() {
 
 void Watcher::OnEvent(pl::UINT code, pl::HWND w) {
   if (w == window) return;
-  char16_t title[90], className[90];
+  char16_t title[90] = u"", className[90] = u"";  // stay empty for a window already gone
   pl::GetWindowTextW(w, title, 90);
   pl::GetClassNameW(w, className, 90);
   for (std::uint32_t i = 0; i < clients.count; ++i)

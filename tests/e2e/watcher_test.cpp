@@ -1,0 +1,261 @@
+// pelksw under Wine beside devshell: its version, its status box, rules that start programs
+// when windows open and close, control of a running watcher, its log, and how pelkmenu writes,
+// replaces, starts and joins it.
+#include <cstdio>
+
+#include "tests/e2e/harness.h"
+
+namespace e2e {
+namespace {
+
+constexpr int kWaitMs = 10000;
+const std::string kRules = "C:\\pelk\\w_rules.txt", kLog = "C:\\pelk\\w.log";
+const std::string kOnRecord = "C:\\pelk\\w_on.txt", kOffRecord = "C:\\pelk\\w_off.txt";
+const std::string kInstalled = "C:\\windows\\pelksw.exe", kOldCopy = "C:\\windows\\pelksw.old";
+
+// A rule for windows of class "NotesMain": each command starts a taskapp that records its start.
+std::string NotesRule(const std::string& extra = "") {
+  return "#c[notesmain] #on[C:\\pelk\\taskapp.exe] #onp[class(OnRan) title(on) record(" +
+         kOnRecord + ")] #off[C:\\pelk\\taskapp.exe] #offp[class(OffRan) title(off) record(" +
+         kOffRecord + ")]" + extra + "\r\n";
+}
+
+std::string Hex(Hwnd w) {
+  char text[24];
+  std::snprintf(text, sizeof text, "%llx", (unsigned long long)w);
+  return text;
+}
+
+// How many programs a record file says were started.
+int Starts(const std::string& record) {
+  std::optional<std::string> text = ReadFile(record);
+  int n = 0;
+  for (std::size_t at = 0; text && (at = text->find("start ", at)) != std::string::npos; ++at) ++n;
+  return n;
+}
+
+std::vector<std::string> Lines(const std::string& windowsPath) {
+  std::vector<std::string> out;
+  std::string text = ReadFile(windowsPath).value_or(""), line;
+  for (char c : text) {
+    if (c == '\n') {
+      out.push_back(line);
+      line.clear();
+    } else if (c != '\r') {
+      line += c;
+    }
+  }
+  return out;
+}
+
+class Watcher : public DeviceTest {
+ protected:
+  void SetUp() override {
+    DeviceTest::SetUp();
+    for (const std::string& f : {kRules, kLog, kOnRecord, kOffRecord, kInstalled, kOldCopy})
+      RemoveFile(f);
+  }
+  void TearDown() override {
+    if (Hwnd w = FindWindow("PELKSWATCH_CLASS")) PostMessage(w, 1525);
+    WaitNoWindow("PELKSWATCH_CLASS", "*", kWaitMs);
+    DeviceTest::TearDown();
+  }
+  // Starts the resident watcher with the rules and the log, as a device start-up would.
+  Hwnd Install(const std::string& rules, const std::vector<std::string>& more = {}) {
+    WriteFile(kRules, rules);
+    std::vector<std::string> args{"#install", "file(" + kRules + ")", "log(" + kLog + ")"};
+    args.insert(args.end(), more.begin(), more.end());
+    watcher_ = std::make_unique<Program>("pelksw.exe", args);
+    return WaitWindow("PELKSWATCH_CLASS", "*", kWaitMs);
+  }
+  // Opens a window that the notes rule matches; its handle.
+  Hwnd OpenNotes(std::unique_ptr<Program>* holder, const std::string& title) {
+    *holder = std::make_unique<Program>("taskapp.exe", std::vector<std::string>{"class(NotesMain)", "title(" + title + ")"});
+    return WaitWindow("NotesMain", title, kWaitMs);
+  }
+  static std::string Title(Hwnd w) {
+    std::optional<WindowInfo> info = GetWindowInfo(w);
+    return info ? info->title : "";
+  }
+
+  std::unique_ptr<Program> watcher_;
+};
+
+TEST_F(Watcher, VersionExitsWithNineAndStartsNothing) {
+  EXPECT_EQ(RunProgram("pelksw.exe", {"#version"}), 9);
+  EXPECT_EQ(FindWindow("PELKSWATCH_CLASS"), 0u);
+}
+
+TEST_F(Watcher, StatusBoxShowsForEachStateAndTheStateFollowsStopAndStart) {
+  auto boxShown = [] {
+    Program status("pelksw.exe");
+    Hwnd box = WaitWindow("#32770", "Pelk Software Watch", kWaitMs);
+    if (box) PostMessage(box, 0x0010);  // WM_CLOSE answers the box
+    return box != 0 && status.Wait(kWaitMs) == 0;
+  };
+  EXPECT_TRUE(boxShown());  // "OFF"
+  Hwnd w = Install("");
+  ASSERT_NE(w, 0u);
+  EXPECT_EQ(Title(w), "w");
+  EXPECT_TRUE(boxShown());  // "ON"
+  EXPECT_EQ(RunProgram("pelksw.exe", {"#stop"}), 0);
+  EXPECT_TRUE(WaitUntil([&] { return Title(w) == "s"; }, kWaitMs));
+  EXPECT_TRUE(boxShown());  // "SUSPEND"
+  EXPECT_EQ(RunProgram("pelksw.exe", {"#start", "#version"}), 9);
+  EXPECT_TRUE(WaitUntil([&] { return Title(w) == "w"; }, kWaitMs));
+}
+
+TEST_F(Watcher, RuleRunsOnWhenAWindowOpensAndOffWhenItClosesWithExactLogLines) {
+  ASSERT_NE(Install(NotesRule()), 0u);
+  std::unique_ptr<Program> notes;
+  Hwnd w = OpenNotes(&notes, "Memo");
+  ASSERT_NE(w, 0u);
+  EXPECT_TRUE(WaitUntil([] { return Starts(kOnRecord) == 1; }, kWaitMs));
+  PostMessage(w, 0x0010);
+  EXPECT_TRUE(WaitUntil([] { return Starts(kOffRecord) == 1; }, kWaitMs));
+
+  // The lines about this window, in order (activation lines depend on the desktop's focus).
+  const std::string h = Hex(w);
+  std::vector<std::string> about;
+  for (const std::string& l : Lines(kLog))
+    if (l.find(h) != std::string::npos || l.rfind("DoDestroy", 0) == 0 || l.rfind("DoCommand", 0) == 0)
+      if (l.rfind("Activated", 0) != 0 && l.rfind("Title changed", 0) != 0) about.push_back(l);
+  EXPECT_EQ(Lines(kLog).front(), "Registered");
+  const std::string on = "DoCommand C:\\pelk\\taskapp.exe:class(OnRan) title(on) record(" + kOnRecord + ")";
+  const std::string off = "DoCommand C:\\pelk\\taskapp.exe:class(OffRan) title(off) record(" + kOffRecord + ")";
+  EXPECT_EQ(about, (std::vector<std::string>{
+                       "Created 1 " + h + " Memo:NotesMain",
+                       "DoCreate " + h + " find result 0",
+                       "DoCreate " + h + " setup result 1",
+                       "DoCreate " + h + " item added Memo:NotesMain (C:\\pelk\\taskapp.exe:C:\\pelk\\taskapp.exe)",
+                       on,
+                       "Destroyed 2 " + h + " :",
+                       "DoDestroy find result 1",
+                       "DoDestroy onlyone rules (0)",
+                       off,
+                   }));
+}
+
+TEST_F(Watcher, OnlyOneStartsOnceForTwoWindows) {
+  ASSERT_NE(Install(NotesRule(" #onlyone")), 0u);
+  std::unique_ptr<Program> first, second;
+  Hwnd a = OpenNotes(&first, "A");
+  Hwnd b = OpenNotes(&second, "B");
+  ASSERT_TRUE(a && b);
+  EXPECT_TRUE(WaitUntil([] { return Starts(kOnRecord) == 1; }, kWaitMs));
+  PostMessage(a, 0x0010);
+  ASSERT_TRUE(WaitNoWindow("NotesMain", "A", kWaitMs));
+  EXPECT_TRUE(WaitUntil([] {
+    for (const std::string& l : Lines(kLog))
+      if (l.rfind("DoDestroy onlyone rules (2)", 0) == 0) return true;  // B, second in the list
+    return false;
+  }, kWaitMs));
+  EXPECT_EQ(Starts(kOffRecord), 0);
+  PostMessage(b, 0x0010);
+  EXPECT_TRUE(WaitUntil([] { return Starts(kOffRecord) == 1; }, kWaitMs));
+  EXPECT_EQ(Starts(kOnRecord), 1);
+}
+
+TEST_F(Watcher, StopAndStartOnTheRunningWatcher) {
+  Hwnd w = Install(NotesRule());
+  ASSERT_NE(w, 0u);
+  EXPECT_EQ(RunProgram("pelksw.exe", {"#stop"}), 0);
+  ASSERT_TRUE(WaitUntil([&] { return Title(w) == "s"; }, kWaitMs));
+  std::unique_ptr<Program> early;
+  ASSERT_NE(OpenNotes(&early, "While stopped"), 0u);
+  EXPECT_EQ(RunProgram("pelksw.exe", {"#start"}), 0);
+  ASSERT_TRUE(WaitUntil([&] { return Title(w) == "w"; }, kWaitMs));
+  std::unique_ptr<Program> late;
+  ASSERT_NE(OpenNotes(&late, "After start"), 0u);
+  EXPECT_TRUE(WaitUntil([] { return Starts(kOnRecord) == 1; }, kWaitMs));
+  std::vector<std::string> requests;
+  for (const std::string& l : Lines(kLog))
+    if (l.find("watch request") != std::string::npos) requests.push_back(l);
+  EXPECT_EQ(requests, (std::vector<std::string>{"Stop watch request", "Start watch request"}));
+}
+
+TEST_F(Watcher, InstallStopAppliesNoRulesUntilStart) {
+  Hwnd w = Install(NotesRule(), {"#stop"});
+  ASSERT_NE(w, 0u);
+  EXPECT_EQ(Title(w), "s");
+  std::unique_ptr<Program> notes;
+  ASSERT_NE(OpenNotes(&notes, "Memo"), 0u);
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  EXPECT_EQ(Starts(kOnRecord), 0);
+}
+
+TEST_F(Watcher, ReloadForgetsTheOpenWindowAndUsesTheNewRules) {
+  ASSERT_NE(Install(NotesRule()), 0u);
+  std::unique_ptr<Program> notes;
+  Hwnd w = OpenNotes(&notes, "Memo");
+  ASSERT_TRUE(WaitUntil([] { return Starts(kOnRecord) == 1; }, kWaitMs));
+  WriteFile(kRules, "#c[calcmain] #on[C:\\pelk\\taskapp.exe] #onp[class(CalcOn) record(" + kOnRecord + ")]\r\n");
+  EXPECT_EQ(RunProgram("pelksw.exe", {"#reload"}), 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  PostMessage(w, 0x0010);
+  ASSERT_TRUE(WaitNoWindow("NotesMain", "Memo", kWaitMs));
+  std::unique_ptr<Program> calc = std::make_unique<Program>("taskapp.exe", std::vector<std::string>{"class(CalcMain)", "title(Calc)"});
+  EXPECT_TRUE(WaitUntil([] { return Starts(kOnRecord) == 2; }, kWaitMs));
+  EXPECT_EQ(Starts(kOffRecord), 0);
+}
+
+TEST_F(Watcher, UnloadEndsTheWatcherAndTheTaskbarKeepsWorking) {
+  ASSERT_NE(Install(""), 0u);
+  EXPECT_EQ(RunProgram("pelksw.exe", {"#unload"}), 0);
+  EXPECT_TRUE(WaitNoWindow("PELKSWATCH_CLASS", "*", kWaitMs));
+  ASSERT_TRUE(watcher_->Wait(kWaitMs).has_value());
+  EXPECT_EQ(Lines(kLog).back(), "DeRegistered");
+  EXPECT_TRUE(SendMessage(TopBar(), 0).has_value());  // WM_NULL: the bar still answers
+  EXPECT_NE(FindWindow("HHTaskBar"), 0u);
+}
+
+TEST_F(Watcher, WithoutTheShellTheWatcherEnds) {
+  StopDevShell();
+  WriteFile(kRules, "");
+  EXPECT_EQ(RunProgram("pelksw.exe", {"#install", "log(" + kLog + ")"}), 0);
+  EXPECT_EQ(Lines(kLog), (std::vector<std::string>{"Cannot find shell"}));
+  ASSERT_TRUE(StartDevShell());
+}
+
+TEST_F(Watcher, RegisterWritesTheBuiltWatcherAndReplacesAnOlderOneInUse) {
+  const std::optional<std::string> built = ReadFile("C:\\pelk\\pelksw.exe");
+  ASSERT_TRUE(built);
+  EXPECT_EQ(RunProgram("pelkmenu.exe", {"#register"}), 0);
+  EXPECT_EQ(ReadFile(kInstalled), built);
+
+  // An older watcher: a program that answers "#version" with an exit code below 9 (winctl's
+  // usage error, 2), running from the watcher path so the file is in use.
+  const std::optional<std::string> older = ReadFile("C:\\pelk\\winctl.exe");
+  ASSERT_TRUE(older && WriteFile(kInstalled, *older));
+  Program inUse(kInstalled, {"wait", "NoSuchClass", "*", "30000"});
+  ASSERT_TRUE(inUse.started());
+  EXPECT_EQ(RunProgram("pelkmenu.exe", {"#register"}), 0);
+  EXPECT_EQ(ReadFile(kInstalled), built);
+  EXPECT_EQ(ReadFile(kOldCopy), older);
+  inUse.Stop();
+  EXPECT_EQ(RunProgram("pelkmenu.exe", {"#register"}), 0);
+  EXPECT_FALSE(ReadFile(kOldCopy).has_value());  // the leftover is deleted first
+}
+
+TEST_F(Watcher, ResidentLauncherWithIconsPanelStartsAMissingWatcherAndJoinsIt) {
+  ASSERT_TRUE(RegSetString("Software\\pelk\\watch", "log", kLog));
+  WriteFile("C:\\pelk\\w_icons.pkc", "#ICONSPANEL #ICONSPANEL(1)\r\n");
+  Program menu("pelkmenu.exe", {"#config(w_icons.pkc)"});
+  Hwnd w = WaitWindow("PELKSWATCH_CLASS", "*", 15000);
+  ASSERT_NE(w, 0u);
+  EXPECT_EQ(Title(w), "s");  // started with "#install #stop"
+  EXPECT_TRUE(WaitUntil([] {
+    for (const std::string& l : Lines(kLog))
+      if (l.rfind("Add request ", 0) == 0) return true;
+    return false;
+  }, kWaitMs));
+  Hwnd supervision = FindWindow("PelkMWath");
+  ASSERT_NE(supervision, 0u);
+  std::vector<std::string> adds;
+  for (const std::string& l : Lines(kLog))
+    if (l.rfind("Add request ", 0) == 0) adds.push_back(l);
+  EXPECT_EQ(adds.front(), "Add request " + Hex(supervision));
+}
+
+}  // namespace
+}  // namespace e2e
