@@ -476,7 +476,6 @@ std::int32_t ReadSettingsNumber(const char16_t* text) {
   return std::int32_t(value);
 }
 
-
 pl::COLORREF ReadSettingsColour(const char16_t* value) {
   char16_t text[kColourChars + 1];
   CopyTruncated(text, kColourChars + 1, value);
