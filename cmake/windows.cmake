@@ -34,6 +34,8 @@ if(EXISTS ${CMAKE_SOURCE_DIR}/platform/win32/entry/pelkmenu.cpp)
   if(TARGET pelksw)
     # The launcher embeds the very watcher file this build made.
     add_dependencies(pelkmenu pelksw)
+    set_source_files_properties(${CMAKE_SOURCE_DIR}/launcher/resources/pelksw.rc
+                                PROPERTIES OBJECT_DEPENDS ${CMAKE_BINARY_DIR}/pelksw.exe)
     target_compile_definitions(pelkmenu PRIVATE PELKSW_EXE="$<TARGET_FILE:pelksw>")
   endif()
 endif()
