@@ -56,10 +56,12 @@ pelk_env_up() {
   export WINEPREFIX="$state/prefix" WINEARCH=win64 WINEDEBUG=-all
   export WINEDLLOVERRIDES="mscoree,mshtml=;aygshell,coredll,phone=n,b"
   rm -rf "$WINEPREFIX"
-  # The first Wine process starts Wine's background services, which inherit its output: keep
-  # that away from any caller's pipe.
+  mkdir -p "$WINEPREFIX"
+  # A persistent server for the whole run, started before any Wine process. The first Wine
+  # process starts Wine's background services, which inherit its output: keep that away from
+  # any caller's pipe.
+  wineserver -p >/dev/null 2>&1 </dev/null || { echo "wine_env: wineserver failed" >&2; return 1; }
   wineboot -i >/dev/null 2>&1 </dev/null || { echo "wine_env: wineboot failed" >&2; return 1; }
-  wineserver -p >/dev/null 2>&1 </dev/null
   cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
   # Without a window manager, managed windows stall on hiding; 96 dpi until a test says else.
   printf '%s\r\n' 'Windows Registry Editor Version 5.00' '' \
