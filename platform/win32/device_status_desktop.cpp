@@ -2,12 +2,29 @@
 // unknown) and local time, and the system's date and time formatting.
 #include "platform/device_status.h"
 
+#include <string>
+
 #include "platform/win32/win32.h"
 
 namespace pl {
 namespace {
 
 DWORD Clamp32(DWORDLONG bytes) { return bytes > 0xFFFFFFFFull ? 0xFFFFFFFFu : DWORD(bytes); }
+
+// The device's "\Windows" is the system's store; on a desktop that is the Windows folder,
+// wherever the process's current drive lies.
+std::wstring DesktopPath(const char16_t* path) {
+  std::wstring p = w32::W(path);
+  const std::size_t n = 8;  // "\Windows"
+  if (p.size() >= n && ::CompareStringOrdinal(p.c_str(), int(n), L"\\Windows", int(n), TRUE) ==
+                           CSTR_EQUAL &&
+      (p.size() == n || p[n] == L'\\')) {
+    wchar_t windows[MAX_PATH];
+    UINT length = ::GetWindowsDirectoryW(windows, MAX_PATH);
+    if (length > 0 && length < MAX_PATH) p.replace(0, n, windows, length);
+  }
+  return p;
+}
 
 ::SYSTEMTIME ToWin(const SYSTEMTIME& t) {
   return ::SYSTEMTIME{t.wYear, t.wMonth, t.wDayOfWeek, t.wDay,
@@ -31,7 +48,8 @@ void GlobalMemoryStatus(MEMORYSTATUS* status) {
 BOOL GetDiskFreeSpaceExW(const char16_t* path, std::uint64_t* freeBytesAvailable,
                          std::uint64_t* totalBytes, std::uint64_t* totalFreeBytes) {
   ULARGE_INTEGER available{}, total{}, totalFree{};
-  if (!::GetDiskFreeSpaceExW(w32::W(path), &available, &total, &totalFree)) return 0;
+  if (!path || !::GetDiskFreeSpaceExW(DesktopPath(path).c_str(), &available, &total, &totalFree))
+    return 0;
   if (freeBytesAvailable) *freeBytesAvailable = available.QuadPart;
   if (totalBytes) *totalBytes = total.QuadPart;
   if (totalFreeBytes) *totalFreeBytes = totalFree.QuadPart;

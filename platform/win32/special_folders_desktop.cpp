@@ -5,6 +5,9 @@
 
 #include "platform/win32/win32.h"
 
+// <shlobj.h> maps the name onto its W variant; the seam's operation keeps the plain name.
+#undef SHGetSpecialFolderPath
+
 namespace pl {
 
 BOOL SHGetSpecialFolderPath(HWND owner, char16_t* path, int csidl, BOOL create) {
