@@ -1,4 +1,5 @@
 // The rules file (which lines are rules, how they are read) and trying a rule on a window.
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,27 @@ TEST_F(MatchRuleTest, LongValuesAreCutToTheirFields) {
   std::u16string title(150, u't');
   ASSERT_TRUE(watcher::MatchRule(u"#c[calc] #on[a]", Window(u"D", title, 21), &record_));
   EXPECT_EQ(std::u16string(record_.title), title.substr(0, 99));
+}
+
+}  // namespace
+
+namespace {
+
+// The sample configuration's rules file: its prose lines must not turn into rules.
+TEST(SampleRules, HoldsExactlyItsFourRules) {
+  std::string root = PELK_TEST_DATA;
+  root.erase(root.rfind("/tests/unit/"));
+  std::FILE* f = std::fopen((root + "/samples/rules.txt").c_str(), "rb");
+  ASSERT_NE(f, nullptr);
+  std::string bytes;
+  for (int c; (c = std::fgetc(f)) != EOF;) bytes += char(c);
+  std::fclose(f);
+  fake::Reset();
+  fake::PutFile(u"\\rules.txt", bytes);
+  StringList rules;
+  EXPECT_EQ(watcher::LoadRules(&rules, u"\\rules.txt"), 4);
+  for (std::uint32_t i = 0; i < rules.count; ++i) EXPECT_EQ(rules.At(i)[0], u'#');
+  rules.Clear();
 }
 
 }  // namespace
