@@ -2,8 +2,6 @@
 // begins the line decides what it makes.
 #include "launcher/menu/menu_file.h"
 
-#include <cstdint>
-
 #include "common/files.h"
 #include "common/registry.h"
 #include "common/strings.h"
@@ -14,6 +12,7 @@
 #include "launcher/menu/menu_text.h"
 #include "launcher/menu/text_macros.h"
 #include "launcher/settings/display_settings.h"
+#include "launcher/settings/settings_file.h"
 #include "platform/special_folders.h"
 
 namespace {
@@ -49,38 +48,10 @@ std::u16string LabelFromTarget(const std::u16string& target) {
   return label;
 }
 
-// A signed decimal number as the settings file reads it: leading blanks skipped, optional sign,
-// digits; no digits give 0; values beyond 32 bits are held at the nearest limit.
-std::int32_t ReadNumber(const std::u16string& text) {
-  std::size_t i = 0;
-  while (i < text.size() && (text[i] == u' ' || text[i] == u'\t')) ++i;
-  const bool negative = i < text.size() && text[i] == u'-';
-  if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) ++i;
-  std::int64_t value = 0;
-  for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9' && value <= INT32_MAX; ++i)
-    value = value * 10 + (text[i] - u'0');
-  if (negative) value = -value;
-  return std::int32_t(value > INT32_MAX ? INT32_MAX : value < INT32_MIN ? INT32_MIN : value);
-}
-
-// The colour after the line's first blank, read as the settings file reads colours: its first
-// 80 characters cut into tokens at ",", ";" and blanks; the first three tokens are red, green
-// and blue, each reduced to 8 bits, a missing one 0.
+// The colour after the line's first blank, read as the settings file reads colours.
 pl::COLORREF ReadColour(const std::u16string& line) {
   const std::size_t blank = line.find(u' ');
-  const std::u16string value = blank == std::u16string::npos ? u"" : line.substr(blank + 1, 80);
-  auto isDelimiter = [](char16_t c) { return c == u',' || c == u';' || c == u' '; };
-  unsigned parts[3] = {0, 0, 0};
-  std::size_t i = 0;
-  for (unsigned& part : parts) {
-    while (i < value.size() && isDelimiter(value[i])) ++i;
-    if (i == value.size()) break;
-    std::size_t end = i;
-    while (end < value.size() && !isDelimiter(value[end])) ++end;
-    part = unsigned(ReadNumber(value.substr(i, end - i))) & 0xFF;
-    i = end;
-  }
-  return pl::RGB(parts[0], parts[1], parts[2]);
+  return ReadSettingsColour(blank == std::u16string::npos ? u"" : line.c_str() + blank + 1);
 }
 
 void ProgramLine(const std::u16string& prepared) {
