@@ -8,7 +8,7 @@
 #include "common/strings.h"
 #include "launcher/menu/menu_item.h"
 #include "launcher/menu/menu_state.h"
-#include "launcher/settings/display_settings.h"
+#include "launcher/menu/menu_text.h"
 #include "platform/files.h"
 
 namespace {
@@ -47,16 +47,6 @@ bool ListFolder(const std::u16string& folder, Visit visit) {
   } while (pl::FindNextFileW(find, &entry));
   pl::FindClose(find);
   return true;
-}
-
-// The name cut at its last "." when hideExtensions is on.
-std::u16string ShownName(const char16_t* name) {
-  std::u16string shown = name;
-  if (displaySettings.hideExtensions) {
-    const std::size_t dot = shown.rfind(u'.');
-    if (dot != std::u16string::npos) shown.resize(dot);
-  }
-  return shown;
 }
 
 // The parent of a folder: cut at its last "\", and "\" when nothing remains.
@@ -109,7 +99,7 @@ int BuildFolderMenu(const std::u16string& folder) {
   if (!listed) return 0;
   const bool listedFiles = ListFolder(folder, [&](const pl::WIN32_FIND_DATAW& entry) {
     if (IsFolder(entry) || std::u16string(entry.cFileName) == u"icon.lnk") return;
-    const std::u16string label = ShownName(entry.cFileName);
+    const std::u16string label = ShownFileName(entry.cFileName);
     const std::u16string path = JoinPath(folder, entry.cFileName);
     MakeProgramItem(label, path, u"", u"", u"#CMD #NAME(" + label + u") #PATH(" + path + u")");
   });
@@ -130,7 +120,7 @@ int InsertFolder(const std::u16string& folder) {
   if (!listed) return int(menuItems.size());
   ListFolder(folder, [&](const pl::WIN32_FIND_DATAW& entry) {
     if (!IsFolder(entry))
-      entries.push_back({true, ShownName(entry.cFileName), JoinPath(folder, entry.cFileName), {}});
+      entries.push_back({true, ShownFileName(entry.cFileName), JoinPath(folder, entry.cFileName), {}});
   });
   for (Entry& e : entries) e.key = Mapped(e.name, LowerChar);
   std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {

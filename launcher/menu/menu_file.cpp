@@ -40,12 +40,7 @@ std::u16string AfterLastBackslash(const std::u16string& path) {
 
 // A label made from a target: its last part, without its extension when hideExtensions is on.
 std::u16string LabelFromTarget(const std::u16string& target) {
-  std::u16string label = AfterLastBackslash(target);
-  if (displaySettings.hideExtensions) {
-    const std::size_t dot = label.rfind(u'.');
-    if (dot != std::u16string::npos) label.resize(dot);
-  }
-  return label;
+  return ShownFileName(AfterLastBackslash(target));
 }
 
 // The colour after the line's first blank, read as the settings file reads colours.

@@ -2,6 +2,7 @@
 #include "launcher/menu/menu_text.h"
 
 #include "common/strings.h"
+#include "launcher/settings/display_settings.h"
 
 std::u16string Bracketed(const char16_t* key, const std::u16string& line) {
   char16_t value[kMenuText];
@@ -19,4 +20,10 @@ void ReplaceEvery(std::u16string& text, const char16_t* find, const std::u16stri
     text.replace(pos, findLength, replacement);
     from = pos + replacement.size();
   }
+}
+
+std::u16string ShownFileName(const std::u16string& name) {
+  const std::size_t dot = name.rfind(u'.');
+  if (!displaySettings.hideExtensions || dot == std::u16string::npos) return name;
+  return name.substr(0, dot);
 }

@@ -13,3 +13,6 @@ std::u16string Bracketed(const char16_t* key, const std::u16string& line);
 // so that a replacement holding find is never replaced again. A replacement that would make the
 // text longer than kMenuText - 1 characters is not made, and replacing stops there.
 void ReplaceEvery(std::u16string& text, const char16_t* find, const std::u16string& replacement);
+
+// A file name as menus show it: cut at its last "." when hideExtensions is on.
+std::u16string ShownFileName(const std::u16string& name);
