@@ -106,14 +106,15 @@ bool Holds(const std::u16string& text, const char16_t* macro) {
   return FindNoCase(text.c_str(), macro) != nullptr;
 }
 
+// The date or the time by the settings' picture; empty when it does not fit in 48 characters.
 std::u16string DateTimeText(bool date, const pl::SYSTEMTIME& now) {
-  char16_t out[kDateTimeChars] = u"";
-  if (date)
-    pl::GetDateFormatW(pl::LOCALE_USER_DEFAULT, 0, &now, displaySettings.dateFormat, out,
-                       kDateTimeChars);
-  else
-    pl::GetTimeFormatW(pl::LOCALE_USER_DEFAULT, 0, &now, displaySettings.timeFormat, out,
-                       kDateTimeChars);
+  char16_t out[kDateTimeChars];
+  const int written =
+      date ? pl::GetDateFormatW(pl::LOCALE_USER_DEFAULT, 0, &now, displaySettings.dateFormat, out,
+                                kDateTimeChars)
+           : pl::GetTimeFormatW(pl::LOCALE_USER_DEFAULT, 0, &now, displaySettings.timeFormat, out,
+                                kDateTimeChars);
+  if (written <= 0) return u"";
   out[kDateTimeChars - 1] = 0;
   return out;
 }

@@ -102,6 +102,11 @@ TEST_F(TextMacrosTest, DateAndTimeFollowTheSettingsPictures) {
   EXPECT_EQ(Caption(u"#info #TEXT(#DA, #TI)"), u"2026-03-09 Mon, 02:07 PM");
 }
 
+TEST_F(TextMacrosTest, ADateLongerThan48CharactersIsLeftOut) {
+  CopyTruncated(displaySettings.dateFormat, kSettingsPicture, u"dddd dddd dddd dddd dddd dddd dddd dddd");
+  EXPECT_EQ(Caption(u"#info #TEXT([#DA] #TI)"), u"[] 14:07");
+}
+
 TEST_F(TextMacrosTest, FreeStorageTakesTheTotalFreeOnlyWhenItIsBelowTheTotal) {
   struct Case {
     std::uint64_t available, total, totalFree;
