@@ -108,33 +108,44 @@ TEST_F(MenuPopup, NextPageKeepsTheProcessAndShowsTheNextPage) {
   EXPECT_EQ(menu.Wait(kStartMs), 0);
 }
 
+// The hot spot sits on the right end of the top bar: a tap there anchors the popup at the
+// top right, where the default anchor would be the top left.
+constexpr char kRightHotSpot[] = "#WINDOW(460,1,16,16)\r\n";
+
 TEST_F(MenuPopup, ATapOnTheHotSpotOpensTheMenuAtTheCornerOfTheTap) {
-  ASSERT_TRUE(WriteSettings("#WINDOW(420,560,20,20)\r\n"));
+  ASSERT_TRUE(WriteSettings(kRightHotSpot));
   Program menu("pelkmenu.exe", {"#config(menu_e2e.pkc)"});
   Hwnd hotSpot = WaitWindow("PelkMenu", "*", kStartMs);
   ASSERT_NE(hotSpot, 0u);
   std::optional<WindowInfo> spot = GetWindowInfo(hotSpot);
-  ASSERT_TRUE(spot && spot->left > 240 && spot->top > 320) << "hot spot in the lower right quarter";
-  ASSERT_TRUE(Xdo("mousemove " + At(spot->left + 5, spot->top + 5) + " click 1"));
+  ASSERT_TRUE(spot && spot->left > 240) << "hot spot in the right half of the screen";
+  ASSERT_TRUE(Xdo("mousemove " + At(spot->left + 6, spot->top + 6) + " click 1"));
   std::optional<WindowInfo> popup = WaitPopup();
   ASSERT_TRUE(popup);
   EXPECT_NEAR(popup->right, 480, 2);
-  EXPECT_NEAR(popup->bottom, 640 - kBar, 2);
-  ASSERT_TRUE(Xdo("mousemove 10 100 click 1"));
-  EXPECT_TRUE(WaitUntil([] { return FindWindow("#32768") == 0 ||
-                                    !GetWindowInfo(FindWindow("#32768"))->visible; }, 5000));
+  EXPECT_NEAR(popup->top, kBar, 2) << "top-aligned below ScaleToDpi(26)";
+  ASSERT_TRUE(Xdo("mousemove 10 400 click 1"));
+  EXPECT_TRUE(WaitUntil(
+      [] {
+        Hwnd open = FindWindow("#32768");
+        std::optional<WindowInfo> info = open ? GetWindowInfo(open) : std::nullopt;
+        return !info || !info->visible;
+      },
+      5000));
   EXPECT_TRUE(menu.Running()) << "a resident instance stays after its menu closed";
 }
 
 TEST_F(MenuPopup, TapAndHoldOnTheHotSpotWithoutAHoldMenuEndsTheProgram) {
-  ASSERT_TRUE(WriteSettings("#WINDOW(420,560,20,20)\r\n"));
+  ASSERT_TRUE(WriteSettings(kRightHotSpot));
   Program menu("pelkmenu.exe", {"#config(menu_e2e.pkc)"});
   Hwnd hotSpot = WaitWindow("PelkMenu", "*", kStartMs);
   ASSERT_NE(hotSpot, 0u);
   std::optional<WindowInfo> spot = GetWindowInfo(hotSpot);
   ASSERT_TRUE(spot);
-  ASSERT_TRUE(Xdo("mousemove " + At(spot->left + 5, spot->top + 5) + " mousedown 1 sleep 1.2 mouseup 1"));
+  ASSERT_TRUE(Xdo("mousemove " + At(spot->left + 6, spot->top + 6) +
+                  " mousedown 1 sleep 1.2 mouseup 1"));
   EXPECT_EQ(menu.Wait(kStartMs), 0) << "the hold ends the resident instance";
+  EXPECT_EQ(FindWindow("#32768"), 0u) << "and shows no menu";
 }
 
 TEST_F(MenuPopup, ATrayIconOpensItsMenuAtTheBottomRightWithItsOpenStatePicture) {
