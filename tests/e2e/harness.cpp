@@ -529,6 +529,7 @@ void ResetDevice() {
   EndStrayPrograms();
   RegDeleteKey("Software\\pelk");
   if (device.logPixels != kDefaultDpi) SetLogPixels(kDefaultDpi);
+  if (device.devshell <= 0) StartDevShell();  // a test that stopped it may have failed early
 }
 }  // namespace
 

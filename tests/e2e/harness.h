@@ -8,8 +8,8 @@
 // relative paths mean the root, as on a device.
 //
 // Tests derive their fixture from e2e::DeviceTest: before and after each test it ends every
-// program still running (devshell and Wine's services excepted), deletes HKCU\Software\pelk and
-// puts LogPixels back to 96.
+// program still running (devshell and Wine's services excepted), deletes HKCU\Software\pelk,
+// puts LogPixels back to 96 and starts devshell again if a test stopped it.
 #pragma once
 
 #include <gtest/gtest.h>

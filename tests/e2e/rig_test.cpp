@@ -22,6 +22,17 @@ TEST_F(RigTest, TopBarSpansTheScreenTopAndTodaySitsBelowIt) {
             (std::vector<int>{0, 26, 480, 640}));
 }
 
+TEST_F(RigTest, TopBarHeightFollowsTheScreenDpi) {
+  StopDevShell();
+  SetLogPixels(192);
+  ASSERT_TRUE(StartDevShell());
+  std::optional<WindowInfo> bar = GetWindowInfo(TopBar());
+  ASSERT_TRUE(bar);
+  EXPECT_EQ(bar->bottom - bar->top, 52);
+  EXPECT_EQ(bar->right, 480);
+  StopDevShell();  // the fixture brings it back at 96 dpi
+}
+
 TEST_F(RigTest, DeviceRequestsBecomeOneLogLineEach) {
   struct Case {
     std::uint64_t code;
