@@ -222,6 +222,10 @@ TEST_F(Watcher, RegisterWritesTheBuiltWatcherAndReplacesAnOlderOneInUse) {
   ASSERT_TRUE(built);
   EXPECT_EQ(RunProgram("pelkmenu.exe", {"#register"}), 0);
   EXPECT_EQ(ReadFile(kInstalled), built);
+  // The watcher it started with "#register" names itself as ":PELKSW".
+  EXPECT_TRUE(WaitUntil([] {
+    return RegString("Software\\pelk\\aliases", ":PELKSW") == "\"" + kInstalled + "\"";
+  }, kWaitMs)) << RegString("Software\\pelk\\aliases", ":PELKSW").value_or("(none)");
 
   // An older watcher: a program that answers "#version" with an exit code below 9 (winctl's
   // usage error, 2), running from the watcher path so the file is in use.
