@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/text.h"
 #include "launcher/settings/display_settings.h"
 #include "launcher/startup/instance.h"
 #include "platform/fake/sync.h"
@@ -85,6 +86,20 @@ TEST_F(InstanceCheck, FailedEventIsNoError) {
   pl::HANDLE event = reinterpret_cast<pl::HANDLE>(1);
   EXPECT_TRUE(CheckInstance(u"", false, &event));
   EXPECT_EQ(event, nullptr);
+}
+
+// Another start may take the identity while a restart settles: the event then exists already
+// and this process ends.
+TEST_F(InstanceCheck, IdentityTakenDuringTheRestartWait) {
+  std::u16string name = InstanceEventName(Identity(u"", u"pelkmenu.pkm", u"#RESTART"));
+  CopyTruncated(mainMenuName, kSettingsText, u"pelkmenu.pkm");
+  fake::OnSleep([&](pl::DWORD ms) {
+    if (ms == 600) fake::AddNamedEvent(name);
+  });
+  pl::HANDLE event = nullptr;
+  EXPECT_FALSE(CheckInstance(u"#RESTART", true, &event));
+  EXPECT_EQ(event, nullptr);
+  EXPECT_EQ(Log("CloseHandle").size(), 1u);
 }
 
 // Close-tasks mode includes tasks mode and wins the menu name.

@@ -6,6 +6,7 @@
 #include "launcher/settings/display_settings.h"
 #include "launcher/startup/startup_state.h"
 #include "launcher/startup/window_placement.h"
+#include "platform/fake/gdi.h"
 #include "tests/unit/startup/startup_fixture.h"
 
 using Lines = std::vector<std::string>;
@@ -85,4 +86,48 @@ TEST_F(MainWindowMessages, RepositionFollowsTheSettings) {
   pl::GetWindowRect(window, &r);
   EXPECT_EQ(r.left, 440);
   EXPECT_EQ(r.right, 500);
+}
+
+// With a window picture the hot spot is drawn in WM_ERASEBKGND at its 96-dpi size scaled with
+// the horizontal dpi: stretched, or tiled with "#TILE" (windowTile 0), stretched when tiling
+// fails; there is then no colour fill.
+TEST_F(MainWindowMessages, WindowPictureIsStretchedOrTiled) {
+  struct Case {
+    int windowTile;
+    bool tileFails;
+    const char* first;
+    const char* second;  // the fallback, or "" when none
+  };
+  const Case cases[] = {
+      {1, false, "StretchBlt", ""},
+      {0, false, "BitBlt", ""},
+      {0, true, "BitBlt", "StretchBlt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "windowTile " << c.windowTile << " fails " << c.tileFails);
+    displaySettings.windowTile = c.windowTile;
+    displaySettings.windowW = 20;
+    displaySettings.windowH = 10;
+    dpiX = 192;
+    dpiY = 96;
+    object.windowPicture.Attach(fake::MakeBitmap(16, 16));
+    if (c.tileFails) fake::FailGdiCall("BitBlt");
+    fake::world().log.clear();
+    fake::PaintWindow(window);
+    Lines blits = Effects({"BitBlt", "StretchBlt"});
+    ASSERT_FALSE(blits.empty());
+    EXPECT_EQ(blits[0].rfind(std::string(c.first) + " " + fake::HandleText(fake::PaintDc(window)) +
+                                 " 0 0 ",
+                             0),
+              0u)
+        << blits[0];
+    if (*c.second) {
+      ASSERT_EQ(blits.back().rfind(c.second, 0), 0u);
+      EXPECT_NE(blits.back().find(" 0 0 40 20 "), std::string::npos) << blits.back();
+    } else {
+      EXPECT_EQ(blits.back().rfind(c.first, 0), 0u);
+    }
+    EXPECT_TRUE(Log("FillRect").empty());
+    object.windowPicture.Release();
+  }
 }

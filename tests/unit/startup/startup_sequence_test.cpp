@@ -84,6 +84,7 @@ TEST_F(StartupTest, ResidentRunOnTheTopBar) {
 // "#DISPLAY": no instance event, a hidden top-level window, the foreground left alone.
 TEST_F(StartupTest, DisplayRunSkipsTheInstanceCheck) {
   AddTopBar();
+  pl::SetForegroundWindow(fake::AddWindow(u"App", u"Notes", pl::RECT{0, 26, 480, 640}, 9));
   fake::AddNamedEvent(fake::Utf16(EventOf(u"pelkmenu.pkm", u"#DISPLAY")));
   fake::world().log.clear();
   EndLoopWith(MSG_QUIT);
