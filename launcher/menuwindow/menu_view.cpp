@@ -27,7 +27,6 @@ pl::HWND usageListWindow = nullptr;
 
 namespace {
 
-constexpr pl::WPARAM kCodeMainMenu = 0;
 constexpr pl::UINT kTrayIconClosed = 510;
 constexpr pl::UINT kTrayIconOpen = 520;
 constexpr pl::DWORD kNotifyIconSize = 152;
@@ -63,21 +62,7 @@ void LoadTrayIcons(MenuView& view) {
   }
 }
 
-}  // namespace
 
-void NotifyTrayIcon(const MenuView& view, pl::DWORD message, int entry, pl::UINT callback,
-                    pl::HICON icon) {
-  pl::NOTIFYICONDATAW data{};
-  data.cbSize = kNotifyIconSize;
-  data.hWnd = view.window;
-  data.uID = static_cast<pl::UINT>(TRAY_ID_BASE + entry);
-  data.uFlags = pl::NIF_MESSAGE | pl::NIF_ICON;
-  data.uCallbackMessage = callback;
-  data.hIcon = icon;
-  pl::Shell_NotifyIconW(message, &data);
-}
-
-namespace {
 
 // A picture file named in the settings: as named, else in the program folder; the setting
 // becomes the path found, or empty.
@@ -155,7 +140,7 @@ struct CodeMenu {
 CodeMenu MenuOfCode(pl::WPARAM code) {
   const DisplaySettings& s = displaySettings;
   switch (code) {
-    case kCodeMainMenu: return {mainMenuName};
+    case CODE_MAIN_MENU: return {mainMenuName};
     case CODE_STATUS_MENU: return {s.statusMenu};
     case CODE_HOLD_MENU: return {s.holdMenu};
     case CODE_STATUS_HOLD_MENU: return {s.statusHoldMenu};
@@ -183,6 +168,18 @@ void MoveOntoTopBar(MenuView& view) {
 }
 
 }  // namespace
+
+void NotifyTrayIcon(const MenuView& view, pl::DWORD message, int entry, pl::UINT callback,
+                    pl::HICON icon) {
+  pl::NOTIFYICONDATAW data{};
+  data.cbSize = kNotifyIconSize;
+  data.hWnd = view.window;
+  data.uID = static_cast<pl::UINT>(TRAY_ID_BASE + entry);
+  data.uFlags = pl::NIF_MESSAGE | pl::NIF_ICON;
+  data.uCallbackMessage = callback;
+  data.hIcon = icon;
+  pl::Shell_NotifyIconW(message, &data);
+}
 
 pl::HICON LoadIconSpec(MenuView& view, const std::u16string& spec, pl::HMODULE* library) {
   if (library) *library = nullptr;
@@ -258,7 +255,7 @@ void OnHotSpotTap(MenuView& view, pl::POINT client) {
   popupAnchor = TapAnchor(screen, pl::GetSystemMetrics(pl::SM_CXSCREEN),
                           pl::GetSystemMetrics(pl::SM_CYSCREEN));
   pl::SHRGINFO gesture{20, view.window, client, pl::SHRG_RETURNCMD};
-  pl::WPARAM code = kCodeMainMenu;
+  pl::WPARAM code = CODE_MAIN_MENU;
   if (pl::SHRecognizeGesture(&gesture) == pl::GN_CONTEXTMENU) {
     if (!displaySettings.holdMenu[0]) {
       pl::SendMessageW(view.window, MSG_QUIT, 0, 0);

@@ -6,6 +6,7 @@
 #include "menu_fixture.h"
 #include "platform/draw.h"
 #include "platform/gdi.h"
+#include "platform/fake/gdi.h"
 #include "platform/fake/modules.h"
 
 namespace {
@@ -221,6 +222,36 @@ TEST_F(EntryDrawing, MeasureItemAnswersBySeparatorRuleWhenNoItemIsAttached) {
   MeasureEntry(view, &sep);
   EXPECT_EQ(sep.itemWidth, 134u);
   EXPECT_EQ(sep.itemHeight, 3u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EntryDrawing, AMenuBackgroundFromTheProgramFolderIsCopiedBehindUnselectedEntries) {
+  WriteDeviceFile(u"\\Program Files\\pelk\\paper.bmp", "BM");
+  CopyTruncated(displaySettings.backgroundImage, kSettingsText, u"paper.bmp");
+  CreateMenuView(view, view.window, windowPicture);
+  EXPECT_EQ(std::u16string(displaySettings.backgroundImage), u"\\Program Files\\pelk\\paper.bmp");
+  ASSERT_NE(view.backgroundDc, nullptr);
+  const std::string source = fake::HandleText(view.backgroundDc);
+  MenuItem& p = Program(u"Notes", false);
+  const pl::RECT r{0, 40, 100, 60};
+  std::vector<std::string> unselected = Drawn({pl::ODT_MENU, 0, 1, pl::ODA_DRAWENTIRE, 0,
+                                               nullptr, nullptr, r,
+                                               reinterpret_cast<std::uintptr_t>(&p)});
+  ASSERT_GE(unselected.size(), 2u);
+  EXPECT_EQ(unselected[0].substr(0, unselected[0].find(" 0xCC0020")),
+            "BitBlt 0 17 40 83 20 " + source + " 0 40")
+      << "the picture's rows of the entry, right of the icon column";
+  EXPECT_EQ(unselected[1], "FillRect 0,40,17,60 0x222222");
+  std::vector<std::string> selected = Drawn({pl::ODT_MENU, 0, 1, pl::ODA_SELECT,
+                                             pl::ODS_SELECTED, nullptr, nullptr, r,
+                                             reinterpret_cast<std::uintptr_t>(&p)});
+  EXPECT_EQ(selected[0], "FillRect 17,40,100,60 0x333333") << "a selected entry is filled";
+  const pl::HDC dc = view.backgroundDc;
+  DestroyMenuView(view);
+  EXPECT_FALSE(fake::DcExists(dc)) << "the background's context goes with the window";
 }
 
 }  // namespace
