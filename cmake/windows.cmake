@@ -40,6 +40,7 @@ if(EXISTS ${CMAKE_SOURCE_DIR}/platform/win32/entry/pelkmenu.cpp)
   endif()
 endif()
 include(${CMAKE_SOURCE_DIR}/launcher/resources/glyphset.cmake)
+include(${CMAKE_SOURCE_DIR}/watcher/watcher_icon.cmake)
 
 file(GLOB RIG_DIRS LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/rig/*)
 foreach(dir ${RIG_DIRS})
