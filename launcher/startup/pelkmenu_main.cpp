@@ -113,7 +113,7 @@ void ResetMenuState() {
     currentMenuName = u"#TASKS";
 }
 
-// Deploys the watcher with force and registers it: filled with the watcher deployment.
+// "#register": the watcher file written again and the watcher registered.
 void RegisterWatcher() { DeployWatcher(1); }
 
 // The file loaded as a data file when it exists, else the program itself.
