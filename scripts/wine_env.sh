@@ -40,7 +40,7 @@ pelk_start_xvfb() {
 pelk_install() {
   local bin="$1" dest="$WINEPREFIX/drive_c/pelk"
   mkdir -p "$dest" "$WINEPREFIX/drive_c/windows/AppButtons"
-  cp "$bin"/*.exe "$dest"/
+  cp "$bin"/*.exe "$dest"/ || return 1
   cp "$bin"/*.dll "$dest"/ 2>/dev/null || true
   cp -r "$pelk_root"/samples/. "$dest"/
 }
@@ -69,7 +69,9 @@ pelk_env_up() {
     '[HKEY_CURRENT_USER\Control Panel\Desktop]' '"LogPixels"=dword:00000060' '' \
     >"$WINEPREFIX/drive_c/setup.reg"
   wine reg import 'C:\setup.reg' >/dev/null 2>&1 </dev/null
-  [ -n "$bin" ] && pelk_install "$bin"
+  if [ -n "$bin" ]; then
+    pelk_install "$bin" || { echo "wine_env: no programs in $bin" >&2; return 1; }
+  fi
   return 0
 }
 
