@@ -2,6 +2,10 @@
 // when windows open and close, control of a running watcher, its log, and how pelkmenu writes,
 // replaces, starts and joins it.
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
 
 #include "tests/e2e/harness.h"
 
@@ -48,6 +52,28 @@ std::vector<std::string> Lines(const std::string& windowsPath) {
   return out;
 }
 
+// The texts of the message boxes shown so far, as Wine's message-box trace reports them in the
+// programs' output (the harness's state folder, programs.log).
+std::vector<std::string> BoxTexts() {
+  const char* state = std::getenv("PELK_E2E_STATE");
+  std::string folder = state && *state ? state : "";
+  if (folder.empty()) {
+    char exe[4096];
+    ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+    folder = std::string(exe, n > 0 ? std::size_t(n) : 0);
+    folder = folder.substr(0, folder.rfind('/')) + "/e2e-state";
+  }
+  std::ifstream in(folder + "/programs.log", std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string marker = "MSGBOX_OnInit L\"";
+  std::vector<std::string> out;
+  for (std::size_t at = 0; (at = text.find(marker, at)) != std::string::npos;) {
+    at += marker.size();
+    out.push_back(text.substr(at, text.find('"', at) - at));
+  }
+  return out;
+}
+
 class Watcher : public DeviceTest {
  protected:
   void SetUp() override {
@@ -86,21 +112,29 @@ TEST_F(Watcher, VersionExitsWithNineAndStartsNothing) {
   EXPECT_EQ(FindWindow("PELKSWATCH_CLASS"), 0u);
 }
 
-TEST_F(Watcher, StatusBoxShowsForEachStateAndTheStateFollowsStopAndStart) {
-  auto boxShown = [] {
-    Program status("pelksw.exe");
+TEST_F(Watcher, StatusBoxTellsOffOnAndSuspend) {
+  // The text of the box a start without switches shows; "" when none appeared and closed.
+  auto status = [] {
+    const std::size_t before = BoxTexts().size();
+    const char* quiet = std::getenv("WINEDEBUG");
+    const std::string previous = quiet ? quiet : "";
+    setenv("WINEDEBUG", "+msgbox", 1);
+    Program program("pelksw.exe");
+    setenv("WINEDEBUG", previous.c_str(), 1);
     Hwnd box = WaitWindow("#32770", "Pelk Software Watch", kWaitMs);
     if (box) PostMessage(box, 0x0010);  // WM_CLOSE answers the box
-    return box != 0 && status.Wait(kWaitMs) == 0;
+    if (!box || program.Wait(kWaitMs) != 0) return std::string();
+    std::vector<std::string> texts = BoxTexts();
+    return texts.size() > before ? texts.back() : std::string();
   };
-  EXPECT_TRUE(boxShown());  // "OFF"
+  EXPECT_EQ(status(), "Watch ver.1.9 status OFF");
   Hwnd w = Install("");
   ASSERT_NE(w, 0u);
   EXPECT_EQ(Title(w), "w");
-  EXPECT_TRUE(boxShown());  // "ON"
+  EXPECT_EQ(status(), "Watch ver.1.9 status ON");
   EXPECT_EQ(RunProgram("pelksw.exe", {"#stop"}), 0);
   EXPECT_TRUE(WaitUntil([&] { return Title(w) == "s"; }, kWaitMs));
-  EXPECT_TRUE(boxShown());  // "SUSPEND"
+  EXPECT_EQ(status(), "Watch ver.1.9 status SUSPEND");
   EXPECT_EQ(RunProgram("pelksw.exe", {"#start", "#version"}), 9);
   EXPECT_TRUE(WaitUntil([&] { return Title(w) == "w"; }, kWaitMs));
 }
