@@ -69,6 +69,32 @@ TEST_F(MenuPopup, DisplayShowsTheSampleMainMenuAtTheConfiguredCornerInItsColours
   EXPECT_EQ(menu.Wait(kStartMs), 0) << "a display run ends when its menu closes";
 }
 
+// On the VGA device (192 dpi) the command pictures come from glyphset.192.dll, 32 pixels
+// square, their key colour left out: "#EXIT" shows its red square and no key-green pixel.
+TEST_F(MenuPopup, CommandPicturesComeFromTheImageLibraryOfTheScreensDpi) {
+  SetLogPixels(192);
+  ASSERT_TRUE(WriteFile("exit_only.pkm", "#EXIT\r\n#EXIT #NAME(Leave)\r\n"));
+  ASSERT_TRUE(WriteSettings("#IBCOLOR 10,10,120\r\n"));
+  Program menu("pelkmenu.exe", {"#DISPLAY", "#config(menu_e2e.pkc)", "#menu(exit_only.pkm)"});
+  std::optional<WindowInfo> popup = WaitPopup();
+  ASSERT_TRUE(popup);
+  EXPECT_NEAR(popup->top, 52, 2) << "ScaleToDpi(26) at 192 dpi";
+  EXPECT_GE(popup->bottom - popup->top, 80) << "two entries of 8 + 32 pixels";
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  Screenshot shot = TakeScreenshot();
+  int red = 0, key = 0;
+  for (int y = popup->top; y < popup->bottom; ++y)
+    for (int x = popup->left; x < popup->left + 40; ++x) {
+      const std::uint32_t p = shot.Pixel(x, y);
+      red += p == 0x1E1EC8;  // RGB(200, 30, 30)
+      key += p == 0x01FE01;
+    }
+  EXPECT_GT(red, 2 * 20 * 20) << "two 32-pixel pictures, mostly red";
+  EXPECT_EQ(key, 0) << "the transparent colour is never drawn";
+  ASSERT_TRUE(Xdo("mousemove 470 630 click 1"));
+  EXPECT_EQ(menu.Wait(kStartMs), 0);
+}
+
 TEST_F(MenuPopup, AClickOnAProgramStartsItAndEndsTheDisplayRun) {
   ASSERT_TRUE(WriteSettings());
   RemoveFile("starts.txt");
