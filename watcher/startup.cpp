@@ -21,7 +21,17 @@ namespace {
 
 constexpr int kStartupFolder = 7;  // CSIDL_STARTUP
 constexpr int kDefaultPosition = int(0x80000000);  // CW_USEDEFAULT
-constexpr pl::UINT kTopmost = 0x40000;  // MB_TOPMOST
+
+// The start-up shortcut switches and the text each writes (none: the shortcut is deleted).
+struct ShortcutSwitch {
+  const char16_t* name;
+  const char16_t* text;
+};
+constexpr ShortcutSwitch kShortcutSwitches[] = {
+    {u"#autoon", u"1#:PELKSW #install #start"},
+    {u"#autosleep", u"1#:PELKSW #install #stop"},
+    {u"#autooff", nullptr},
+};
 
 // The running watcher; the taskbar hook reaches it through this.
 Watcher* g_running = nullptr;
@@ -58,7 +68,7 @@ void ShowStatus(pl::HWND existing) {
     pl::GetWindowTextW(existing, title, 256);
     state = title[0] == u'w' ? u"ON" : u"SUSPEND";
   }
-  ShowMessage(nullptr, u"Pelk Software Watch", kTopmost, u"Watch ver.1.%d status %s", kVersion,
+  ShowMessage(nullptr, u"Pelk Software Watch", pl::MB_TOPMOST, u"Watch ver.1.%d status %s", kVersion,
               state);
 }
 
@@ -110,11 +120,9 @@ bool RunCommandLine(Watcher* watcher, const char16_t* commandLine, int* exitCode
     return false;
   }
   if (Has(commandLine, u"#install")) return !watcher->existing;
-  if (Has(commandLine, u"#autoon") || Has(commandLine, u"#autosleep") ||
-      Has(commandLine, u"#autooff")) {
-    if (Has(commandLine, u"#autoon")) WriteStartupShortcut(u"1#:PELKSW #install #start");
-    else if (Has(commandLine, u"#autosleep")) WriteStartupShortcut(u"1#:PELKSW #install #stop");
-    else WriteStartupShortcut(nullptr);
+  for (const ShortcutSwitch& s : kShortcutSwitches) {
+    if (!Has(commandLine, s.name)) continue;
+    WriteStartupShortcut(s.text);
     return false;
   }
   RegisterAlias();
