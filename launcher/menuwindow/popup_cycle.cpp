@@ -58,25 +58,19 @@ std::unique_ptr<MenuItem> PageItem(ItemKind kind, pl::UINT iconId, pl::UINT labe
   return item;
 }
 
-int LabelWidth(const MenuView& view, const std::u16string& label) {
-  pl::HDC dc = pl::GetDC(view.window);
-  pl::HGDIOBJ old = view.menuFont ? pl::SelectObject(dc, pl::Gdi(view.menuFont)) : nullptr;
-  pl::SIZE size{0, 0};
-  pl::GetTextExtentExPointW(dc, label.c_str(), static_cast<int>(label.size()), 0, nullptr,
-                            nullptr, &size);
-  if (old) pl::SelectObject(dc, old);
-  pl::ReleaseDC(view.window, dc);
-  return size.cx;
-}
-
+// Appends the shown items, raising the widest label (measured in the menu font) as it goes.
 pl::HMENU BuildPopup(const MenuView& view) {
   pl::HMENU popup = pl::CreatePopupMenu();
   if (!popup) return nullptr;
+  pl::HDC dc = pl::GetDC(view.window);
+  pl::HGDIOBJ oldFont = view.menuFont ? pl::SelectObject(dc, pl::Gdi(view.menuFont)) : nullptr;
   for (std::size_t j = 0; j < menuItems.size(); ++j) {
     MenuItem& item = *menuItems[j];
     if (item.hidden != 0 || item.shown == 0) continue;
-    const int width = LabelWidth(view, item.label) + 20;
-    if (width > menuWidestLabel) menuWidestLabel = width;
+    pl::SIZE label{0, 0};
+    pl::GetTextExtentExPointW(dc, item.label.c_str(), static_cast<int>(item.label.size()), 0,
+                              nullptr, nullptr, &label);
+    if (label.cx + 20 > menuWidestLabel) menuWidestLabel = label.cx + 20;
     if (item.kind == KIND_SEPARATOR) {
       pl::AppendMenuW(popup, pl::MF_SEPARATOR | pl::MF_OWNERDRAW, 0, nullptr);
       continue;
@@ -89,6 +83,8 @@ pl::HMENU BuildPopup(const MenuView& view) {
     info.dwItemData = reinterpret_cast<std::uintptr_t>(&item);
     pl::SetMenuItemInfoW(popup, id, 0, &info);
   }
+  if (oldFont) pl::SelectObject(dc, oldFont);
+  pl::ReleaseDC(view.window, dc);
   return popup;
 }
 

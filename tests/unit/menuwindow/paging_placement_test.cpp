@@ -160,6 +160,19 @@ TEST_F(PopupPaging, SeparatorsAreAppendedWithoutAnItemAndEntriesCarryTheirIds) {
       << "id 3 is the third item of the list";
 }
 
+TEST_F(PopupPaging, SeparatorsTakeTheWidestShownLabelPlusTwenty) {
+  WriteMenu(u"\\m\\m.pkm", {"#CMD #NAME(Short) #PATH(a.exe)", "#SEPARATOR",
+                             "#CMD #NAME(A much longer label) #PATH(b.exe)"});
+  ShowMenu(view, u"\\m\\m.pkm");
+  EXPECT_EQ(menuWidestLabel, 19 * 6 + 20);
+  pl::MEASUREITEMSTRUCT separator{pl::ODT_MENU, 0, 0, 0, 0, 0};
+  MeasureEntry(view, &separator);
+  EXPECT_EQ(separator.itemWidth, 134u);
+  WriteMenu(u"\\m\\m.pkm", {"#CMD #NAME(A) #PATH(a.exe)"});
+  ShowMenu(view, u"\\m\\m.pkm");
+  EXPECT_EQ(menuWidestLabel, 26) << "the menu file's loader starts the width again from 0";
+}
+
 using PopupPlacementCycle = MenuTest;
 
 TEST_F(PopupPlacementCycle, CornerSettingInDisplayModeAndTheAnchorOtherwise) {
