@@ -4,6 +4,7 @@
 
 #include "menu_fixture.h"
 #include "platform/fake/gesture.h"
+#include "platform/fake/modules.h"
 #include "platform/fake/notify_icon.h"
 #include "platform/fake/system.h"
 
@@ -149,6 +150,38 @@ TEST_F(ShowRequests, FontsFollowSizeStyleAndClearType) {
   EXPECT_NE(Log("CreateFont ").at(2).find("height=24 weight=400 italic=1 quality=4"),
             std::string::npos)
       << Log("CreateFont ").at(2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShowRequests, TrayIconSpecsFromTheStockLibraryAFileLibraryOrTheShell) {
+  WriteDeviceFile(u"\\Program Files\\pelk\\pictoset.dll", "MZ");
+  WriteDeviceFile(u"\\icons\\set.dll", "MZ");
+  pl::HMODULE stock = fake::ModuleOf(u"\\Program Files\\pelk\\pictoset.dll");
+  pl::HMODULE set = fake::ModuleOf(u"\\icons\\set.dll");
+  fake::AddIconResource(stock, 7);
+  fake::AddIconResource(set, 3);
+  displaySettings.trayCount = 4;
+  CopyTruncated(displaySettings.trayCommands[3], kSettingsText, u"\\m\\d.pkm");
+  CopyTruncated(displaySettings.trayIcons[0], kSettingsText, u"?7");
+  CopyTruncated(displaySettings.trayIcons[1], kSettingsText, u"\\icons\\missing.dll?3");
+  CopyTruncated(displaySettings.trayIcons[2], kSettingsText, u"\\icons\\set.dll?3");
+  CopyTruncated(displaySettings.trayIcons[3], kSettingsText, u"\\Windows\\notes.exe?0");
+  CreateMenuView(view, view.window, windowPicture);
+  const std::string n = std::to_string(reinterpret_cast<std::uintptr_t>(stock));
+  const std::string m = std::to_string(reinterpret_cast<std::uintptr_t>(set));
+  EXPECT_EQ(fake::IconName(view.trayIcons[0]), "res:" + n + ":7@16");
+  EXPECT_EQ(fake::IconName(view.trayIcons[1]), "shell:\\Windows\\notes.exe")
+      << "a library that does not load: the OPEN: target's shell icon";
+  EXPECT_EQ(fake::IconName(view.trayIcons[2]), "res:" + m + ":3@16");
+  EXPECT_EQ(fake::IconName(view.trayIcons[3]), "shell:\\Windows\\notes.exe") << "number 0";
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(view.trayOpenIcons[i], nullptr) << i;
+  EXPECT_EQ(fake::LoadedModules(), 2) << "the icon library stays loaded beside the stock library";
+  DestroyMenuView(view);
+  EXPECT_EQ(fake::LoadedModules(), 0);
+  EXPECT_EQ(fake::LiveIcons(), 0);
 }
 
 }  // namespace
