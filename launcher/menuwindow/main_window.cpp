@@ -61,7 +61,9 @@ pl::LRESULT MenuWindow::Handle(pl::HWND hwnd, pl::UINT msg, pl::WPARAM wParam,
       OnHotSpotTap(view, {short(lParam & 0xFFFF), short((lParam >> 16) & 0xFFFF)});
       return 0;
     case MSG_TRAY_NOTIFY: OnTrayNotify(view, wParam, lParam); return 0;
-    case MSG_SHOW_MENU: ShowMenu(view, reinterpret_cast<const char16_t*>(wParam)); return 0;
+    case MSG_SHOW_MENU:
+      if (wParam) ShowMenu(view, reinterpret_cast<const char16_t*>(wParam));
+      return 0;
     case MSG_RESTART: Restart(); return 0;
     case MSG_QUIT: Quit(); return 0;
     case MSG_USAGE_RELAY: RelayUsageReset(); return 0;
