@@ -62,8 +62,6 @@ void LoadTrayIcons(MenuView& view) {
   }
 }
 
-
-
 // A picture file named in the settings: as named, else in the program folder; the setting
 // becomes the path found, or empty.
 pl::HBITMAP LoadSettingsPicture(char16_t* setting) {
@@ -156,7 +154,7 @@ CodeMenu MenuOfCode(pl::WPARAM code) {
   return {};
 }
 
-// Another vendor's top bar hides the hidden window's menus: move onto the bar, once.
+// With a replacement top bar running, the hidden window moves onto the top bar, once.
 void MoveOntoTopBar(MenuView& view) {
   if (displaySettings.showInTaskbar != 0 || hiddenWindowMoved) return;
   if (!pl::FindWindowW(u"WisBarAdv2_App", nullptr)) return;

@@ -185,3 +185,23 @@ TEST_F(ShowRequests, TrayIconSpecsFromTheStockLibraryAFileLibraryOrTheShell) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ShowRequests, AHiddenWindowMovesOntoTheTopBarOnceWhenAReplacementBarRuns) {
+  displaySettings.showInTaskbar = 0;
+  displaySettings.bcColor = 0x123456;
+  OnTrayNotify(view, 0, 513);
+  EXPECT_TRUE(Log("SetParent ").empty()) << "no replacement bar, no move";
+  pl::HWND bar = fake::AddWindow(u"HHTaskBar", u"", {0, 0, 480, 26});
+  fake::AddWindow(u"WisBarAdv2_App", u"", {0, 0, 480, 26});
+  OnTrayNotify(view, 0, 513);
+  OnTrayNotify(view, 0, 513);
+  EXPECT_EQ(Log("SetParent "),
+            (std::vector<std::string>{"SetParent " + Handle(view.window) + " " + Handle(bar)}));
+  EXPECT_EQ(Log("SetWindowPos ").size(), 1u);
+  EXPECT_TRUE(hiddenWindowMoved);
+  EXPECT_EQ(windowColourInUse, 0x123456u);
+}
+
+}  // namespace
