@@ -8,6 +8,7 @@
 #include "platform/gdi.h"
 #include "platform/fake/gdi.h"
 #include "platform/fake/modules.h"
+#include "platform/fake/process.h"
 
 namespace {
 
@@ -252,6 +253,58 @@ TEST_F(EntryDrawing, AMenuBackgroundFromTheProgramFolderIsCopiedBehindUnselected
   const pl::HDC dc = view.backgroundDc;
   DestroyMenuView(view);
   EXPECT_FALSE(fake::DcExists(dc)) << "the background's context goes with the window";
+}
+
+}  // namespace
+
+namespace {
+
+// Sub-menus and info lines prefer their icon specification, commands and page entries always
+// show their own bitmap, tasks the icon of their process's program file.
+TEST_F(EntryDrawing, PicturesOfSubMenusInfoLinesCommandsAndTasks) {
+  fake::AddBitmapResource(nullptr, 117);
+  fake::AddShellIcon(u"\\Windows\\notes.exe");
+  fake::AddShellIcon(u"\\windows\\shell32.exe");
+  fake::AddShellIcon(u"tmail.exe");
+  fake::AddProcess(44, u"tmail.exe");
+  pl::HWND mail = fake::AddWindow(u"Mail", u"Inbox", {0, 0, 100, 100}, 44);
+  pl::HWND orphan = fake::AddWindow(u"Gone", u"", {0, 0, 100, 100}, 45);
+  const struct {
+    ItemKind kind;
+    const char16_t* iconSpec;
+    pl::HWND window;
+    std::string picture;  // "bitmap" for the item's own bitmap
+  } cases[] = {
+      {KIND_SUBMENU, u"\\Windows\\notes.exe", nullptr, "DrawIconEx 1,2 shell:\\Windows\\notes.exe"},
+      {KIND_SUBMENU, u"", nullptr, "bitmap"},
+      {KIND_INFO, u"\\Windows\\notes.exe", nullptr, "DrawIconEx 1,2 shell:\\Windows\\notes.exe"},
+      {KIND_COMMAND, u"\\Windows\\notes.exe", nullptr, "bitmap"},
+      {KIND_NEXT_PAGE, u"", nullptr, "bitmap"},
+      {KIND_TASK, u"", mail, "DrawIconEx 1,2 shell:tmail.exe"},
+      {KIND_TASK, u"", orphan, "DrawIconEx 1,2 shell:\\windows\\shell32.exe"},
+  };
+  for (const auto& c : cases) {
+    MenuItem i;
+    i.kind = c.kind;
+    i.label = u"x";
+    i.iconSpec = c.iconSpec;
+    i.window = c.window;
+    i.icon = pl::LoadBitmapW(nullptr, 117);
+    const std::string bitmap = "TransparentImage 1,2,16,16 " + fake::BitmapName(i.icon);
+    std::string drawn = "none";
+    for (const std::string& line : Drawn({pl::ODT_MENU, 0, 1, pl::ODA_DRAWENTIRE, 0, nullptr,
+                                          nullptr, {0, 0, 100, 20},
+                                          reinterpret_cast<std::uintptr_t>(&i)}))
+      if (line.rfind("DrawIconEx", 0) == 0 || line.rfind("TransparentImage", 0) == 0)
+        drawn = line;
+    const std::string want = c.picture == "bitmap"
+                                 ? bitmap + " src=0,0,16,16 key=0x01FE01"
+                                 : c.picture + " 0x0 flags=3";
+    EXPECT_EQ(drawn, want) << int(c.kind) << " " << fake::Utf8(c.iconSpec);
+    pl::DeleteObject(pl::Gdi(i.icon));
+    i.icon = nullptr;
+  }
+  EXPECT_EQ(fake::LiveIcons(), 0);
 }
 
 }  // namespace
