@@ -13,6 +13,12 @@
 
 namespace {
 
+// The program's own string table, the resource script in the source tree.
+std::string ProgramStrings() {
+  const std::string data = PELK_TEST_DATA;
+  return data.substr(0, data.rfind("/tests/unit/")) + "/launcher/resources/strings.rc";
+}
+
 class Commands : public WorldTest {
  protected:
   void SetUp() override {
@@ -21,7 +27,7 @@ class Commands : public WorldTest {
     languageModule = nullptr;
     imageModule = nullptr;
     ASSERT_GT(fake::LoadStringScript(
-                  nullptr, PELK_TEST_DATA "/../../../../launcher/resources/strings.rc"),
+                  nullptr, ProgramStrings()),
               30);
   }
   void TearDown() override { mainWindow = nullptr; }

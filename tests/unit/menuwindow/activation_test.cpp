@@ -27,7 +27,7 @@ TEST_F(Dispatch, ShellTargetsMenusAndCommandStrings) {
   };
   for (const auto& c : cases) {
     fake::Reset();
-    ASSERT_GT(fake::LoadStringScript(nullptr, PELK_TEST_DATA "/../../../../launcher/resources/strings.rc"), 30);
+    ASSERT_GT(fake::LoadStringScript(nullptr, ProgramStrings()), 30);
     WriteMenu(u"\\m\\games.pkm", {"#CMD #NAME(Chess) #PATH(chess.exe)"});
     view.window = mainWindow = fake::AddWindow(u"PelkMenu", u"", {0, 0, 8, 8}, 1);
     currentMenuName = c.name;

@@ -21,6 +21,12 @@
 #include "common/text.h"
 #include "tests/unit/world_test.h"
 
+// The program's own string table, the resource script in the source tree.
+inline std::string ProgramStrings() {
+  const std::string data = PELK_TEST_DATA;
+  return data.substr(0, data.rfind("/tests/unit/")) + "/launcher/resources/strings.rc";
+}
+
 class MenuTest : public WorldTest {
  protected:
   void SetUp() override {
@@ -37,7 +43,7 @@ class MenuTest : public WorldTest {
     languageModule = nullptr;
     imageModule = nullptr;
     SetDpi(96);
-    ASSERT_GT(fake::LoadStringScript(nullptr, PELK_TEST_DATA "/../../../../launcher/resources/strings.rc"), 30);
+    ASSERT_GT(fake::LoadStringScript(nullptr, ProgramStrings()), 30);
     view = MenuView{};
     view.window = fake::AddWindow(u"PelkMenu", u"", {0, 0, 8, 8}, 1);
     mainWindow = view.window;

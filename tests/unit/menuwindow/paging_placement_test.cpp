@@ -1,6 +1,9 @@
 // Paging of tall menus and placement of the popup, alone and through the popup cycle.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "launcher/menuwindow/popup_paging.h"
 #include "launcher/menuwindow/popup_placement.h"
 #include "menu_fixture.h"
@@ -190,6 +193,24 @@ TEST_F(PopupPlacementCycle, CornerSettingInDisplayModeAndTheAnchorOtherwise) {
   // bottom-aligned 0x1A0, top-aligned 0x180 (TPM_RETURNCMD | TPM_NONOTIFY)
   EXPECT_EQ(Placements(), (std::vector<std::string>{"480,614 flags=0x1A0", "0,614 flags=0x1A0",
                                                      "480,26 flags=0x180"}));
+}
+
+}  // namespace
+
+namespace {
+
+// A menu file with one line of each kind: every entry is appended with its label, the "#BACK"
+// line only once there is a menu to go back to.
+TEST_F(PopupPaging, EveryKindOfLineBecomesAnEntry) {
+  std::ifstream in(PELK_TEST_DATA "/every_kind.pkm", std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  WriteDeviceFile(u"\\m\\every.pkm", bytes.str());
+  ShowMenu(view, u"\\m\\every.pkm");
+  menuBackStack.push_back(u"\\m\\main.pkm");
+  ShowMenu(view, u"\\m\\every.pkm");
+  EXPECT_EQ(Popups(), (std::vector<std::string>{"Notes|Games|Docs|-|Power Off|Favorites",
+                                                "Notes|Games|Docs|-|Power Off|Favorites|Return"}));
 }
 
 }  // namespace
