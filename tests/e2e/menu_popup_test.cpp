@@ -134,6 +134,29 @@ TEST_F(MenuPopup, NextPageKeepsTheProcessAndShowsTheNextPage) {
   EXPECT_EQ(menu.Wait(kStartMs), 0);
 }
 
+// "Tools" (the sample's third entry) opens its sub-menu in the same display run; its first
+// entry "Return" leads back to the main menu, which cancelling then ends.
+TEST_F(MenuPopup, ASubMenuAndItsReturnEntryKeepTheDisplayRunGoing) {
+  ASSERT_TRUE(WriteSettings());
+  Program menu("pelkmenu.exe", {"#DISPLAY", "#config(menu_e2e.pkc)"});
+  std::optional<WindowInfo> main = WaitPopup();
+  ASSERT_TRUE(main);
+  const int mainHeight = main->bottom - main->top;
+  ASSERT_TRUE(Xdo("mousemove " + At(main->left + 40, FirstEntryY(*main) + 2 * 20) + " click 1"));
+  std::optional<WindowInfo> tools;
+  ASSERT_TRUE(WaitUntil([&] { return (tools = WaitPopup(500)) &&
+                                     tools->bottom - tools->top != mainHeight; }, kStartMs))
+      << "the tools menu replaces the main menu";
+  EXPECT_TRUE(menu.Running());
+  ASSERT_TRUE(Xdo("mousemove " + At(tools->left + 40, FirstEntryY(*tools)) + " click 1"));
+  std::optional<WindowInfo> back;
+  ASSERT_TRUE(WaitUntil([&] { return (back = WaitPopup(500)) &&
+                                     back->bottom - back->top == mainHeight; }, kStartMs))
+      << "\"Return\" shows the main menu again";
+  ASSERT_TRUE(Xdo("mousemove 470 630 click 1"));
+  EXPECT_EQ(menu.Wait(kStartMs), 0);
+}
+
 // The hot spot sits on the right end of the top bar: a tap there anchors the popup at the
 // top right, where the default anchor would be the top left.
 constexpr char kRightHotSpot[] = "#WINDOW(460,1,16,16)\r\n";
