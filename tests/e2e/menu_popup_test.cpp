@@ -139,10 +139,10 @@ TEST_F(MenuPopup, NextPageKeepsTheProcessAndShowsTheNextPage) {
 TEST_F(MenuPopup, ASubMenuAndItsReturnEntryKeepTheDisplayRunGoing) {
   ASSERT_TRUE(WriteSettings());
   Program menu("pelkmenu.exe", {"#DISPLAY", "#config(menu_e2e.pkc)"});
-  std::optional<WindowInfo> main = WaitPopup();
-  ASSERT_TRUE(main);
-  const int mainHeight = main->bottom - main->top;
-  ASSERT_TRUE(Xdo("mousemove " + At(main->left + 40, FirstEntryY(*main) + 2 * 20) + " click 1"));
+  std::optional<WindowInfo> first = WaitPopup();
+  ASSERT_TRUE(first);
+  const int mainHeight = first->bottom - first->top;
+  ASSERT_TRUE(Xdo("mousemove " + At(first->left + 40, FirstEntryY(*first) + 2 * 20) + " click 1"));
   std::optional<WindowInfo> tools;
   ASSERT_TRUE(WaitUntil([&] { return (tools = WaitPopup(500)) &&
                                      tools->bottom - tools->top != mainHeight; }, kStartMs))
