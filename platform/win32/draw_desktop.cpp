@@ -99,8 +99,14 @@ HBITMAP SHLoadDIBitmap(const char16_t* file) {
 
 HICON GetSmallFileIcon(const char16_t* path) {
   if (!path || !*path) return nullptr;
+  // The device's paths have no drive; the desktop shell finds nothing for "\Windows\x.exe"
+  // until the current drive is put in front.
+  wchar_t full[MAX_PATH];
+  const wchar_t* name = w32::W(path);
+  const DWORD length = ::GetFullPathNameW(name, MAX_PATH, full, nullptr);
+  if (length > 0 && length < MAX_PATH) name = full;
   ::SHFILEINFOW info{};
-  if (!::SHGetFileInfoW(w32::W(path), 0, &info, sizeof info, SHGFI_ICON | SHGFI_SMALLICON))
+  if (!::SHGetFileInfoW(name, 0, &info, sizeof info, SHGFI_ICON | SHGFI_SMALLICON))
     return nullptr;
   return w32::H<HICON>(info.hIcon);
 }
