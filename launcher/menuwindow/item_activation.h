@@ -1,5 +1,6 @@
 // What a show request names (a shell target, a menu or a command string) and what picking a
-// popup entry does, by the item's kind; the program launcher of program items.
+// popup entry does, by the item's kind. LaunchProgram, the handler of program items declared
+// with the menu items, is defined here.
 #pragma once
 #include <string>
 
@@ -23,6 +24,3 @@ void ActivateItem(MenuView& view, MenuItem& item, const std::u16string& shownNam
 
 // True when activating the item opens another menu (a display-mode run then goes on).
 bool OpensAnotherMenu(const MenuItem& item);
-
-// The handler of program items: starts target with parameters through the shell.
-int LaunchProgram(MenuItem& item);

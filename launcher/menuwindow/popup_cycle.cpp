@@ -58,6 +58,10 @@ std::unique_ptr<MenuItem> PageItem(ItemKind kind, pl::UINT iconId, pl::UINT labe
   return item;
 }
 
+MenuItem* MakeNextPageItem() {
+  return AddItem(PageItem(KIND_NEXT_PAGE, kIconNextPage, kStrNextPage));
+}
+
 // Appends the shown items, raising the widest label (measured in the menu font) as it goes.
 pl::HMENU BuildPopup(const MenuView& view) {
   pl::HMENU popup = pl::CreatePopupMenu();
@@ -137,7 +141,7 @@ void ShowMenu(MenuView& view, const std::u16string& requested) {
         pages.reserve = 2;
       }
     }
-    AddItem(PageItem(KIND_NEXT_PAGE, kIconNextPage, kStrNextPage));
+    MakeNextPageItem();
   }
 
   MenuItem* chosen = nullptr;
