@@ -65,9 +65,9 @@ pid_t Spawn(const std::vector<std::string>& argv, int outFd) {
   _exit(127);
 }
 
-std::optional<int> StatusCode(int status) {
-  if (WIFEXITED(status)) return WEXITSTATUS(status);
-  return 128 + WTERMSIG(status);
+// The exit code, or 128 + the signal for a process ended by one (as a shell reports it).
+int StatusCode(int status) {
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
 std::optional<int> WaitPid(pid_t pid, int timeoutMs) {
