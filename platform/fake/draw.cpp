@@ -41,12 +41,6 @@ std::string ModuleNumber(pl::HMODULE m) {
   return std::to_string(reinterpret_cast<std::uintptr_t>(m));
 }
 
-std::u16string Lower(std::u16string s) {
-  for (char16_t& c : s)
-    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
-  return s;
-}
-
 pl::HICON NewIcon(const std::string& name) {
   std::uintptr_t h = S().nextHandle++;
   S().icons[h] = name;
@@ -70,7 +64,7 @@ void AddIconResource(pl::HMODULE module, pl::UINT id) { S().iconResources.insert
 void AddBitmapResource(pl::HMODULE module, pl::UINT id) {
   S().bitmapResources.insert({module, id});
 }
-void AddShellIcon(const std::u16string& path) { S().shellIcons.insert(Lower(path)); }
+void AddShellIcon(const std::u16string& path) { S().shellIcons.insert(fake::AsciiLower(path)); }
 
 std::string IconName(pl::HICON icon) { return NameOf(S().icons, icon); }
 std::string BitmapName(pl::HBITMAP bitmap) { return NameOf(S().bitmaps, bitmap); }
@@ -185,7 +179,7 @@ HICON LoadIconImage(HMODULE module, UINT id, int cx, int) {
 }
 
 HICON GetSmallFileIcon(const char16_t* path) {
-  if (!path || !S().shellIcons.count(Lower(path))) return nullptr;
+  if (!path || !S().shellIcons.count(fake::AsciiLower(path))) return nullptr;
   return NewIcon("shell:" + fake::Utf8(path));
 }
 

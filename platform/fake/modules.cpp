@@ -17,18 +17,12 @@ struct ModulesState {
 
 ModulesState& S() { return fake::State<ModulesState>(); }
 
-std::u16string Lower(std::u16string s) {
-  for (char16_t& c : s)
-    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
-  return s;
-}
-
 }  // namespace
 
 namespace fake {
 
 pl::HMODULE ModuleOf(const std::u16string& devicePath) {
-  std::uintptr_t& h = S().handles[Lower(devicePath)];
+  std::uintptr_t& h = S().handles[fake::AsciiLower(devicePath)];
   if (!h) h = S().next++;
   return reinterpret_cast<pl::HMODULE>(h);
 }

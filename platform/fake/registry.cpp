@@ -31,12 +31,6 @@ struct RegistryState {
 
 RegistryState& S() { return fake::State<RegistryState>(); }
 
-std::u16string Lower(std::u16string s) {
-  for (char16_t& c : s)
-    if (c >= u'A' && c <= u'Z') c = char16_t(c - u'A' + u'a');
-  return s;
-}
-
 // The display path of a root or an open key, "" for neither.
 std::u16string BasePath(pl::HKEY key) {
   if (key == pl::HKEY_CURRENT_USER) return u"HKCU";
@@ -63,19 +57,19 @@ std::u16string Join(const std::u16string& base, const char16_t* subKey) {
 
 // Makes the key and its parents; returns whether it was made now.
 bool Make(const std::u16string& path) {
-  if (S().keys.count(Lower(path))) return false;
+  if (S().keys.count(fake::AsciiLower(path))) return false;
   std::size_t cut = path.rfind(u'\\');
   if (cut != std::u16string::npos) {
     std::u16string parent = path.substr(0, cut);
     Make(parent);
-    S().keys[Lower(parent)].children.push_back(path.substr(cut + 1));
+    S().keys[fake::AsciiLower(parent)].children.push_back(path.substr(cut + 1));
   }
-  S().keys[Lower(path)].path = path;
+  S().keys[fake::AsciiLower(path)].path = path;
   return true;
 }
 
 Key* Find(const std::u16string& path) {
-  auto it = S().keys.find(Lower(path));
+  auto it = S().keys.find(fake::AsciiLower(path));
   return it == S().keys.end() ? nullptr : &it->second;
 }
 
@@ -86,15 +80,15 @@ Key* KeyOf(pl::HKEY key) {
 
 pl::HKEY Open(const std::u16string& path) {
   std::uintptr_t h = S().next++;
-  S().open[h] = Lower(path);
+  S().open[h] = fake::AsciiLower(path);
   return reinterpret_cast<pl::HKEY>(h);
 }
 
 void Put(const std::u16string& keyPath, const std::u16string& name, pl::DWORD type,
          const std::string& bytes) {
   Make(keyPath);
-  Key& key = S().keys[Lower(keyPath)];
-  key.values[Lower(name)] = Value{name, type, bytes};
+  Key& key = S().keys[fake::AsciiLower(keyPath)];
+  key.values[fake::AsciiLower(name)] = Value{name, type, bytes};
 }
 
 std::string DataText(pl::DWORD type, const std::string& bytes) {
@@ -157,7 +151,7 @@ bool GetRegistryValue(pl::HKEY root, const std::u16string& key, const std::u16st
                       pl::DWORD* type, std::string* bytes) {
   Key* k = Find(Join(BasePath(root), key.c_str()));
   if (!k) return false;
-  auto it = k->values.find(Lower(name));
+  auto it = k->values.find(fake::AsciiLower(name));
   if (it == k->values.end()) return false;
   if (type) *type = it->second.type;
   if (bytes) *bytes = it->second.bytes;
@@ -229,7 +223,7 @@ LONG RegQueryValueExW(HKEY key, const char16_t* name, DWORD*, DWORD* type, BYTE*
   Key* k = KeyOf(key);
   if (!k) return LONG(ERROR_INVALID_HANDLE);
   if (data && !dataSize) return LONG(ERROR_INVALID_PARAMETER);
-  auto it = k->values.find(Lower(name ? name : u""));
+  auto it = k->values.find(fake::AsciiLower(name ? name : u""));
   if (it == k->values.end()) return LONG(ERROR_FILE_NOT_FOUND);
   const Value& v = it->second;
   if (type) *type = v.type;
@@ -251,7 +245,7 @@ LONG RegSetValueExW(HKEY key, const char16_t* name, DWORD, DWORD type, const BYT
   if (!data && dataSize) return LONG(ERROR_INVALID_PARAMETER);
   std::u16string n = name ? name : u"";
   std::string bytes = data ? Bytes(data, dataSize) : std::string();
-  k->values[Lower(n)] = Value{n, type, bytes};
+  k->values[fake::AsciiLower(n)] = Value{n, type, bytes};
   fake::Log("RegSetValue " + fake::Utf8(k->path) + " " + fake::Utf8(n) + " " +
             std::to_string(type) + " " + DataText(type, bytes));
   return LONG(ERROR_SUCCESS);
@@ -261,7 +255,7 @@ LONG RegDeleteValueW(HKEY key, const char16_t* name) {
   Key* k = KeyOf(key);
   if (!k) return LONG(ERROR_INVALID_HANDLE);
   std::u16string n = name ? name : u"";
-  if (!k->values.erase(Lower(n))) return LONG(ERROR_FILE_NOT_FOUND);
+  if (!k->values.erase(fake::AsciiLower(n))) return LONG(ERROR_FILE_NOT_FOUND);
   fake::Log("RegDeleteValue " + fake::Utf8(k->path) + " " + fake::Utf8(n));
   return LONG(ERROR_SUCCESS);
 }

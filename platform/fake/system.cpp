@@ -28,12 +28,6 @@ struct SystemState {
 
 SystemState& S() { return fake::State<SystemState>(); }
 
-std::u16string Lower(std::u16string s) {
-  for (char16_t& c : s)
-    if (c >= u'A' && c <= u'Z') c = char16_t(c - u'A' + u'a');
-  return s;
-}
-
 std::string Hex(pl::DWORD v) {
   std::ostringstream out;
   out << std::hex << std::uppercase << v;
@@ -52,7 +46,7 @@ void SetOsVersion(int major, int minor) {
 void QueueMessageBoxAnswer(int answer) { S().answers.push_back(answer); }
 void FailProcessStarts(pl::DWORD error) { S().startError = error; }
 void SetProcessExitCode(const std::u16string& application, pl::DWORD code) {
-  S().exitCodes[Lower(application)] = code;
+  S().exitCodes[fake::AsciiLower(application)] = code;
 }
 void SetSysColor(int index, pl::COLORREF color) { S().colours[index] = color; }
 void SetTickCount(pl::DWORD ticks) { S().ticks = ticks; }
@@ -92,7 +86,7 @@ BOOL CreateProcessW(const char16_t* application, char16_t* commandLine, void*, v
   }
   if (info) {
     std::uintptr_t process = S().nextHandle++;
-    S().processes[process] = Lower(app);
+    S().processes[process] = fake::AsciiLower(app);
     info->hProcess = reinterpret_cast<HANDLE>(process);
     info->hThread = reinterpret_cast<HANDLE>(S().nextHandle++);
     info->dwProcessId = S().nextId++;

@@ -34,13 +34,6 @@ WindowState& S() { return State<WindowState>(); }
 
 const std::uintptr_t kDesktop = 0x10;
 
-std::u16string Lower(const std::u16string& s) {
-  std::u16string out = s;
-  for (char16_t& c : out)
-    if (c >= u'A' && c <= u'Z') c = char16_t(c + 32);
-  return out;
-}
-
 std::string N(pl::HWND h) { return std::to_string(reinterpret_cast<std::intptr_t>(h)); }
 
 std::string Hex(pl::DWORD v) {
@@ -154,7 +147,7 @@ using fake::S;
 
 ATOM RegisterClassW(const WNDCLASSW* wc) {
   if (!wc || !wc->lpszClassName || !wc->lpfnWndProc) return 0;
-  auto key = fake::Lower(wc->lpszClassName);
+  auto key = fake::AsciiLower(wc->lpszClassName);
   if (S().classes.count(key)) return 0;
   S().classes[key] = wc->lpfnWndProc;
   Log("RegisterClass " + fake::Utf8(wc->lpszClassName));
@@ -162,14 +155,14 @@ ATOM RegisterClassW(const WNDCLASSW* wc) {
 }
 
 BOOL UnregisterClassW(const char16_t* className, HMODULE) {
-  return className && S().classes.erase(fake::Lower(className)) ? 1 : 0;
+  return className && S().classes.erase(fake::AsciiLower(className)) ? 1 : 0;
 }
 
 HWND CreateWindowExW(DWORD exStyle, const char16_t* className, const char16_t* windowName,
                      DWORD style, int x, int y, int width, int height, HWND parent, HMENU menu,
                      HMODULE instance, void* lpParam) {
   if (!className) return nullptr;
-  auto cls = S().classes.find(fake::Lower(className));
+  auto cls = S().classes.find(fake::AsciiLower(className));
   if (cls == S().classes.end()) return nullptr;
   FakeWindow w;
   w.handle = fake::NewHandle();
@@ -431,10 +424,10 @@ BOOL SetForegroundWindow(HWND hwnd) {
 }
 
 HWND FindWindowW(const char16_t* className, const char16_t* windowName) {
-  std::u16string cls = className ? fake::Lower(className) : std::u16string();
+  std::u16string cls = className ? fake::AsciiLower(className) : std::u16string();
   for (const auto& w : S().windows) {
     if (w.parent) continue;
-    if (className && fake::Lower(w.className) != cls) continue;
+    if (className && fake::AsciiLower(w.className) != cls) continue;
     if (windowName && w.title != windowName) continue;
     return w.handle;
   }

@@ -98,6 +98,12 @@ std::u16string Utf16(const std::string& text) {
   return out;
 }
 
+std::u16string AsciiLower(std::u16string text) {
+  for (char16_t& c : text)
+    if (c >= u'A' && c <= u'Z') c = char16_t(c - u'A' + u'a');
+  return text;
+}
+
 std::string HostPath(const char16_t* devicePath) {
   std::string p = Utf8(devicePath);
   for (char& c : p)

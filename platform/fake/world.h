@@ -41,6 +41,9 @@ std::string Utf8(const char16_t* text);
 std::string Utf8(const std::u16string& text);
 std::u16string Utf16(const std::string& text);
 
+// Lower-cases A-Z only: the fakes key their tables by names compared without regard to case.
+std::u16string AsciiLower(std::u16string text);
+
 // Host path of a device path: "\Windows\x.txt" lies at root + "/Windows/x.txt".
 std::string HostPath(const char16_t* devicePath);
 
