@@ -19,7 +19,7 @@ void Pad(std::u16string& out, std::size_t length, const Spec& spec, char16_t fil
   for (std::size_t i = length; i < std::size_t(spec.width); ++i) out += fill;
 }
 
-// Emits a field body with the padding the spec asks for.
+// Emits a field body with the padding its conversion asks for.
 void Field(std::u16string& out, const std::u16string& body, const Spec& spec) {
   if (!spec.left) Pad(out, body.size(), spec, u' ');
   out += body;
