@@ -261,17 +261,19 @@ TEST_F(Watcher, RegisterWritesTheBuiltWatcherAndReplacesAnOlderOneInUse) {
     return RegString("Software\\pelk\\aliases", ":PELKSW") == "\"" + kInstalled + "\"";
   }, kWaitMs)) << RegString("Software\\pelk\\aliases", ":PELKSW").value_or("(none)");
 
-  // An older watcher: a program that answers "#version" with an exit code below 9 (winctl's
-  // usage error, 2), running from the watcher path so the file is in use.
-  const std::optional<std::string> older = ReadFile("C:\\pelk\\winctl.exe");
-  ASSERT_TRUE(older && WriteFile(kInstalled, *older));
-  Program inUse(kInstalled, {"wait", "NoSuchClass", "*", "30000"});
-  ASSERT_TRUE(inUse.started());
+  // A watcher of version 8 (rig/oldwatcher), running from the watcher path so that its file is
+  // in use. It is replaced from a new file; the old one is moved aside and asked to end.
+  const std::optional<std::string> older = ReadFile("C:\\pelk\\oldwatcher.exe");
+  ASSERT_TRUE(older && RemoveFile(kInstalled) && WriteFile(kInstalled, *older));
+  ASSERT_EQ(RunProgram(kInstalled, {"#version"}), 8);
+  Program inUse(kInstalled);
+  ASSERT_NE(WaitWindow("PELKSWATCH_CLASS", "*", kWaitMs), 0u);
   EXPECT_EQ(RunProgram("pelkmenu.exe", {"#register"}), 0);
   EXPECT_EQ(ReadFile(kInstalled), built);
   EXPECT_EQ(ReadFile(kOldCopy), older);
-  inUse.Stop();
+  EXPECT_EQ(inUse.Wait(kWaitMs), 0) << "the old watcher was sent #unload";
   EXPECT_EQ(RunProgram("pelkmenu.exe", {"#register"}), 0);
+  EXPECT_EQ(ReadFile(kInstalled), built);
   EXPECT_FALSE(ReadFile(kOldCopy).has_value());  // the leftover is deleted first
 }
 
