@@ -12,6 +12,7 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/fake/handles.h"
 #include "platform/fake/world.h"
 #include "platform/files.h"
 #include "platform/sync.h"
@@ -36,9 +37,8 @@ struct FilesState {
   std::map<std::string, pl::DWORD> attributes;  // key: lower-case host path
   std::set<std::string> locked;
   std::map<std::string, std::uint64_t> listedSize;
-  std::map<std::uintptr_t, OpenFile> files;
+  std::map<std::uintptr_t, OpenFile> files;  // open file handles, closed with pl::CloseHandle
   std::map<std::uintptr_t, Listing> listings;
-  std::uintptr_t nextFile = 0x50000;
   std::uintptr_t nextFind = 0x58000;
 };
 
@@ -304,14 +304,16 @@ HANDLE CreateFileW(const char16_t* path, DWORD access, DWORD, void*, DWORD dispo
       return fail(ERROR_FILE_NOT_FOUND);
     std::ofstream(host, std::ios::binary);
   }
-  std::uintptr_t h = S().nextFile++;
-  S().files[h] = OpenFile{host, fake::Utf8(path), access, 0};
+  HANDLE h = fake::NewKernelHandle(fake::HandleKind::File, [](HANDLE closed) {
+    S().files.erase(reinterpret_cast<std::uintptr_t>(closed));
+  });
+  S().files[reinterpret_cast<std::uintptr_t>(h)] = OpenFile{host, fake::Utf8(path), access, 0};
   fake::Log("CreateFile " + fake::Utf8(path) + " access=0x" + Hex(access) +
             " disposition=" + std::to_string(disposition));
   SetLastError(exists && (disposition == OPEN_ALWAYS || disposition == CREATE_ALWAYS)
                    ? ERROR_ALREADY_EXISTS
                    : ERROR_SUCCESS);
-  return reinterpret_cast<HANDLE>(h);
+  return h;
 }
 
 BOOL ReadFile(HANDLE file, void* buffer, DWORD bytes, DWORD* bytesRead, void*) {

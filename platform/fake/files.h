@@ -10,6 +10,7 @@
 //   DeleteFile <path> / RemoveDirectory <path> / CreateDirectory <path>
 //   MoveFile <from> <to> / CopyFile <from> <to>
 //   SetFileAttributes <path> 0x<hex>
+// Open files are kernel handles (platform/fake/handles.h): pl::CloseHandle closes and logs them.
 #pragma once
 #include <cstdint>
 #include <string>

@@ -1,11 +1,15 @@
-// Fake process table. Effect log lines:
+// Fake process table. Snapshots are kernel handles (platform/fake/handles.h), closed with
+// CloseToolhelp32Snapshot or pl::CloseHandle. Effect log lines:
 //   "CreateToolhelp32Snapshot <flags hex>"  (one per snapshot taken, also when it fails)
+//   "CloseToolhelp32Snapshot <h>"           ("CloseToolhelp32Snapshot <h> -> 0" when not open)
 #include "platform/fake/process.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <vector>
 
+#include "platform/fake/handles.h"
 #include "platform/fake/world.h"
 #include "platform/process.h"
 
@@ -23,14 +27,19 @@ struct Snapshot {
 
 struct ProcessState {
   std::vector<Process> processes;
+  std::map<std::uintptr_t, Snapshot> snapshots;  // open snapshot handles
   bool failSnapshots = false;
   pl::DWORD currentId = 1;
 };
 
 ProcessState& S() { return fake::State<ProcessState>(); }
 
-bool Fill(pl::HANDLE snapshot, pl::PROCESSENTRY32W* entry) {
-  auto* s = reinterpret_cast<Snapshot*>(snapshot);
+Snapshot* SnapshotOf(pl::HANDLE h) {
+  auto it = S().snapshots.find(reinterpret_cast<std::uintptr_t>(h));
+  return it == S().snapshots.end() ? nullptr : &it->second;
+}
+
+bool Fill(Snapshot* s, pl::PROCESSENTRY32W* entry) {
   if (!s || !entry || s->next >= s->processes.size()) return false;
   const Process& p = s->processes[s->next++];
   *entry = pl::PROCESSENTRY32W{};
@@ -66,19 +75,23 @@ HANDLE CreateToolhelp32Snapshot(DWORD flags, DWORD) {
   std::snprintf(line, sizeof line, "CreateToolhelp32Snapshot %x", unsigned(flags));
   fake::Log(line);
   if (S().failSnapshots) return nullptr;
-  return reinterpret_cast<HANDLE>(new Snapshot{S().processes, 0});
+  HANDLE h = fake::NewKernelHandle(fake::HandleKind::Snapshot, [](HANDLE closed) {
+    S().snapshots.erase(reinterpret_cast<std::uintptr_t>(closed));
+  });
+  S().snapshots[reinterpret_cast<std::uintptr_t>(h)] = Snapshot{S().processes, 0};
+  return h;
 }
 
 BOOL Process32FirstW(HANDLE snapshot, PROCESSENTRY32W* entry) {
-  if (auto* s = reinterpret_cast<Snapshot*>(snapshot)) s->next = 0;
-  return Fill(snapshot, entry);
+  Snapshot* s = SnapshotOf(snapshot);
+  if (s) s->next = 0;
+  return Fill(s, entry);
 }
 
-BOOL Process32NextW(HANDLE snapshot, PROCESSENTRY32W* entry) { return Fill(snapshot, entry); }
+BOOL Process32NextW(HANDLE snapshot, PROCESSENTRY32W* entry) { return Fill(SnapshotOf(snapshot), entry); }
 
 BOOL CloseToolhelp32Snapshot(HANDLE snapshot) {
-  delete reinterpret_cast<Snapshot*>(snapshot);
-  return snapshot != nullptr;
+  return fake::CloseLogged("CloseToolhelp32Snapshot", snapshot);
 }
 
 DWORD GetCurrentProcessId() { return S().currentId; }

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <map>
 
+#include "platform/fake/system.h"
 #include "platform/fake/world.h"
 #include "platform/shell.h"
-#include "platform/sync.h"
 
 namespace fake {
 namespace {
@@ -52,8 +52,8 @@ BOOL ShellExecuteExW(SHELLEXECUTEINFOW* info) {
             " params=" + fake::Text(info->lpParameters) + " show=" + std::to_string(info->nShow));
   info->hProcess = nullptr;
   if (fake::S().failExecute) return 0;
-  // The started process is represented by an event handle so that CloseHandle accepts it.
-  if (info->fMask & SEE_MASK_NOCLOSEPROCESS) info->hProcess = CreateEventW(nullptr, 1, 1, nullptr);
+  if (info->fMask & SEE_MASK_NOCLOSEPROCESS)
+    info->hProcess = fake::NewProcessHandle(info->lpFile ? info->lpFile : u"");
   return 1;
 }
 

@@ -4,6 +4,8 @@
 //   RegisterApplicationAlias <alias> mask=<n> class=<class> cmd=<command line> flags=<n>
 //   ShellExecuteEx size=<n> mask=0x<hex> file=<file> params=<parameters> show=<n>
 //   InitCommonControlsEx 0x<hex>
+// With SEE_MASK_NOCLOSEPROCESS a start hands back a process handle (fake::NewProcessHandle) that
+// the caller closes with pl::CloseHandle.
 #pragma once
 #include <string>
 

@@ -1,10 +1,12 @@
 // Fake events (named ones shared with "other processes"), threads that run only when a test
-// asks, and sleeps that return at once.
+// asks, and sleeps that return at once. A thread outlives its handle, as on the device: closing
+// the handle, even from inside the running thread, only forgets the handle.
 #include "platform/fake/sync.h"
 
 #include <map>
 #include <vector>
 
+#include "platform/fake/handles.h"
 #include "platform/fake/world.h"
 #include "platform/sync.h"
 
@@ -20,31 +22,49 @@ struct Event {
 struct Thread {
   pl::LPTHREAD_START_ROUTINE start;
   void* parameter;
-  bool ran = false;
+  bool started = false;
+  bool finished = false;
 };
 
 struct SyncState {
-  std::map<std::uintptr_t, Event> events;       // open event handles of this process
-  std::map<std::uintptr_t, Thread> threads;
-  std::map<std::u16string, int> names;           // named event -> holders (handles + outside)
+  std::map<std::uintptr_t, Event> events;               // open event handles of this process
+  std::vector<Thread> threads;                          // every thread made, in order
+  std::map<std::uintptr_t, std::size_t> threadHandles;  // open thread handle -> its thread
+  std::map<std::u16string, int> names;  // named event -> holders (handles + outside)
   std::map<std::uintptr_t, int> priorities;
   std::function<void(pl::DWORD)> sleepHook;
-  std::uintptr_t next = 0x1000;
   pl::DWORD lastError = 0;
   bool failCreate = false;
 };
 
 SyncState& S() { return State<SyncState>(); }
 
+std::uintptr_t Key(pl::HANDLE h) { return reinterpret_cast<std::uintptr_t>(h); }
+
 std::string N(pl::HANDLE h) { return std::to_string(reinterpret_cast<std::intptr_t>(h)); }
 
-pl::HANDLE NewHandle() { return reinterpret_cast<pl::HANDLE>(S().next++); }
+void ReleaseEvent(pl::HANDLE h) {
+  auto it = S().events.find(Key(h));
+  if (it == S().events.end()) return;
+  if (!it->second.name.empty()) RemoveNamedEvent(it->second.name);
+  S().events.erase(it);
+}
 
 pl::HANDLE OpenNamed(const std::u16string& name, bool manual, bool signalled) {
-  pl::HANDLE h = NewHandle();
-  S().events[reinterpret_cast<std::uintptr_t>(h)] = Event{name, manual, signalled};
+  pl::HANDLE h = NewKernelHandle(HandleKind::Sync, ReleaseEvent);
+  S().events[Key(h)] = Event{name, manual, signalled};
   if (!name.empty()) ++S().names[name];
   return h;
+}
+
+Event* EventOf(pl::HANDLE h) {
+  auto it = S().events.find(Key(h));
+  return it == S().events.end() ? nullptr : &it->second;
+}
+
+Thread* ThreadOf(pl::HANDLE h) {
+  auto it = S().threadHandles.find(Key(h));
+  return it == S().threadHandles.end() ? nullptr : &S().threads[it->second];
 }
 
 }  // namespace
@@ -62,12 +82,16 @@ void FailCreateEvent(bool fail) { S().failCreate = fail; }
 
 void OnSleep(std::function<void(pl::DWORD)> hook) { S().sleepHook = std::move(hook); }
 
+// Threads are found by index and copied before they run: a running thread may make threads
+// (which grows the list) or close its own handle.
 int RunThreads() {
   int n = 0;
-  for (auto& [h, t] : S().threads) {
-    if (t.ran) continue;
-    t.ran = true;
-    t.start(t.parameter);
+  for (std::size_t i = 0, end = S().threads.size(); i < end; ++i) {
+    if (S().threads[i].started) continue;
+    S().threads[i].started = true;
+    const Thread thread = S().threads[i];
+    thread.start(thread.parameter);
+    S().threads[i].finished = true;
     ++n;
   }
   return n;
@@ -109,41 +133,32 @@ HANDLE OpenEventW(DWORD, BOOL, const char16_t* name) {
 }
 
 BOOL SetEvent(HANDLE event) {
-  auto it = fake::S().events.find(reinterpret_cast<std::uintptr_t>(event));
-  if (it == fake::S().events.end()) return 0;
+  fake::Event* ev = fake::EventOf(event);
+  if (!ev) return 0;
   Log("SetEvent " + fake::N(event));
-  it->second.signalled = true;
+  ev->signalled = true;
   return 1;
 }
 
 BOOL ResetEvent(HANDLE event) {
-  auto it = fake::S().events.find(reinterpret_cast<std::uintptr_t>(event));
-  if (it == fake::S().events.end()) return 0;
+  fake::Event* ev = fake::EventOf(event);
+  if (!ev) return 0;
   Log("ResetEvent " + fake::N(event));
-  it->second.signalled = false;
+  ev->signalled = false;
   return 1;
 }
 
-BOOL CloseHandle(HANDLE handle) {
-  auto key = reinterpret_cast<std::uintptr_t>(handle);
-  auto& s = fake::S();
-  auto ev = s.events.find(key);
-  if (ev != s.events.end()) {
-    if (!ev->second.name.empty()) fake::RemoveNamedEvent(ev->second.name);
-    s.events.erase(ev);
-  } else if (!s.threads.erase(key)) {
-    return 0;
-  }
-  Log("CloseHandle " + fake::N(handle));
-  return 1;
-}
+BOOL CloseHandle(HANDLE handle) { return fake::CloseLogged("CloseHandle", handle); }
 
 HANDLE CreateThread(void*, std::size_t, LPTHREAD_START_ROUTINE start, void* parameter, DWORD,
                     DWORD* threadId) {
   if (!start) return nullptr;
-  HANDLE h = fake::NewHandle();
-  fake::S().threads[reinterpret_cast<std::uintptr_t>(h)] = fake::Thread{start, parameter};
-  if (threadId) *threadId = DWORD(reinterpret_cast<std::uintptr_t>(h));
+  HANDLE h = fake::NewKernelHandle(fake::HandleKind::Sync, [](HANDLE closed) {
+    fake::S().threadHandles.erase(fake::Key(closed));
+  });
+  fake::S().threadHandles[fake::Key(h)] = fake::S().threads.size();
+  fake::S().threads.push_back(fake::Thread{start, parameter});
+  if (threadId) *threadId = DWORD(fake::Key(h));
   Log("CreateThread " + fake::N(h));
   return h;
 }
@@ -152,29 +167,31 @@ HANDLE GetCurrentThread() { return reinterpret_cast<HANDLE>(std::intptr_t(-2)); 
 
 BOOL SetThreadPriority(HANDLE thread, int priority) {
   Log("SetThreadPriority " + fake::N(thread) + " " + std::to_string(priority));
-  fake::S().priorities[reinterpret_cast<std::uintptr_t>(thread)] = priority;
+  fake::S().priorities[fake::Key(thread)] = priority;
   return 1;
 }
 
 int GetThreadPriority(HANDLE thread) {
   auto& p = fake::S().priorities;
-  auto it = p.find(reinterpret_cast<std::uintptr_t>(thread));
+  auto it = p.find(fake::Key(thread));
   return it == p.end() ? THREAD_PRIORITY_NORMAL : it->second;
 }
 
 // A manual-reset event stays signalled; an auto-reset one is consumed by the wait. Nothing
-// else can signal while the test thread waits, so an unsignalled event times out at once.
+// else can signal while the test thread waits, so an unsignalled event or a thread that has
+// not finished times out at once. Fake processes end as they start (GetExitCodeProcess never
+// reports STILL_ACTIVE), so their handles are signalled.
 DWORD WaitForSingleObject(HANDLE handle, DWORD milliseconds) {
   Log("WaitForSingleObject " + fake::N(handle) + " " + std::to_string(milliseconds));
-  auto& s = fake::S();
-  auto ev = s.events.find(reinterpret_cast<std::uintptr_t>(handle));
-  if (ev == s.events.end()) {
-    auto th = s.threads.find(reinterpret_cast<std::uintptr_t>(handle));
-    return th != s.threads.end() && th->second.ran ? WAIT_OBJECT_0 : WAIT_TIMEOUT;
+  if (fake::Event* ev = fake::EventOf(handle)) {
+    if (!ev->signalled) return WAIT_TIMEOUT;
+    if (!ev->manual) ev->signalled = false;
+    return WAIT_OBJECT_0;
   }
-  if (!ev->second.signalled) return WAIT_TIMEOUT;
-  if (!ev->second.manual) ev->second.signalled = false;
-  return WAIT_OBJECT_0;
+  if (fake::Thread* th = fake::ThreadOf(handle)) return th->finished ? WAIT_OBJECT_0 : WAIT_TIMEOUT;
+  if (fake::IsKernelHandle(handle, fake::HandleKind::Process)) return WAIT_OBJECT_0;
+  SetLastError(ERROR_INVALID_HANDLE);
+  return WAIT_FAILED;
 }
 
 void Sleep(DWORD milliseconds) {

@@ -4,7 +4,9 @@
 //   CreateEvent "<name>" manual=<0|1> initial=<0|1> -> <h>       (" exists" appended when the
 //                                                                  name was already in use)
 //   OpenEvent "<name>" -> <h|0>
-//   SetEvent <h> / ResetEvent <h> / CloseHandle <h>
+//   SetEvent <h> / ResetEvent <h>
+//   CloseHandle <h>                    (any kernel handle of the fakes: platform/fake/handles.h;
+//                                       "CloseHandle <h> -> 0" when it is not open)
 //   CreateThread <h>                   (the routine is kept, not run: see RunThreads)
 //   SetThreadPriority <h> <priority>   (the current thread's pseudo handle is -2)
 //   WaitForSingleObject <h> <ms>
@@ -28,8 +30,9 @@ void FailCreateEvent(bool fail);
 // Called by Sleep with its argument, after logging.
 void OnSleep(std::function<void(pl::DWORD)> hook);
 
-// Runs the start routines of the threads created so far that have not run yet, in order;
-// returns how many ran.
+// Runs the start routines of the threads created before the call that have not run yet, in
+// order, whether their handles are still open or not; returns how many ran. A thread's handle
+// is signalled once its routine has returned.
 int RunThreads();
 
 }  // namespace fake

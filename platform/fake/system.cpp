@@ -6,6 +6,7 @@
 #include <map>
 #include <sstream>
 
+#include "platform/fake/handles.h"
 #include "platform/fake/world.h"
 #include "platform/sync.h"
 #include "platform/system.h"
@@ -19,10 +20,9 @@ struct SystemState {
   std::deque<int> answers;
   pl::DWORD startError = 0;
   std::map<std::u16string, pl::DWORD> exitCodes;        // lower-case application -> code
-  std::map<std::uintptr_t, std::u16string> processes;  // handle -> lower-case application
+  std::map<std::uintptr_t, std::u16string> processes;  // open handle -> lower-case application
   std::map<int, pl::COLORREF> colours;
   pl::DWORD ticks = 0;
-  std::uintptr_t nextHandle = 0x60000;
   pl::DWORD nextId = 500;
 };
 
@@ -48,6 +48,14 @@ void FailProcessStarts(pl::DWORD error) { S().startError = error; }
 void SetProcessExitCode(const std::u16string& application, pl::DWORD code) {
   S().exitCodes[fake::AsciiLower(application)] = code;
 }
+pl::HANDLE NewProcessHandle(const std::u16string& application) {
+  pl::HANDLE h = NewKernelHandle(HandleKind::Process, [](pl::HANDLE closed) {
+    S().processes.erase(reinterpret_cast<std::uintptr_t>(closed));
+  });
+  S().processes[reinterpret_cast<std::uintptr_t>(h)] = AsciiLower(application);
+  return h;
+}
+
 void SetSysColor(int index, pl::COLORREF color) { S().colours[index] = color; }
 void SetTickCount(pl::DWORD ticks) { S().ticks = ticks; }
 void AdvanceTickCount(pl::DWORD ticks) { S().ticks += ticks; }
@@ -85,10 +93,8 @@ BOOL CreateProcessW(const char16_t* application, char16_t* commandLine, void*, v
     return 0;
   }
   if (info) {
-    std::uintptr_t process = S().nextHandle++;
-    S().processes[process] = fake::AsciiLower(app);
-    info->hProcess = reinterpret_cast<HANDLE>(process);
-    info->hThread = reinterpret_cast<HANDLE>(S().nextHandle++);
+    info->hProcess = fake::NewProcessHandle(app);
+    info->hThread = fake::NewKernelHandle(fake::HandleKind::Process, nullptr);
     info->dwProcessId = S().nextId++;
     info->dwThreadId = S().nextId++;
   }

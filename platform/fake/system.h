@@ -4,6 +4,8 @@
 // Effect log lines:
 //   MessageBox owner=<n> "<text>" "<caption>" style=0x<hex> -> <answer>
 //   CreateProcess "<application>" "<command line>" flags=0x<hex>     (also when it fails)
+// A started process gives out two kernel handles (platform/fake/handles.h), the process and
+// its first thread, both closed with pl::CloseHandle; the process ends at once.
 #pragma once
 #include <string>
 
@@ -22,6 +24,9 @@ void FailProcessStarts(pl::DWORD error);
 // The exit code GetExitCodeProcess reports for processes started from this application
 // (compared without case); default 0.
 void SetProcessExitCode(const std::u16string& application, pl::DWORD code);
+// A handle of a process started from application, as CreateProcessW gives out (the fake shell
+// uses it for the processes it starts); GetExitCodeProcess answers for it until it is closed.
+pl::HANDLE NewProcessHandle(const std::u16string& application);
 void SetSysColor(int index, pl::COLORREF color);
 void SetTickCount(pl::DWORD ticks);
 void AdvanceTickCount(pl::DWORD ticks);
