@@ -1,14 +1,9 @@
-// The shell on a desktop. There is no alias service, so aliases live in our own registry key,
-// HKCU "Software\pelk\aliases" (value name: the alias, data: the command line, for example
-// "\"C:\x\pelkmenu.exe\""), and ShellExecuteExW starts the program named there when the file
-// begins with ":"; any arguments after the program in the alias go before the parameters.
+// Application aliases on a desktop, which has no alias service: they live in our own registry
+// key, HKCU "Software\pelk\aliases" (value name: the alias, data: the command line, for example
+// "\"C:\x\pelkmenu.exe\""), and a file that begins with ":" starts the program named there; any
+// arguments after the program in the alias go before the caller's parameters.
 #include "platform/shell.h"
-#include "platform/win32/win32.h"
-
-#include <commctrl.h>
-#include <shellapi.h>
-
-#include <string>
+#include "platform/win32/twins.h"
 
 namespace {
 
@@ -49,49 +44,29 @@ void SplitCommandLine(const std::wstring& line, std::wstring* program, std::wstr
 
 }  // namespace
 
+bool w32::ExpandAlias(const char16_t* file, const char16_t* parameters, std::wstring* program,
+                      std::wstring* arguments) {
+  const wchar_t* given = parameters ? w32::W(parameters) : L"";
+  if (!file || file[0] != u':') {
+    *program = file ? w32::W(file) : L"";
+    *arguments = given;
+    return true;
+  }
+  std::wstring line;
+  if (!ReadAlias(w32::W(file), &line)) return false;
+  SplitCommandLine(line, program, arguments);
+  if (*given) {
+    if (!arguments->empty()) *arguments += L' ';
+    *arguments += given;
+  }
+  return true;
+}
+
 namespace pl {
 
 BOOL RegisterApplicationAlias(const char16_t* alias, DWORD, const APPALIASRECORD* record) {
   if (!alias || !record || !record->commandLine) return 0;
   return WriteAlias(w32::W(alias), w32::W(record->commandLine));
-}
-
-BOOL ShellExecuteExW(SHELLEXECUTEINFOW* info) {
-  if (!info) return 0;
-  ::SHELLEXECUTEINFOW real{};
-  real.cbSize = sizeof real;
-  real.fMask = info->fMask;
-  real.hwnd = w32::H<::HWND>(info->hwnd);
-  real.lpVerb = w32::W(info->lpVerb);
-  real.lpFile = w32::W(info->lpFile);
-  real.lpParameters = w32::W(info->lpParameters);
-  real.lpDirectory = w32::W(info->lpDirectory);
-  real.nShow = info->nShow;
-  std::wstring program, parameters;
-  if (info->lpFile && info->lpFile[0] == u':') {
-    std::wstring line;
-    if (!ReadAlias(w32::W(info->lpFile), &line)) {
-      ::SetLastError(ERROR_FILE_NOT_FOUND);
-      return 0;
-    }
-    SplitCommandLine(line, &program, &parameters);
-    if (info->lpParameters && info->lpParameters[0]) {
-      if (!parameters.empty()) parameters += L' ';
-      parameters += w32::W(info->lpParameters);
-    }
-    real.lpFile = program.c_str();
-    real.lpParameters = parameters.empty() ? nullptr : parameters.c_str();
-  }
-  BOOL ok = ::ShellExecuteExW(&real);
-  info->hInstApp = w32::H<HMODULE>(real.hInstApp);
-  info->hProcess = w32::H<HANDLE>(real.hProcess);
-  return ok;
-}
-
-BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX* init) {
-  if (!init) return 0;
-  ::INITCOMMONCONTROLSEX real{sizeof real, init->dwICC};
-  return ::InitCommonControlsEx(&real);
 }
 
 }  // namespace pl

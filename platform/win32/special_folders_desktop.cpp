@@ -10,16 +10,12 @@
 
 namespace pl {
 
+// The seam's 260 characters are the shell's MAX_PATH, so the shell writes the path in place.
 BOOL SHGetSpecialFolderPath(HWND owner, char16_t* path, int csidl, BOOL create) {
   if (!path) return 0;
+  if (::SHGetSpecialFolderPathW(w32::H<::HWND>(owner), w32::W(path), csidl, create)) return 1;
   path[0] = 0;
-  wchar_t buffer[MAX_PATH] = L"";
-  if (!::SHGetSpecialFolderPathW(w32::H<::HWND>(owner), buffer, csidl, create)) return 0;
-  buffer[MAX_PATH - 1] = 0;
-  int i = 0;
-  for (; buffer[i] && i < 259; ++i) path[i] = char16_t(buffer[i]);
-  path[i] = 0;
-  return 1;
+  return 0;
 }
 
 }  // namespace pl

@@ -1,11 +1,10 @@
 // The taskbar hook on the device: the shell's "HHTaskBar" window procedure is replaced within
 // the shell's process, and the hook calls the shell's own procedure on.
 #include "platform/taskbar_hook.h"
-#include "platform/win32/win32.h"
+#include "platform/win32/ce_api.h"
 
 namespace {
 
-constexpr int kWndProcIndex = -4;  // GWL_WNDPROC
 pl::WNDPROC g_hook = nullptr;
 ::WNDPROC g_shellProc = nullptr;
 
@@ -25,24 +24,20 @@ namespace pl {
 WNDPROC SetTaskbarWndProc(HWND taskbar, WNDPROC proc) {
   ::HWND bar = w32::H<::HWND>(taskbar);
   if (proc == CallShell) {
-    ::SetWindowLongW(bar, kWndProcIndex, static_cast<LONG>(reinterpret_cast<LONG_PTR>(g_shellProc)));
+    ::SetWindowLongW(bar, GWL_WNDPROC, static_cast<LONG>(reinterpret_cast<LONG_PTR>(g_shellProc)));
     WNDPROC previous = g_hook;
     g_hook = nullptr;
     return previous;
   }
   if (!proc) return nullptr;
   g_hook = proc;
-  LONG previous = ::SetWindowLongW(bar, kWndProcIndex, static_cast<LONG>(reinterpret_cast<LONG_PTR>(Thunk)));
+  LONG previous = ::SetWindowLongW(bar, GWL_WNDPROC, static_cast<LONG>(reinterpret_cast<LONG_PTR>(Thunk)));
   g_shellProc = reinterpret_cast<::WNDPROC>(static_cast<LONG_PTR>(previous));
   if (!g_shellProc) {
     g_hook = nullptr;
     return nullptr;
   }
   return CallShell;
-}
-
-LRESULT CallWindowProcW(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  return proc ? proc(hwnd, msg, wParam, lParam) : 0;
 }
 
 }  // namespace pl

@@ -162,8 +162,4 @@ WNDPROC SetTaskbarWndProc(HWND taskbar, WNDPROC proc) {
   return TaskbarHandled;
 }
 
-LRESULT CallWindowProcW(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  return proc ? proc(hwnd, msg, wParam, lParam) : 0;
-}
-
 }  // namespace pl

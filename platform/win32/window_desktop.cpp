@@ -1,40 +1,18 @@
-// Windows and messages on a desktop. Every class registered through the seam gets one
-// trampoline procedure that calls the class's seam handler. A window asked for as a child of
-// another process's window (the hot spot and the indicators on the stand-in top bar) is made a
-// top-level, never-activating popup owned by that window at the same screen place instead:
-// Wine delivers input to a cross-process child but never paints it.
-#include <vector>
-
+// Creating windows on a desktop. A window asked for as a child of another process's window (the
+// hot spot and the indicators on the stand-in top bar) is made a top-level, never-activating
+// popup owned by that window at the same screen place instead: Wine delivers input to a
+// cross-process child but never paints it. A top-level window without a caption style is a
+// popup, as on the device; the device-only extended styles are dropped.
 #include "platform/window.h"
-#include "platform/win32/win32.h"
+#include "platform/win32/twins.h"
 
 namespace {
 
-struct ClassEntry {
-  ATOM atom;
-  pl::WNDPROC proc;
-};
-std::vector<ClassEntry> g_classes;  // few classes, registered on the main thread at start-up
+const wchar_t kStandIn[] = L"pelk.standin";
 
-const wchar_t kNoActivate[] = L"pelk.noactivate";
-
-// Extended styles that only the device knows.
 constexpr DWORD kDeviceOnlyExStyles =
     pl::WS_EX_NOANIMATION | pl::WS_EX_INK | pl::WS_EX_NODRAG | pl::WS_EX_CAPTIONOKBTN;
-
-pl::WNDPROC ProcOf(HWND hwnd) {
-  ATOM atom = ATOM(GetClassWord(hwnd, GCW_ATOM));
-  for (const ClassEntry& c : g_classes)
-    if (c.atom == atom) return c.proc;
-  return nullptr;
-}
-
-LRESULT CALLBACK Trampoline(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (msg == WM_MOUSEACTIVATE && GetPropW(hwnd, kNoActivate)) return MA_NOACTIVATE;
-  pl::WNDPROC proc = ProcOf(hwnd);
-  if (!proc) return DefWindowProcW(hwnd, msg, wParam, lParam);
-  return proc(w32::H<pl::HWND>(hwnd), msg, wParam, lParam);
-}
+constexpr DWORD kStandInExStyles = WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE;
 
 bool OtherProcessWindow(HWND hwnd) {
   DWORD pid = 0;
@@ -43,30 +21,9 @@ bool OtherProcessWindow(HWND hwnd) {
 
 }  // namespace
 
+bool w32::IsStandInChild(HWND hwnd) { return GetPropW(hwnd, kStandIn) != nullptr; }
+
 namespace pl {
-
-ATOM RegisterClassW(const WNDCLASSW* wc) {
-  if (!wc || !wc->lpfnWndProc) return 0;
-  ::WNDCLASSW real{};
-  real.style = wc->style;
-  real.lpfnWndProc = Trampoline;
-  real.cbClsExtra = wc->cbClsExtra;
-  real.cbWndExtra = wc->cbWndExtra;
-  real.hInstance = wc->hInstance ? w32::H<HINSTANCE>(wc->hInstance) : GetModuleHandleW(nullptr);
-  real.hIcon = w32::H<::HICON>(wc->hIcon);
-  real.hCursor = wc->hCursor ? static_cast<HCURSOR>(wc->hCursor) : LoadCursorW(nullptr, IDC_ARROW);
-  real.hbrBackground = w32::H<::HBRUSH>(wc->hbrBackground);
-  real.lpszMenuName = w32::W(wc->lpszMenuName);
-  real.lpszClassName = w32::W(wc->lpszClassName);
-  ::ATOM atom = ::RegisterClassW(&real);
-  if (atom) g_classes.push_back(ClassEntry{atom, wc->lpfnWndProc});
-  return atom;
-}
-
-BOOL UnregisterClassW(const char16_t* className, HMODULE instance) {
-  HINSTANCE inst = instance ? w32::H<HINSTANCE>(instance) : GetModuleHandleW(nullptr);
-  return ::UnregisterClassW(w32::W(className), inst);
-}
 
 HWND CreateWindowExW(DWORD exStyle, const char16_t* className, const char16_t* windowName,
                      DWORD style, int x, int y, int width, int height, HWND parent, HMENU menu,
@@ -74,24 +31,23 @@ HWND CreateWindowExW(DWORD exStyle, const char16_t* className, const char16_t* w
   HINSTANCE inst = instance ? w32::H<HINSTANCE>(instance) : GetModuleHandleW(nullptr);
   ::HWND realParent = w32::H<::HWND>(parent);
   exStyle &= ~kDeviceOnlyExStyles;
-  bool adapt = (style & WS_CHILD) && OtherProcessWindow(realParent);
+  const bool standIn = (style & WS_CHILD) && OtherProcessWindow(realParent);
   bool show = false;
-  // A device's top-level window has no caption unless it asks for one; the desktop would
-  // give an overlapped window one.
+  // The desktop would give an overlapped window a caption; the device gives none unasked.
   if (!(style & (WS_CHILD | WS_POPUP | WS_CAPTION))) style |= WS_POPUP;
-  if (adapt) {
+  if (standIn) {
     ::POINT origin{x, y};
     ::ClientToScreen(realParent, &origin);
     x = origin.x;
     y = origin.y;
     show = (style & WS_VISIBLE) != 0;
     style = (style & ~(WS_CHILD | WS_VISIBLE)) | WS_POPUP;
-    exStyle |= WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE;
+    exStyle |= kStandInExStyles;
   }
   ::HWND h = ::CreateWindowExW(exStyle, w32::W(className), w32::W(windowName), style, x, y, width,
                                height, realParent, w32::H<::HMENU>(menu), inst, lpParam);
-  if (h && adapt) {
-    SetPropW(h, kNoActivate, reinterpret_cast<HANDLE>(1));
+  if (h && standIn) {
+    SetPropW(h, kStandIn, reinterpret_cast<HANDLE>(1));
     if (show) ::ShowWindow(h, SW_SHOWNOACTIVATE);
   }
   return w32::H<HWND>(h);
@@ -99,189 +55,22 @@ HWND CreateWindowExW(DWORD exStyle, const char16_t* className, const char16_t* w
 
 BOOL DestroyWindow(HWND hwnd) {
   ::HWND h = w32::H<::HWND>(hwnd);
-  RemovePropW(h, kNoActivate);
+  RemovePropW(h, kStandIn);
   return ::DestroyWindow(h);
 }
 
-LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  return ::DefWindowProcW(w32::H<::HWND>(hwnd), msg, wParam, lParam);
-}
-
-// Windows adapted to popups must never take the activation.
-BOOL ShowWindow(HWND hwnd, int cmdShow) {
-  ::HWND h = w32::H<::HWND>(hwnd);
-  if (GetPropW(h, kNoActivate) && (cmdShow == SW_SHOW || cmdShow == SW_SHOWNORMAL))
-    cmdShow = SW_SHOWNOACTIVATE;
-  return ::ShowWindow(h, cmdShow);
-}
-
-BOOL UpdateWindow(HWND hwnd) { return ::UpdateWindow(w32::H<::HWND>(hwnd)); }
-
-BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags) {
-  ::HWND h = w32::H<::HWND>(hwnd);
-  if (GetPropW(h, kNoActivate)) {
-    flags |= SWP_NOACTIVATE;
-    if (!(flags & SWP_NOMOVE)) {
-      // The caller speaks in the top bar's client coordinates.
-      ::POINT origin{x, y};
-      ::ClientToScreen(::GetWindow(h, GW_OWNER), &origin);
-      x = origin.x;
-      y = origin.y;
-    }
-  }
-  return ::SetWindowPos(h, w32::H<::HWND>(insertAfter), x, y, cx, cy, flags);
-}
-
-BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint) {
-  ::HWND h = w32::H<::HWND>(hwnd);
-  if (GetPropW(h, kNoActivate)) {
-    ::POINT origin{x, y};
-    ::ClientToScreen(::GetWindow(h, GW_OWNER), &origin);
-    x = origin.x;
-    y = origin.y;
-  }
-  return ::MoveWindow(h, x, y, width, height, repaint);
-}
-
-BOOL GetWindowRect(HWND hwnd, RECT* rect) {
-  return ::GetWindowRect(w32::H<::HWND>(hwnd), reinterpret_cast<::RECT*>(rect));
-}
-
-BOOL GetClientRect(HWND hwnd, RECT* rect) {
-  return ::GetClientRect(w32::H<::HWND>(hwnd), reinterpret_cast<::RECT*>(rect));
-}
-
-BOOL ClientToScreen(HWND hwnd, POINT* point) {
-  return ::ClientToScreen(w32::H<::HWND>(hwnd), reinterpret_cast<::POINT*>(point));
-}
-
-BOOL ScreenToClient(HWND hwnd, POINT* point) {
-  return ::ScreenToClient(w32::H<::HWND>(hwnd), reinterpret_cast<::POINT*>(point));
-}
-
-// Moving a window onto another process's window gets the same adaptation as creating it there.
+// Moving a window onto another process's window gets the same stand-in as creating it there.
 HWND SetParent(HWND child, HWND newParent) {
   ::HWND h = w32::H<::HWND>(child);
   ::HWND p = w32::H<::HWND>(newParent);
-  if (OtherProcessWindow(p)) {
-    ::HWND old = ::GetParent(h);
-    LONG_PTR style = GetWindowLongPtrW(h, GWL_STYLE);
-    SetWindowLongPtrW(h, GWL_STYLE, (style & ~WS_CHILD) | WS_POPUP);
-    SetWindowLongPtrW(h, GWL_EXSTYLE, GetWindowLongPtrW(h, GWL_EXSTYLE) | WS_EX_TOPMOST |
-                                          WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE);
-    SetWindowLongPtrW(h, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(p));
-    SetPropW(h, kNoActivate, reinterpret_cast<HANDLE>(1));
-    return w32::H<HWND>(old);
-  }
-  return w32::H<HWND>(::SetParent(h, p));
-}
-
-BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {
-  return ::InvalidateRect(w32::H<::HWND>(hwnd), reinterpret_cast<const ::RECT*>(rect), erase);
-}
-
-HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
-  static_assert(sizeof(PAINTSTRUCT) == sizeof(::PAINTSTRUCT), "PAINTSTRUCT layout");
-  return w32::H<HDC>(::BeginPaint(w32::H<::HWND>(hwnd), reinterpret_cast<::PAINTSTRUCT*>(ps)));
-}
-
-BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* ps) {
-  return ::EndPaint(w32::H<::HWND>(hwnd), reinterpret_cast<const ::PAINTSTRUCT*>(ps));
-}
-
-BOOL PostMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  return ::PostMessageW(w32::H<::HWND>(hwnd), msg, wParam, lParam);
-}
-
-LRESULT SendMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  return ::SendMessageW(w32::H<::HWND>(hwnd), msg, wParam, lParam);
-}
-
-static_assert(sizeof(MSG) == sizeof(::MSG), "MSG layout");
-
-BOOL GetMessageW(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax) {
-  return ::GetMessageW(reinterpret_cast<::MSG*>(msg), w32::H<::HWND>(hwnd), filterMin, filterMax);
-}
-
-BOOL TranslateMessage(const MSG* msg) {
-  return ::TranslateMessage(reinterpret_cast<const ::MSG*>(msg));
-}
-
-LRESULT DispatchMessageW(const MSG* msg) {
-  return ::DispatchMessageW(reinterpret_cast<const ::MSG*>(msg));
-}
-
-void PostQuitMessage(int exitCode) { ::PostQuitMessage(exitCode); }
-
-std::uintptr_t SetTimer(HWND hwnd, std::uintptr_t id, UINT elapseMs, TIMERPROC proc) {
-  return ::SetTimer(w32::H<::HWND>(hwnd), id, elapseMs, reinterpret_cast<::TIMERPROC>(proc));
-}
-
-BOOL KillTimer(HWND hwnd, std::uintptr_t id) { return ::KillTimer(w32::H<::HWND>(hwnd), id); }
-
-HWND GetForegroundWindow() { return w32::H<HWND>(::GetForegroundWindow()); }
-
-BOOL SetForegroundWindow(HWND hwnd) { return ::SetForegroundWindow(w32::H<::HWND>(hwnd)); }
-
-HWND FindWindowW(const char16_t* className, const char16_t* windowName) {
-  return w32::H<HWND>(::FindWindowW(w32::W(className), w32::W(windowName)));
-}
-
-int GetWindowTextW(HWND hwnd, char16_t* text, int maxCount) {
-  return ::GetWindowTextW(w32::H<::HWND>(hwnd), w32::W(text), maxCount);
-}
-
-BOOL SetWindowTextW(HWND hwnd, const char16_t* text) {
-  return ::SetWindowTextW(w32::H<::HWND>(hwnd), w32::W(text));
-}
-
-int GetClassNameW(HWND hwnd, char16_t* className, int maxCount) {
-  return ::GetClassNameW(w32::H<::HWND>(hwnd), w32::W(className), maxCount);
-}
-
-HWND GetParent(HWND hwnd) { return w32::H<HWND>(::GetParent(w32::H<::HWND>(hwnd))); }
-
-HWND GetWindow(HWND hwnd, UINT relation) {
-  return w32::H<HWND>(::GetWindow(w32::H<::HWND>(hwnd), relation));
-}
-
-DWORD GetWindowThreadProcessId(HWND hwnd, DWORD* processId) {
-  ::DWORD pid = 0;
-  ::DWORD tid = ::GetWindowThreadProcessId(w32::H<::HWND>(hwnd), &pid);
-  if (processId) *processId = pid;
-  return tid;
-}
-
-BOOL IsWindow(HWND hwnd) { return ::IsWindow(w32::H<::HWND>(hwnd)); }
-
-BOOL IsWindowVisible(HWND hwnd) { return ::IsWindowVisible(w32::H<::HWND>(hwnd)); }
-
-namespace {
-struct EnumContext {
-  WNDENUMPROC proc;
-  LPARAM lParam;
-};
-BOOL CALLBACK EnumThunk(::HWND hwnd, ::LPARAM lParam) {
-  auto* c = reinterpret_cast<EnumContext*>(lParam);
-  return c->proc(w32::H<HWND>(hwnd), c->lParam);
-}
-}  // namespace
-
-BOOL EnumWindows(WNDENUMPROC proc, LPARAM lParam) {
-  EnumContext c{proc, lParam};
-  return ::EnumWindows(EnumThunk, reinterpret_cast<::LPARAM>(&c));
-}
-
-HWND GetDesktopWindow() { return w32::H<HWND>(::GetDesktopWindow()); }
-
-LONG GetWindowLongW(HWND hwnd, int index) { return ::GetWindowLongW(w32::H<::HWND>(hwnd), index); }
-
-std::intptr_t GetWindowLongPtrW(HWND hwnd, int index) {
-  return ::GetWindowLongPtrW(w32::H<::HWND>(hwnd), index);
-}
-
-std::intptr_t SetWindowLongPtrW(HWND hwnd, int index, std::intptr_t value) {
-  return ::SetWindowLongPtrW(w32::H<::HWND>(hwnd), index, value);
+  if (!OtherProcessWindow(p)) return w32::H<HWND>(::SetParent(h, p));
+  ::HWND old = ::GetParent(h);
+  LONG_PTR style = GetWindowLongPtrW(h, GWL_STYLE);
+  SetWindowLongPtrW(h, GWL_STYLE, (style & ~WS_CHILD) | WS_POPUP);
+  SetWindowLongPtrW(h, GWL_EXSTYLE, GetWindowLongPtrW(h, GWL_EXSTYLE) | kStandInExStyles);
+  SetWindowLongPtrW(h, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(p));
+  SetPropW(h, kStandIn, reinterpret_cast<HANDLE>(1));
+  return w32::H<HWND>(old);
 }
 
 }  // namespace pl

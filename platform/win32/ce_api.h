@@ -1,0 +1,72 @@
+// The device-only calls and records the backend's *_ce.cpp twins use, declared from their
+// documented signatures; a desktop <windows.h> has none of them. Device builds only.
+#pragma once
+#ifdef _WIN32_WCE
+
+#include "platform/win32/win32.h"
+
+#include <shlobj.h>
+
+// <shlobj.h> maps this name onto a desktop W variant; the device exports the plain name.
+#undef SHGetSpecialFolderPath
+
+#ifndef GWL_WNDPROC
+#define GWL_WNDPROC (-4)  // a window's procedure (desktop 64-bit headers only know GWLP_WNDPROC)
+#endif
+
+extern "C" {
+
+// Tap-and-hold: the gesture's point in client coordinates; flags SHRG_RETURNCMD and friends.
+struct SHRGINFO {
+  DWORD cbSize;
+  HWND hwndClient;
+  POINT ptDown;
+  DWORD dwFlags;
+};
+
+// Follows the pen from ptDown; GN_CONTEXTMENU (1000) when it is held there, else 0.
+DWORD WINAPI SHRecognizeGesture(SHRGINFO* info);
+
+// The main and backup batteries; 255 / 0xFFFFFFFF where the device cannot tell.
+struct SYSTEM_POWER_STATUS_EX {
+  BYTE ACLineStatus;
+  BYTE BatteryFlag;
+  BYTE BatteryLifePercent;
+  BYTE Reserved1;
+  DWORD BatteryLifeTime;
+  DWORD BatteryFullLifeTime;
+  BYTE Reserved2;
+  BYTE BackupBatteryFlag;
+  BYTE BackupBatteryLifePercent;
+  BYTE Reserved3;
+  DWORD BackupBatteryLifeTime;
+  DWORD BackupBatteryFullLifeTime;
+};
+
+// Reads the power status; fUpdate asks the driver for a fresh reading instead of the cache.
+BOOL WINAPI GetSystemPowerStatusEx(SYSTEM_POWER_STATUS_EX* status, BOOL fUpdate);
+
+// Copies a shell folder's path (CSIDL_*) into path, MAX_PATH characters; creates it on request.
+BOOL WINAPI SHGetSpecialFolderPath(HWND owner, LPWSTR path, int csidl, BOOL create);
+
+// The six-word record of an application alias: 0, window class, command line, 0, flags, 0.
+struct SHAPPALIASRECORD {
+  DWORD reserved0;
+  LPCWSTR windowClass;
+  LPCWSTR commandLine;
+  DWORD reserved3;
+  DWORD flags;
+  DWORD reserved5;
+};
+
+// The shell library's application-alias registration: the alias (":NAME"), the mask of the
+// record's fields that are set (31: all), and the record.
+BOOL WINAPI SHRegisterApplicationAlias(LPCWSTR alias, DWORD mask, const SHAPPALIASRECORD* record);
+
+}  // extern "C"
+
+static_assert(sizeof(void*) != 4 || sizeof(SHRGINFO) == 20, "SHRGINFO is 20 bytes on the device");
+static_assert(sizeof(void*) != 4 || sizeof(SHAPPALIASRECORD) == 24, "six 32-bit words");
+static_assert(sizeof(SYSTEM_POWER_STATUS_EX) == 24, "SYSTEM_POWER_STATUS_EX layout");
+
+#endif  // _WIN32_WCE

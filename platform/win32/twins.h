@@ -1,0 +1,23 @@
+// The small pieces that differ between a desktop and the device inside otherwise shared backend
+// files: each is defined once in the service's *_desktop.cpp and once in its *_ce.cpp.
+#pragma once
+#include <string>
+
+#include "platform/win32/win32.h"
+
+namespace w32 {
+
+// A device path ("\Windows\x") as this platform's file calls take it.
+std::wstring PlatformPath(const char16_t* devicePath);
+
+// What ShellExecuteEx is handed for `file` and `parameters` (either may be null): the program and
+// its arguments, with an alias (":NAME") resolved where the platform has no alias service.
+// False for an alias that is not registered.
+bool ExpandAlias(const char16_t* file, const char16_t* parameters, std::wstring* program,
+                 std::wstring* arguments);
+
+// True for a top-level popup that stands in for a child of another process's window: it never
+// takes the activation and is placed in that window's client coordinates (desktop only).
+bool IsStandInChild(HWND hwnd);
+
+}  // namespace w32
