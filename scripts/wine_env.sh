@@ -36,13 +36,15 @@ pelk_start_xvfb() {
 }
 
 # Copies the programs (and stand-in libraries) of BIN_DIR and the sample configuration into
-# C:\pelk, and makes the device folders the programs expect.
+# C:\pelk, and makes the device folders the programs expect. The sample rules go to the
+# Windows folder, beside the watcher that the launcher writes there.
 pelk_install() {
-  local bin="$1" dest="$WINEPREFIX/drive_c/pelk"
-  mkdir -p "$dest" "$WINEPREFIX/drive_c/windows/AppButtons"
+  local bin="$1" dest="$WINEPREFIX/drive_c/pelk" windows="$WINEPREFIX/drive_c/windows"
+  mkdir -p "$dest" "$windows/AppButtons"
   cp "$bin"/*.exe "$dest"/ || return 1
   cp "$bin"/*.dll "$dest"/ 2>/dev/null || true
   cp -r "$pelk_root"/samples/. "$dest"/
+  cp "$pelk_root"/samples/rules.txt "$windows"/
 }
 
 pelk_env_up() {
