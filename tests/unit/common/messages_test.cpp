@@ -1,6 +1,7 @@
 // Message boxes, both AppendLog variants, the system version and starting programs.
 #include "common/messages.h"
 #include "common/watcher_variants.h"
+#include "platform/fake/handles.h"
 #include "platform/fake/system.h"
 #include "platform/files.h"
 #include "platform/system.h"
@@ -74,6 +75,10 @@ TEST_F(MessagesTest, OsMajorVersion) {
 
 TEST_F(MessagesTest, RunProgramReportsZeroOrTheStartError) {
   EXPECT_EQ(RunProgram(u"\\Windows\\pelkmcfg.exe", u"#x"), 0u);
+  // Both handles of the started process are closed: the process's (0x60000), then its thread's.
+  EXPECT_EQ(Log("CloseHandle"), (std::vector<std::string>{"CloseHandle 393216",
+                                                          "CloseHandle 393217"}));
+  EXPECT_TRUE(fake::OpenKernelHandles().empty());
   fake::FailProcessStarts(pl::ERROR_FILE_NOT_FOUND);
   EXPECT_EQ(RunProgram(u"\\none.exe", nullptr), pl::ERROR_FILE_NOT_FOUND);
   EXPECT_EQ(Log("CreateProcess"),

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "launcher/commands/command_table.h"
+#include "platform/fake/handles.h"
 #include "menu_fixture.h"
 
 namespace {
@@ -174,6 +175,7 @@ TEST_F(Activation, LaunchProgramStartsTargetWithParameters) {
   ActivateItem(view, *menuItems[0], u"m.pkm");
   EXPECT_EQ(Log("ShellExecuteEx ").at(0).substr(0, 79),
             "ShellExecuteEx size=60 mask=0x440 file=\\Windows\\notes.exe params=/new x show=0");
+  EXPECT_EQ(Log("CloseHandle"), (std::vector<std::string>{"CloseHandle 393216"}));  // its process
 }
 
 using DisplayModeEnd = MenuTest;

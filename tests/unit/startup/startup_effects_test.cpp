@@ -3,6 +3,7 @@
 #include <string>
 
 #include "launcher/startup/startup_state.h"
+#include "platform/fake/handles.h"
 #include "platform/fake/modules.h"
 #include "platform/fake/registry.h"
 #include "platform/fake/shell.h"
@@ -113,6 +114,9 @@ TEST_F(StartupTest, RestartThroughTheAlias) {
     EXPECT_EQ(lines[0], "CloseHandle 4096");
     EXPECT_EQ(lines[1], std::string("ShellExecuteEx size=60 mask=0x440 file=:PELKMENU params=") +
                             c.parameters + " show=0");
+    // The new instance's process handle (the first one given out, 0x60000) is closed at once.
+    EXPECT_EQ(Log("CloseHandle").back(), "CloseHandle 393216");
+    EXPECT_TRUE(fake::OpenKernelHandles().empty());
   }
   fake::Reset();
   EndLoopWith(MSG_QUIT);

@@ -2,6 +2,7 @@
 // old copy (moved aside when in use), registration and starts.
 #include "launcher/startup/watcher_deploy.h"
 #include "platform/fake/files.h"
+#include "platform/fake/handles.h"
 #include "platform/fake/resources.h"
 #include "platform/fake/special_folders.h"
 #include "platform/fake/system.h"
@@ -43,6 +44,7 @@ TEST_F(DeployTest, NoWatcherFileWritesTheEmbeddedOneAndRegistersIt) {
   EXPECT_EQ(DeployWatcher(1), 1);
   EXPECT_EQ(ReadDeviceFile(kPath), kEmbedded);
   EXPECT_EQ(Starts(), (Lines{"#register"}));
+  EXPECT_TRUE(fake::OpenKernelHandles().empty());  // the written file and the started process
 }
 
 TEST_F(DeployTest, OlderWatcherInUseIsMovedAsideAndReplaced) {
@@ -66,6 +68,7 @@ TEST_F(DeployTest, OlderWatcherNotInUseIsOverwrittenInPlace) {
   EXPECT_EQ(ReadDeviceFile(kPath), kEmbedded);
   EXPECT_TRUE(Log("MoveFile").empty());
   EXPECT_EQ(Starts(), (Lines{"#version", "#unload", "#register"}));
+  EXPECT_TRUE(fake::OpenKernelHandles().empty());  // the version query's process included
 }
 
 TEST_F(DeployTest, CurrentWatcherIsWrittenAgainOnlyWhenForced) {
