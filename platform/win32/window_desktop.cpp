@@ -33,8 +33,9 @@ HWND CreateWindowExW(DWORD exStyle, const char16_t* className, const char16_t* w
   exStyle &= ~kDeviceOnlyExStyles;
   const bool standIn = (style & WS_CHILD) && OtherProcessWindow(realParent);
   bool show = false;
-  // The desktop would give an overlapped window a caption; the device gives none unasked.
-  if (!(style & (WS_CHILD | WS_POPUP | WS_CAPTION))) style |= WS_POPUP;
+  // The desktop gives an overlapped window a caption; the device gives none unasked. WS_BORDER
+  // is one of WS_CAPTION's two bits, so only both together ask for a caption.
+  if (!(style & (WS_CHILD | WS_POPUP)) && (style & WS_CAPTION) != WS_CAPTION) style |= WS_POPUP;
   if (standIn) {
     ::POINT origin{x, y};
     ::ClientToScreen(realParent, &origin);
