@@ -18,7 +18,7 @@ struct Open {
 
 struct HandleState {
   std::map<std::uintptr_t, Open> open;
-  std::uintptr_t next[4] = {0x1000, 0x50000, 0x60000, 0x70000};  // by HandleKind
+  std::uintptr_t next[int(HandleKind::Snapshot) + 1] = {0x1000, 0x50000, 0x60000, 0x70000};
 };
 
 HandleState& S() { return State<HandleState>(); }

@@ -9,7 +9,8 @@
 //                                       "CloseHandle <h> -> 0" when it is not open)
 //   CreateThread <h>                   (the routine is kept, not run: see RunThreads)
 //   SetThreadPriority <h> <priority>   (the current thread's pseudo handle is -2)
-//   WaitForSingleObject <h> <ms>
+//   WaitForSingleObject <h> <ms>       (signalled: a set event, a finished thread, any process;
+//                                       WAIT_FAILED for a handle that is not open)
 //   Sleep <ms>
 #pragma once
 #include <functional>
