@@ -269,11 +269,11 @@ TEST_F(Watcher, RegisterWritesTheBuiltWatcherAndReplacesAnOlderOneInUse) {
   Program inUse(kInstalled);
   ASSERT_NE(WaitWindow("PELKSWATCH_CLASS", "*", kWaitMs), 0u);
   EXPECT_EQ(RunProgram("pelkmenu.exe", {"#register"}), 0);
-  EXPECT_EQ(ReadFile(kInstalled), built);
-  EXPECT_EQ(ReadFile(kOldCopy), older);
+  EXPECT_TRUE(ReadFile(kInstalled) == built) << "the watcher path holds the built watcher";
+  EXPECT_TRUE(ReadFile(kOldCopy) == older) << "the old watcher was moved aside";
   EXPECT_EQ(inUse.Wait(kWaitMs), 0) << "the old watcher was sent #unload";
   EXPECT_EQ(RunProgram("pelkmenu.exe", {"#register"}), 0);
-  EXPECT_EQ(ReadFile(kInstalled), built);
+  EXPECT_TRUE(ReadFile(kInstalled) == built);
   EXPECT_FALSE(ReadFile(kOldCopy).has_value());  // the leftover is deleted first
 }
 
