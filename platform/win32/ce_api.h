@@ -49,6 +49,13 @@ BOOL WINAPI GetSystemPowerStatusEx(SYSTEM_POWER_STATUS_EX* status, BOOL fUpdate)
 // Copies a shell folder's path (CSIDL_*) into path, MAX_PATH characters; creates it on request.
 BOOL WINAPI SHGetSpecialFolderPath(HWND owner, LPWSTR path, int csidl, BOOL create);
 
+// Draws a bitmap (or the bitmap of a device context) stretched, leaving the key colour out.
+BOOL WINAPI TransparentImage(HDC dest, LONG x, LONG y, LONG cx, LONG cy, HANDLE source, LONG sx,
+                             LONG sy, LONG sw, LONG sh, COLORREF transparent);
+
+// Loads a ".bmp" file as a bitmap (null when it cannot).
+HBITMAP WINAPI SHLoadDIBitmap(LPCWSTR file);
+
 // The six-word record of an application alias: 0, window class, command line, 0, flags, 0.
 struct SHAPPALIASRECORD {
   DWORD reserved0;

@@ -1,12 +1,9 @@
 // Device readings on the device: its memory status and the power driver's status of both
-// batteries; its paths need no mapping.
+// batteries.
 #include "platform/device_status.h"
 #include "platform/win32/ce_api.h"
-#include "platform/win32/twins.h"
 
 #include <cstring>
-
-std::wstring w32::PlatformPath(const char16_t* path) { return w32::W(path); }
 
 namespace pl {
 

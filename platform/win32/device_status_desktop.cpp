@@ -1,23 +1,8 @@
 // Device readings on a desktop: the machine's own memory and power (no battery reads as
-// unknown), and its Windows folder for the device's "\Windows".
+// unknown).
 #include "platform/device_status.h"
 
-#include "platform/win32/twins.h"
-
-// The device's "\Windows" is the system's store; on a desktop that is the Windows folder,
-// wherever the process's current drive lies.
-std::wstring w32::PlatformPath(const char16_t* path) {
-  std::wstring p = w32::W(path);
-  const std::size_t n = 8;  // "\Windows"
-  if (p.size() >= n && ::CompareStringOrdinal(p.c_str(), int(n), L"\\Windows", int(n), TRUE) ==
-                           CSTR_EQUAL &&
-      (p.size() == n || p[n] == L'\\')) {
-    wchar_t windows[MAX_PATH];
-    UINT length = ::GetWindowsDirectoryW(windows, MAX_PATH);
-    if (length > 0 && length < MAX_PATH) p.replace(0, n, windows, length);
-  }
-  return p;
-}
+#include "platform/win32/win32.h"
 
 namespace pl {
 namespace {

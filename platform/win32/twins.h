@@ -7,17 +7,21 @@
 
 namespace w32 {
 
-// A device path ("\Windows\x") as this platform's file calls take it.
+// A device path ("\Windows\x") as this platform's file and shell calls take it (device_paths).
 std::wstring PlatformPath(const char16_t* devicePath);
 
 // What ShellExecuteEx is handed for `file` and `parameters` (either may be null): the program and
 // its arguments, with an alias (":NAME") resolved where the platform has no alias service.
-// False for an alias that is not registered.
+// False for an alias that is not registered (shell).
 bool ExpandAlias(const char16_t* file, const char16_t* parameters, std::wstring* program,
                  std::wstring* arguments);
 
+// The start-up record CreateProcessW is given: blank, filled in, on a desktop; none on the device
+// (system).
+STARTUPINFOW* StartupInfo(STARTUPINFOW* blank);
+
 // True for a top-level popup that stands in for a child of another process's window: it never
-// takes the activation and is placed in that window's client coordinates (desktop only).
+// takes the activation and is placed in that window's client coordinates (window; desktop only).
 bool IsStandInChild(HWND hwnd);
 
 }  // namespace w32

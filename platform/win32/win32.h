@@ -1,8 +1,10 @@
 // Shared by the win32 backend: <windows.h> and the casts between seam types and Win32 types.
 #pragma once
-#include <windows.h>
-
+// The seam's types first: <windows.h> defines macros (RGB, HKEY_CURRENT_USER, ...) that are
+// names there.
 #include "platform/types.h"
+
+#include <windows.h>
 
 namespace w32 {
 
