@@ -56,6 +56,9 @@ BOOL WINAPI TransparentImage(HDC dest, LONG x, LONG y, LONG cx, LONG cy, HANDLE 
 // Loads a ".bmp" file as a bitmap (null when it cannot).
 HBITMAP WINAPI SHLoadDIBitmap(LPCWSTR file);
 
+// Ends a Toolhelp snapshot (on the device a snapshot is not closed with CloseHandle).
+BOOL WINAPI CloseToolhelp32Snapshot(HANDLE snapshot);
+
 // The six-word record of an application alias: 0, window class, command line, 0, flags, 0.
 struct SHAPPALIASRECORD {
   DWORD reserved0;

@@ -1,48 +1,17 @@
-// Process snapshots through Toolhelp (the same calls on the device, where the snapshot is closed
-// with CloseToolhelp32Snapshot).
+// Process snapshots on a desktop: it knows no TH32CS_SNAPNOHEAPS, and a snapshot is a handle.
 #include "platform/process.h"  // before <tlhelp32.h>, whose macros have the same names
 #include "platform/win32/win32.h"
 
 #include <tlhelp32.h>
 
-#include <algorithm>
-
-namespace {
-
-BOOL Convert(BOOL ok, const PROCESSENTRY32W& in, pl::PROCESSENTRY32W* out) {
-  if (!ok) return FALSE;
-  out->dwSize = sizeof(pl::PROCESSENTRY32W);
-  out->cntUsage = in.cntUsage;
-  out->th32ProcessID = in.th32ProcessID;
-  out->th32ModuleID = in.th32ModuleID;
-  out->cntThreads = in.cntThreads;
-  out->th32ParentProcessID = in.th32ParentProcessID;
-  out->pcPriClassBase = in.pcPriClassBase;
-  out->dwFlags = in.dwFlags;
-  std::copy_n(w32::U(in.szExeFile), 260, out->szExeFile);
-  out->szExeFile[259] = 0;
-  return TRUE;
-}
-
-BOOL Walk(BOOL (*step)(HANDLE, LPPROCESSENTRY32W), pl::HANDLE snapshot, pl::PROCESSENTRY32W* entry) {
-  PROCESSENTRY32W e{};
-  e.dwSize = sizeof e;
-  return Convert(step(w32::H<HANDLE>(snapshot), &e), e, entry);
-}
-
-}  // namespace
-
 namespace pl {
 
 HANDLE CreateToolhelp32Snapshot(DWORD flags, DWORD processId) {
-  // The desktop knows no TH32CS_SNAPNOHEAPS; heaps are never listed without TH32CS_SNAPHEAPLIST.
+  // Heaps are never listed without TH32CS_SNAPHEAPLIST anyway.
   ::HANDLE h = ::CreateToolhelp32Snapshot(flags & ~TH32CS_SNAPNOHEAPS, processId);
   return h == INVALID_HANDLE_VALUE ? nullptr : w32::H<HANDLE>(h);
 }
 
-BOOL Process32FirstW(HANDLE snapshot, PROCESSENTRY32W* entry) { return Walk(::Process32FirstW, snapshot, entry); }
-BOOL Process32NextW(HANDLE snapshot, PROCESSENTRY32W* entry) { return Walk(::Process32NextW, snapshot, entry); }
 BOOL CloseToolhelp32Snapshot(HANDLE snapshot) { return ::CloseHandle(w32::H<::HANDLE>(snapshot)); }
-DWORD GetCurrentProcessId() { return ::GetCurrentProcessId(); }
 
 }  // namespace pl
