@@ -9,7 +9,7 @@
 #include "common/watcher_variants.h"
 #include "platform/files.h"
 #include "platform/shell.h"
-#include "platform/special_folders.h"
+#include "platform/shell_folders.h"
 #include "platform/system.h"
 #include "platform/taskbar_hook.h"
 #include "platform/window.h"

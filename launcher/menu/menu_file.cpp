@@ -13,7 +13,7 @@
 #include "launcher/menu/text_macros.h"
 #include "launcher/settings/display_settings.h"
 #include "launcher/settings/settings_file.h"
-#include "platform/special_folders.h"
+#include "platform/shell_folders.h"
 
 namespace {
 

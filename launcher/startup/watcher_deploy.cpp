@@ -7,7 +7,7 @@
 #include "common/text.h"
 #include "platform/files.h"
 #include "platform/resources.h"
-#include "platform/special_folders.h"
+#include "platform/shell_folders.h"
 #include "platform/sync.h"
 #include "platform/system.h"
 #include "platform/window.h"

@@ -7,8 +7,8 @@
 #include "platform/fake/gdi.h"
 #include "platform/fake/registry.h"
 #include "platform/gdi.h"
-#include "platform/fake/special_folders.h"
-#include "platform/special_folders.h"
+#include "platform/fake/shell_folders.h"
+#include "platform/shell_folders.h"
 #include "tests/unit/menu/menu_fixture.h"
 
 namespace {

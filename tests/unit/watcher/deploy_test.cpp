@@ -4,7 +4,7 @@
 #include "platform/fake/files.h"
 #include "platform/fake/handles.h"
 #include "platform/fake/resources.h"
-#include "platform/fake/special_folders.h"
+#include "platform/fake/shell_folders.h"
 #include "platform/fake/system.h"
 #include "tests/unit/world_test.h"
 

@@ -3,7 +3,7 @@
 #include "tests/unit/watcher/watcher_fixture.h"
 
 #include "platform/fake/registry.h"
-#include "platform/fake/special_folders.h"
+#include "platform/fake/shell_folders.h"
 #include "platform/fake/system.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "launcher/menuwindow/main_window.h"
 #include "launcher/settings/display_settings.h"
 #include "launcher/startup/watcher_supervision.h"
-#include "platform/fake/special_folders.h"
+#include "platform/fake/shell_folders.h"
 #include "platform/fake/sync.h"
 #include "platform/fake/window.h"
 #include "tests/unit/world_test.h"

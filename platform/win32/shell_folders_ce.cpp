@@ -1,5 +1,5 @@
 // Special folders on the device: the shell library's call, which has no W suffix there.
-#include "platform/special_folders.h"
+#include "platform/shell_folders.h"
 #include "platform/win32/ce_api.h"
 
 namespace pl {

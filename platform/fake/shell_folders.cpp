@@ -1,10 +1,10 @@
 // Fake special folders: a table of paths by folder id that tests may change.
-#include "platform/fake/special_folders.h"
+#include "platform/fake/shell_folders.h"
 
 #include <map>
 
 #include "platform/fake/world.h"
-#include "platform/special_folders.h"
+#include "platform/shell_folders.h"
 
 namespace fake {
 namespace {

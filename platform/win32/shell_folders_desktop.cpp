@@ -1,5 +1,5 @@
 // Special folders on a desktop: the shell's own (the user's Start Menu and its Programs).
-#include "platform/special_folders.h"
+#include "platform/shell_folders.h"
 
 #include <shlobj.h>
 
