@@ -1,5 +1,7 @@
 #include "platform/fake/world.h"
 
+#include "common/text_file.h"
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -17,8 +19,9 @@ void RemoveRoots() {
 World& world() {
   static World w;
   if (w.root.empty()) {
-    char pattern[] = "/tmp/pelk-fake-XXXXXX";
-    if (char* made = mkdtemp(pattern)) {
+    std::error_code ec;
+    std::string pattern = (std::filesystem::temp_directory_path(ec) / "pelk-fake-XXXXXX").string();
+    if (char* made = mkdtemp(pattern.data())) {
       w.root = made;
       if (g_roots.empty()) std::atexit(RemoveRoots);
       g_roots.push_back(w.root);
@@ -45,58 +48,12 @@ std::vector<std::string> LogLines(const std::string& prefix) {
   return out;
 }
 
-std::string Utf8(const char16_t* text) {
-  std::string out;
-  if (!text) return out;
-  for (const char16_t* p = text; *p; ++p) {
-    char32_t c = *p;
-    if (c >= 0xD800 && c < 0xDC00 && p[1] >= 0xDC00 && p[1] < 0xE000) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (p[1] - 0xDC00);
-      ++p;
-    }
-    if (c < 0x80) {
-      out += char(c);
-    } else if (c < 0x800) {
-      out += char(0xC0 | (c >> 6));
-      out += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += char(0xE0 | (c >> 12));
-      out += char(0x80 | ((c >> 6) & 0x3F));
-      out += char(0x80 | (c & 0x3F));
-    } else {
-      out += char(0xF0 | (c >> 18));
-      out += char(0x80 | ((c >> 12) & 0x3F));
-      out += char(0x80 | ((c >> 6) & 0x3F));
-      out += char(0x80 | (c & 0x3F));
-    }
-  }
-  return out;
-}
+// The fakes speak the same UTF-8 as the programs' own files.
+std::string Utf8(const char16_t* text) { return text ? EncodeUtf8(text) : std::string(); }
 
-std::string Utf8(const std::u16string& text) { return Utf8(text.c_str()); }
+std::string Utf8(const std::u16string& text) { return EncodeUtf8(text); }
 
-std::u16string Utf16(const std::string& text) {
-  std::u16string out;
-  for (size_t i = 0; i < text.size();) {
-    unsigned char b = text[i];
-    char32_t c;
-    int extra;
-    if (b < 0x80) { c = b; extra = 0; }
-    else if (b < 0xE0) { c = b & 0x1F; extra = 1; }
-    else if (b < 0xF0) { c = b & 0x0F; extra = 2; }
-    else { c = b & 0x07; extra = 3; }
-    ++i;
-    for (int k = 0; k < extra && i < text.size(); ++k, ++i) c = (c << 6) | (text[i] & 0x3F);
-    if (c >= 0x10000) {
-      c -= 0x10000;
-      out += char16_t(0xD800 + (c >> 10));
-      out += char16_t(0xDC00 + (c & 0x3FF));
-    } else {
-      out += char16_t(c);
-    }
-  }
-  return out;
-}
+std::u16string Utf16(const std::string& text) { return DecodeText(text); }
 
 std::u16string AsciiLower(std::u16string text) {
   for (char16_t& c : text)

@@ -259,7 +259,7 @@ TEST_F(EntryDrawing, AMenuBackgroundFromTheProgramFolderIsCopiedBehindUnselected
 
 namespace {
 
-// Sub-menus and info lines prefer their icon specification, commands and page entries always
+// Sub-menus and info lines prefer their icon spec, commands and page entries always
 // show their own bitmap, tasks the icon of their process's program file.
 TEST_F(EntryDrawing, PicturesOfSubMenusInfoLinesCommandsAndTasks) {
   fake::AddBitmapResource(nullptr, 117);
