@@ -2,7 +2,8 @@
 enable_language(RC)
 add_link_options(-static -municode -mwindows)
 
-# Every backend file is a twin chosen at compile time: *_desktop.cpp here, *_ce.cpp on a device.
+# Backend files: <service>.cpp serve both platforms; where the device differs, the differing
+# pieces live in <service>_desktop.cpp (linked here) and <service>_ce.cpp (the device's twin).
 file(GLOB WIN32_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/win32/*.cpp)
 list(FILTER WIN32_SRC EXCLUDE REGEX "_ce\\.cpp$")
 add_library(pelk_win32 STATIC ${WIN32_SRC} ${CMAKE_SOURCE_DIR}/platform/win32/win32.h)

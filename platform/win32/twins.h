@@ -1,6 +1,6 @@
 // The small pieces that differ between a desktop and the device inside otherwise shared backend
 // files: each is defined once in the service's *_desktop.cpp and once in its *_ce.cpp. A device
-// build takes every backend file but the *_desktop.cpp that have a *_ce.cpp twin.
+// build takes every backend file but the *_desktop.cpp.
 #pragma once
 #include <string>
 
