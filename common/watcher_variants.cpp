@@ -16,10 +16,11 @@ bool GetBracketed(const char16_t* key, const char16_t* text, char16_t* out,
   marker += open;
   const char16_t* at = FindNoCase(text, marker.c_str());
   if (!at) return false;
+  constexpr std::size_t kScanned = 1023;  // the value has to end within these characters
   const char16_t* value = at + marker.size();
   std::size_t end = 0;
-  while (value[end] && value[end] != close) ++end;
-  if (!value[end]) return false;
+  while (end < kScanned && value[end] && value[end] != close) ++end;
+  if (end == kScanned || !value[end]) return false;
   if (capacity > 0) {
     const std::size_t n = end < capacity ? end : capacity - 1;
     std::memcpy(out, value, n * sizeof(char16_t));
@@ -29,12 +30,17 @@ bool GetBracketed(const char16_t* key, const char16_t* text, char16_t* out,
 }
 
 int AppendLog(const char16_t* path, const char16_t* format, ...) {
-  constexpr std::size_t kCapacity = 10000;  // at most 9999 characters written
-  char16_t text[kCapacity];
   va_list args;
   va_start(args, format);
-  const std::size_t n = FormatTextV(text, kCapacity, format, args);
+  const int n = AppendLogV(path, format, args);
   va_end(args);
+  return n;
+}
+
+int AppendLogV(const char16_t* path, const char16_t* format, va_list args) {
+  constexpr std::size_t kCapacity = 10000;  // at most 9999 characters written
+  char16_t text[kCapacity];
+  const std::size_t n = FormatTextV(text, kCapacity, format, args);
   return AppendTextToFile(path, std::u16string(text, n)) ? int(n) : 0;
 }
 

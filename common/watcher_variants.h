@@ -1,6 +1,7 @@
 // The routines that behave differently in pelksw: a GetBracketed without nesting and an
 // AppendLog that formats into one buffer first and writes it with one write.
 #pragma once
+#include <cstdarg>
 #include <cstddef>
 
 #include "common/banned.h"
@@ -15,5 +16,6 @@ bool GetBracketed(const char16_t* key, const char16_t* text, char16_t* out,
 // As ::AppendLog, but the text is formatted into a buffer of 10000 characters (cut at 9999)
 // and then written at once. Returns the number of characters written, 0 if the file does not open.
 int AppendLog(const char16_t* path, const char16_t* format, ...);
+int AppendLogV(const char16_t* path, const char16_t* format, va_list args);
 
 }  // namespace sw

@@ -37,8 +37,8 @@ bool ReadUtf8Line(ByteStream* in, char16_t* buffer, std::size_t capacity) {
   while (stored + 2 < capacity) {
     const int status = ReadUtf8Char(in, &value);
     if (status == kUtf8End || status == kUtf8NoStream) break;
-    buffer[stored++] = static_cast<char16_t>(value);
-    if (value == '\n') break;
+    buffer[stored] = static_cast<char16_t>(value);
+    if (buffer[stored++] == u'\n') break;
   }
   buffer[stored] = 0;
   return stored > 0;

@@ -5,7 +5,6 @@
 #include <cstdarg>
 #include <new>
 
-#include "common/format.h"
 #include "common/registry.h"
 #include "common/strings.h"
 #include "common/watcher_variants.h"
@@ -31,12 +30,10 @@ EventCodes ChooseEventCodes(int osMajorVersion) {
 
 void Watcher::Log(const char16_t* format, ...) {
   if (!logPath[0]) return;
-  static char16_t line[10000];
   va_list args;
   va_start(args, format);
-  FormatTextV(line, 10000, format, args);
+  sw::AppendLogV(logPath, format, args);
   va_end(args);
-  sw::AppendLog(logPath, u"%s", line);
 }
 
 void Watcher::NotifyTwin() {

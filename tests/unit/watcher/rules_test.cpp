@@ -83,6 +83,14 @@ TEST_F(RulesTest, RulesPathFromCommandLineOrBesideTheProgram) {
   std::u16string longPath = u"file(\\" + std::u16string(300, u'x') + u")";
   watcher::RulesPath(longPath.c_str(), path);
   EXPECT_EQ(std::u16string(path).size(), 259u);
+  // The closing ")" has to come within 1023 characters of the opening one.
+  for (std::size_t length : {std::size_t(1022), std::size_t(1023)}) {
+    SCOPED_TRACE(length);
+    std::u16string line = u"file(" + std::u16string(length, u'x') + u")";
+    watcher::RulesPath(line.c_str(), path);
+    EXPECT_EQ(std::u16string(path),
+              length == 1022 ? std::u16string(259, u'x') : u"\\Windows\\rules.txt");
+  }
 }
 
 class MatchRuleTest : public WorldTest {

@@ -108,6 +108,8 @@ TEST(ReadUtf8Line, InvalidBytesBecomeFFFEAndWideCharactersAreNarrowed) {
   // Latin-1 'e-acute' eats the two letters; U+1F600 keeps its low 16 bits; the cut-off
   // sequence at the end is dropped.
   EXPECT_EQ(pieces[0], (std::u16string{0xFFFE, u'!', 0xF600}));
+  // U+1000A narrowed is a line feed, and the line ends with it.
+  EXPECT_EQ(Pieces("a\xF0\x90\x80\x8A" "b", 1024), (std::vector<std::u16string>{u"a\n", u"b"}));
 }
 
 }  // namespace
