@@ -31,10 +31,11 @@ constexpr pl::UINT kTrayIconClosed = 510;
 constexpr pl::UINT kTrayIconOpen = 520;
 constexpr pl::DWORD kNotifyIconSize = 152;
 
+// The program folder joined with a name; a leading "\" of the name serves as the separator.
 std::u16string ProgramFolderFile(const char16_t* name) {
   char16_t folder[260];
   GetModuleDir(folder, 260);
-  return std::u16string(folder) + u"\\" + name;
+  return std::u16string(folder) + (name[0] == u'\\' ? u"" : u"\\") + name;
 }
 
 // The shell target of an "OPEN:" text: up to the first "/", without trailing blanks.
@@ -67,8 +68,7 @@ void LoadTrayIcons(MenuView& view) {
 pl::HBITMAP LoadSettingsPicture(char16_t* setting) {
   if (!*setting) return nullptr;
   if (GetPathKind(setting) != PATH_FILE) {
-    std::u16string path = setting[0] == u'\\' ? std::u16string(setting)
-                                              : ProgramFolderFile(setting);
+    std::u16string path = ProgramFolderFile(setting);
     CopyTruncated(setting, kSettingsText, GetPathKind(path.c_str()) == PATH_FILE ? path.c_str()
                                                                                  : u"");
   }

@@ -308,3 +308,35 @@ TEST_F(EntryDrawing, PicturesOfSubMenusInfoLinesCommandsAndTasks) {
 }
 
 }  // namespace
+
+namespace {
+
+// A picture setting that names no existing file is looked for in the program folder, a name
+// with a leading "\" included; the setting becomes the path found, or empty.
+TEST_F(EntryDrawing, PictureSettingsAreLookedUpInTheProgramFolder) {
+  WriteDeviceFile(u"\\Program Files\\pelk\\paper.bmp", "BM");
+  WriteDeviceFile(u"\\Pictures\\wall.bmp", "BM");
+  const struct {
+    const char16_t* setting;
+    const char16_t* resolved;
+  } cases[] = {
+      {u"\\Pictures\\wall.bmp", u"\\Pictures\\wall.bmp"},
+      {u"paper.bmp", u"\\Program Files\\pelk\\paper.bmp"},
+      {u"\\paper.bmp", u"\\Program Files\\pelk\\paper.bmp"},
+      {u"missing.bmp", u""},
+      {u"\\missing.bmp", u""},
+  };
+  for (const auto& c : cases) {
+    CopyTruncated(displaySettings.backgroundImage, kSettingsText, c.setting);
+    CopyTruncated(displaySettings.windowBitmap, kSettingsText, c.setting);
+    CreateMenuView(view, view.window, windowPicture);
+    EXPECT_EQ(std::u16string(displaySettings.backgroundImage), c.resolved) << fake::Utf8(c.setting);
+    EXPECT_EQ(std::u16string(displaySettings.windowBitmap), c.resolved) << fake::Utf8(c.setting);
+    EXPECT_EQ(view.menuBackground != nullptr, *c.resolved != 0) << fake::Utf8(c.setting);
+    EXPECT_EQ(windowPicture.bitmap != nullptr, *c.resolved != 0) << fake::Utf8(c.setting);
+    DestroyMenuView(view);
+    windowPicture.Release();
+  }
+}
+
+}  // namespace
