@@ -39,9 +39,11 @@ std::size_t AppendTruncated(char16_t* dst, std::size_t capacity, const char16_t*
 std::size_t CopyTruncated(char16_t* dst, std::size_t capacity, const char* src);
 
 // Every size and position of the settings is given at 96 dpi:
-// sign(v) * ((|v| * dpi + 48) / 96) with integer division.
+// sign(v) * ((|v| * dpi + 48) / 96) with integer division. The settings take any number, so
+// this is worked out in 64 bits and a result beyond the int range stops at its end.
 inline int ScaleToDpi(int v, int dpi) {
-  int a = v < 0 ? -v : v;
-  int s = (a * dpi + 48) / 96;
-  return v < 0 ? -s : s;
+  const std::int64_t a = v < 0 ? -std::int64_t(v) : std::int64_t(v);
+  std::int64_t s = (a * dpi + 48) / 96;
+  if (v < 0) s = -s;
+  return s > INT32_MAX ? INT32_MAX : s < INT32_MIN ? INT32_MIN : int(s);
 }

@@ -2,6 +2,7 @@
 // truncating copies and dpi scaling.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "common/strings.h"
@@ -184,6 +185,10 @@ TEST(ScaleToDpi, RoundsHalfAwayFromZero) {
   const int cases[][3] = {
       {26, 96, 26}, {26, 192, 52}, {1, 131, 1}, {1, 144, 2},  // 1.5 rounds up
       {-1, 144, -2}, {-26, 192, -52}, {0, 192, 0}, {10, 120, 13},
+      // Settings values are taken unchecked: large ones scale exactly or stop at the int range.
+      {30000000, 192, 60000000}, {-30000000, 192, -60000000},
+      {INT_MAX, 96, INT_MAX}, {INT_MIN, 96, INT_MIN}, {INT_MAX, 192, INT_MAX},
+      {INT_MIN, 192, INT_MIN},
   };
   for (const auto& c : cases) EXPECT_EQ(ScaleToDpi(c[0], c[1]), c[2]) << c[0] << "@" << c[1];
 }
