@@ -103,7 +103,11 @@ TEST_F(ShowRequests, AShowRequestStartsAFreshNavigation) {
   EXPECT_EQ(view.folderDepth, 0);
   EXPECT_EQ(lastMenuName, u"\\m\\main.pkm");
   EXPECT_EQ(Popups(), (std::vector<std::string>{"Main"}));
-  EXPECT_EQ(Log("SetThreadPriority").size(), 2u);
+  std::vector<std::string> order;  // the popup runs above normal priority, then back to normal
+  for (const std::string& line : Log())
+    if (line.rfind("SetThreadPriority ", 0) == 0) order.push_back(line.substr(line.rfind(' ') + 1));
+    else if (line.rfind("TrackPopupMenuEx ", 0) == 0) order.push_back("popup");
+  EXPECT_EQ(order, (std::vector<std::string>{"2", "popup", "3"}));
 }
 
 TEST_F(ShowRequests, TapInTheLowerRightQuarterOpensTheMenuAtTheBottomRight) {
