@@ -21,6 +21,7 @@ void PostIfThere(pl::HWND target, pl::UINT msg, pl::WPARAM wParam, pl::LPARAM lP
 }
 
 pl::HANDLE g_thread = nullptr;  // closed when the supervision stops
+std::atomic<bool> g_stopping{false};  // set by StopWatcherSupervision, cleared by a start
 
 bool ConnectsToWatcher() { return displaySettings.iconsPanelOn == 1; }
 
@@ -81,6 +82,9 @@ pl::DWORD SupervisionThread(void* instance) {
                                       0, 0, 1, 1, nullptr, nullptr, module, nullptr);
   if (!hwnd) return 0;
   supervisionWindow = hwnd;
+  // Creation connects, which takes a second or two; a stop in that time found no window to
+  // close, so the window closes itself and leaves the watcher all the same.
+  if (g_stopping) pl::SendMessageW(hwnd, pl::WM_CLOSE, 0, 0);
   pl::MSG msg;
   while (pl::GetMessageW(&msg, hwnd, 0, 0) > 0) {
     pl::TranslateMessage(&msg);
@@ -92,11 +96,13 @@ pl::DWORD SupervisionThread(void* instance) {
 
 bool StartWatcherSupervision(pl::HMODULE instance) {
   if (g_thread) return true;
+  g_stopping = false;
   g_thread = pl::CreateThread(nullptr, 0, SupervisionThread, instance, 0, nullptr);
   return g_thread != nullptr;
 }
 
 void StopWatcherSupervision() {
+  g_stopping = true;
   if (pl::HWND hwnd = supervisionWindow) pl::SendMessageW(hwnd, pl::WM_CLOSE, 0, 0);
   if (g_thread) pl::CloseHandle(g_thread);
   g_thread = nullptr;

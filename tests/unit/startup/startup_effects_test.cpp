@@ -3,10 +3,14 @@
 #include <string>
 
 #include "launcher/startup/startup_state.h"
+#include "platform/fake/files.h"
 #include "platform/fake/handles.h"
 #include "platform/fake/modules.h"
 #include "platform/fake/registry.h"
+#include "platform/fake/resources.h"
 #include "platform/fake/shell.h"
+#include "platform/fake/shell_folders.h"
+#include "platform/fake/system.h"
 #include "tests/unit/startup/startup_fixture.h"
 
 namespace {
@@ -18,6 +22,23 @@ TEST_F(StartupTest, ShortcutFilesHoldExactlyTheirText) {
   EXPECT_EQ(Run(u"#register"), 0);
   EXPECT_EQ(ReadDeviceFile(u"\\windows\\AppButtons\\pelkmenushow.lnk"), "1#:PELKMENU #DISPLAY");
   EXPECT_EQ(ReadDeviceFile(u"\\windows\\AppButtons\\pelkmenutasks.lnk"), "1#:PELKMENU #TASKS");
+}
+
+// "#register" deploys with force: an up-to-date watcher is written again and registered again.
+TEST_F(StartupTest, RegisterWritesTheWatcherAgainAndRegistersIt) {
+  fake::SetSpecialFolder(36, u"\\Windows");
+  fake::MakeFolder(u"\\Windows");
+  fake::SetResource(u"BIN", u"PELKSW", "MZ embedded");
+  WriteDeviceFile(u"\\Windows\\pelksw.exe", "MZ installed");
+  fake::SetProcessExitCode(u"\\Windows\\pelksw.exe", 9);
+
+  EXPECT_EQ(Run(u"#REGISTER"), 0);
+
+  EXPECT_EQ(ReadDeviceFile(u"\\Windows\\pelksw.exe"), "MZ embedded");
+  auto starts = Log("CreateProcess");
+  ASSERT_EQ(starts.size(), 2u);
+  EXPECT_NE(starts[0].find("\"#version\""), std::string::npos) << starts[0];
+  EXPECT_NE(starts[1].find("\"#register\""), std::string::npos) << starts[1];
 }
 
 TEST_F(StartupTest, ScreenValuesWithAndWithoutTopBar) {

@@ -51,7 +51,9 @@ TEST_F(SupervisionTest, StartsAMissingWatcherThenRegistersAsItsClient) {
     if (!Log("CreateProcess").empty() && !watcher) watcher = Window(u"PELKSWATCH_CLASS");
   });
   ASSERT_TRUE(StartWatcherSupervision(nullptr));
+  bool idled = false;
   fake::OnIdle([&] {
+    idled = true;
     pl::HWND self = supervisionWindow;
     ASSERT_NE(self, nullptr);
     EXPECT_EQ(fake::FindFakeWindow(self)->exStyle, pl::WS_EX_TOPMOST);
@@ -60,6 +62,7 @@ TEST_F(SupervisionTest, StartsAMissingWatcherThenRegistersAsItsClient) {
     fake::OnIdle(nullptr);
   });
   fake::RunThreads();
+  EXPECT_TRUE(idled);  // the window's loop ran, so the checks above were made
   EXPECT_EQ(Log("Sleep"), (Lines{"Sleep 1000", "Sleep 1000"}));
   EXPECT_EQ(Log("CreateProcess"),
             (Lines{"CreateProcess \"\\Windows\\pelksw.exe\" \"#install #stop\" flags=0x0"}));
@@ -95,8 +98,10 @@ TEST_F(SupervisionTest, WithoutTheIconsPanelItNeitherConnectsNorLeaves) {
 TEST_F(SupervisionTest, CloseLeavesTheWatcherAndEndsTheThread) {
   pl::HWND watcher = Window(u"PELKSWATCH_CLASS");
   StartWatcherSupervision(nullptr);
+  bool idled = false;
   fake::OnIdle([&] {
     fake::OnIdle(nullptr);
+    idled = true;
     pl::HWND self = supervisionWindow;
     pl::SendMessageW(self, pl::WM_CLOSE, 0, 0);  // as the main window does when it is destroyed
     EXPECT_EQ(Log("PostMessage " + N(watcher)).back(), "PostMessage " + N(watcher) + " 1228 " + N(self) + " 0");
@@ -104,6 +109,25 @@ TEST_F(SupervisionTest, CloseLeavesTheWatcherAndEndsTheThread) {
     EXPECT_EQ(fake::FindFakeWindow(self), nullptr);
   });
   fake::RunThreads();
+  EXPECT_TRUE(idled);
+  EXPECT_EQ(supervisionWindow.load(), nullptr);
+}
+
+// The main window may go while the supervision window is still connecting in its creation:
+// the stop finds no window yet, and the window, once made, leaves the watcher and closes.
+TEST_F(SupervisionTest, StopDuringCreationStillLeavesTheWatcher) {
+  pl::HWND watcher = Window(u"PELKSWATCH_CLASS");
+  ASSERT_TRUE(StartWatcherSupervision(nullptr));
+  fake::OnSleep([](pl::DWORD) {
+    fake::OnSleep(nullptr);
+    StopWatcherSupervision();
+  });
+  fake::RunThreads();
+  Lines posts = Log("PostMessage " + N(watcher));
+  ASSERT_EQ(posts.size(), 2u);
+  EXPECT_NE(posts[0].find(" 1227 "), std::string::npos) << posts[0];
+  EXPECT_NE(posts[1].find(" 1228 "), std::string::npos) << posts[1];
+  EXPECT_EQ(pl::FindWindowW(u"PelkMWath", nullptr), nullptr);
   EXPECT_EQ(supervisionWindow.load(), nullptr);
 }
 
