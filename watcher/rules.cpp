@@ -32,10 +32,12 @@ bool IsRule(const char16_t* line) {
   return FindNoCase(line, u"#c[") && (FindNoCase(line, u"#on[") || FindNoCase(line, u"#off["));
 }
 
-// The whole file, read once; false when it does not open for reading.
+// The whole file, read once; false when it does not open for reading. Shared for writing too,
+// as an ordinary open for reading is, so an editor holding the file open does not hide the rules.
 bool ReadFileBytes(const char16_t* path, std::string* bytes) {
-  pl::HANDLE file = pl::CreateFileW(path, pl::GENERIC_READ, pl::FILE_SHARE_READ, nullptr,
-                                    pl::OPEN_EXISTING, pl::FILE_ATTRIBUTE_NORMAL, nullptr);
+  pl::HANDLE file =
+      pl::CreateFileW(path, pl::GENERIC_READ, pl::FILE_SHARE_READ | pl::FILE_SHARE_WRITE, nullptr,
+                      pl::OPEN_EXISTING, pl::FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == pl::INVALID_HANDLE_VALUE) return false;
   bytes->resize(pl::GetFileSize(file, nullptr));
   pl::DWORD read = 0;
