@@ -42,6 +42,34 @@ TEST_F(SettingsTest, DefaultsWithoutASettingsFile) {
   EXPECT_EQ(Text(s.timeFormat), u"HH:mm");
   EXPECT_EQ(Text(mainMenuName), u"pelkmenu.pkm");
   EXPECT_EQ(Text(settingsFileName), u"pelkmenu.pkc");
+
+  // The other defaults that are not zero.
+  const struct {
+    const char* field;
+    long long value, want;
+  } kNonZero[] = {
+      {"gtColor", s.gtColor, 0x808080},
+      {"ibColor", s.ibColor, 0xC6C6C6},
+      {"sepLineOffset", s.sepLineOffset, 4},
+      {"sepLineHeight", s.sepLineHeight, 3},
+      {"windowX", s.windowX, 1},
+      {"windowY", s.windowY, 1},
+      {"windowH", s.windowH, 8},
+      {"windowTile", s.windowTile, 1},
+      {"windowBorder", s.windowBorder, 1},
+      {"wnColor", s.wnColor, 0x000080},
+      {"showInTaskbar", s.showInTaskbar, 1},
+      {"statusH", s.statusH, 8},
+      {"statusBorder", s.statusBorder, 1},
+      {"mfColor", s.mfColor, 0xC8FFFF},
+      {"battGreenColor", s.battGreenColor, 0x00FF00},
+      {"battWhiteColor", s.battWhiteColor, 0xC8FFFF},
+      {"battYellowColor", s.battYellowColor, 0x00FFFF},
+      {"battRedColor", s.battRedColor, 0x0000FF},
+      {"battBgColor", s.battBgColor, 0xFF0000},
+      {"showCloseOk", s.showCloseOk, 1},
+  };
+  for (const auto& d : kNonZero) EXPECT_EQ(d.value, d.want) << d.field;
 }
 
 // A full settings file, then ResetSettings: every field is back, tray entries and profile too.
