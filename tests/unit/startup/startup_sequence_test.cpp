@@ -174,3 +174,31 @@ TEST_F(StartupTest, EarlyEnds) {
     EXPECT_EQ(fake::RegistryDword(pl::HKEY_CURRENT_USER, u"SOFTWARE\\PELK\\PelkMenu", u"V3"), 170u);
   }
 }
+
+// A special menu name on the command line only makes the run a one-menu run: "#TOP",
+// "#CONTROLPANEL" and "#VIEWCLOG" show the main menu without an instance check, and "#menu"
+// (applied after the command search) may still name the special menu.
+TEST_F(StartupTest, SpecialNamesOnTheCommandLineChooseTheRunNotTheMenu) {
+  struct Case {
+    const char16_t* commandLine;
+    const char16_t* menu;
+    bool instanceCheck;
+  };
+  const Case cases[] = {
+      {u"#TOP", u"pelkmenu.pkm", false},
+      {u"#viewclog", u"pelkmenu.pkm", false},
+      {u"#DISPLAY #menu(#TOP)", u"#TOP", false},
+      {u"#CONTROLPANEL #menu(x.pkm)", u"x.pkm", false},
+      {u"#CLOSETASKS", u"#CLOSETASKS", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(fake::Utf8(c.commandLine));
+    fake::Reset();
+    EXPECT_EQ(Run(c.commandLine), 0);
+    EXPECT_EQ(displaySettings.displayMode, 1);
+    EXPECT_EQ(currentMenuName, c.menu);  // the menu of its one popup
+    EXPECT_EQ(lastMenuName, c.menu);
+    EXPECT_EQ(Log("OpenEvent").size(), c.instanceCheck ? 1u : 0u);
+    EXPECT_EQ(Log("CreateWindow").size(), 1u);
+  }
+}
