@@ -64,9 +64,6 @@ std::unique_ptr<MenuItem> NewItem(ItemKind kind) {
   return item;
 }
 
-namespace {
-
-// A new item of the kind with its stock picture.
 std::unique_ptr<MenuItem> NewStockItem(ItemKind kind, pl::UINT iconId) {
   std::unique_ptr<MenuItem> item = NewItem(kind);
   if (item) {
@@ -75,8 +72,6 @@ std::unique_ptr<MenuItem> NewStockItem(ItemKind kind, pl::UINT iconId) {
   }
   return item;
 }
-
-}  // namespace
 
 MenuItem* MakeProgramItem(const std::u16string& label, const std::u16string& target,
                           const std::u16string& parameters, const std::u16string& iconSpec,

@@ -95,6 +95,8 @@ MenuItem* AddItem(std::unique_ptr<MenuItem> item);
 
 // A new item of the kind with every other field empty and shown 1; nullptr when out of memory.
 std::unique_ptr<MenuItem> NewItem(ItemKind kind);
+// As NewItem, with the stock picture iconId of the image module (LoadItemBitmap).
+std::unique_ptr<MenuItem> NewStockItem(ItemKind kind, pl::UINT iconId);
 
 // The makers: each builds one item and adds it (nullptr when it cannot be allocated).
 MenuItem* MakeProgramItem(const std::u16string& label, const std::u16string& target,

@@ -178,10 +178,8 @@ MenuItem* MakeInfoItem(const std::u16string& line) {
                  {u"#TI", time}};
   for (const auto& m : kMacros) ReplaceEvery(text, m.macro, m.value);
 
-  std::unique_ptr<MenuItem> item = NewItem(KIND_INFO);
+  std::unique_ptr<MenuItem> item = NewStockItem(KIND_INFO, kIconInfo);
   if (!item) return nullptr;
-  item->iconId = kIconInfo;
-  item->icon = LoadItemBitmap(kIconInfo);
   item->label = text;
   item->iconSpec = Bracketed(u"ICON", line);
   return AddItem(std::move(item));

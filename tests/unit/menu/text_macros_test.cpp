@@ -161,11 +161,25 @@ TEST_F(TextMacrosTest, ExpansionStopsOnTemplatesThatWouldLoop) {
   }
 }
 
+// A caption holds 259 characters: a number that would make it longer leaves its macro.
 TEST_F(TextMacrosTest, ANumberThatDoesNotFitLeavesItsMacro) {
-  fake::AddVolume(u"\\", 0, 4000000000u, 0);
-  const std::u16string padding(250, u'.');
-  const std::u16string text = padding + u"#SA[\\]";
-  EXPECT_EQ(Caption(u"#info #TEXT(" + text + u")"), text);
+  fake::AddVolume(u"\\", 0, 4000000000u, 0);  // "4000000000", 10 characters
+  struct Case {
+    std::size_t padding;
+    const char16_t* macro;
+    const char16_t* number;  // empty: the macro stays
+  };
+  const Case cases[] = {
+      {249, u"#SA[\\]", u"4000000000"}, {250, u"#SA[\\]", u""},
+      {251, u"#MA", u"67108864"},        {252, u"#MA", u""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(fake::Utf8(c.macro) + " after " + std::to_string(c.padding));
+    const std::u16string padding(c.padding, u'.');
+    const std::u16string number = c.number;
+    EXPECT_EQ(Caption(u"#info #TEXT(" + padding + c.macro + u")"),
+              padding + (number.empty() ? c.macro : number));
+  }
 }
 
 TEST_F(TextMacrosTest, AValueHoldingItsOwnMacroIsNotExpandedAgain) {
