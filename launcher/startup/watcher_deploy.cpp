@@ -25,7 +25,7 @@ void OldCopyPath(char16_t* out) {
 
 bool IsFile(const char16_t* path) { return GetPathKind(path) == PATH_FILE; }
 
-// Starts path with the command line; the process handle when wanted (else closed), null on failure.
+// Starts path with the command line, handing back the process handle when wanted; false on failure.
 bool Run(const char16_t* path, const char16_t* arguments, pl::HANDLE* process) {
   char16_t application[260], commandLine[260];
   FormatText(application, 260, u"%s", path);

@@ -86,6 +86,8 @@ TEST_F(DeployTest, WatcherThatCannotReportItsVersionCountsAsZero) {
   fake::FailProcessStarts(5);
   EXPECT_EQ(QueryWatcherVersion(kPath), 0);
   EXPECT_EQ(StartWatcher(u"#register"), -1);
+  EXPECT_EQ(DeployWatcher(0), 1);  // and so it is replaced
+  EXPECT_EQ(ReadDeviceFile(kPath), kEmbedded);
 }
 
 TEST_F(DeployTest, WithoutTheResourceNothingIsWrittenOrStarted) {
