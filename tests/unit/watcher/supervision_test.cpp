@@ -103,7 +103,7 @@ TEST_F(SupervisionTest, CloseLeavesTheWatcherAndEndsTheThread) {
     fake::OnIdle(nullptr);
     idled = true;
     pl::HWND self = supervisionWindow;
-    pl::SendMessageW(self, pl::WM_CLOSE, 0, 0);  // as the main window does when it is destroyed
+    StopWatcherSupervision();  // as the main window does when it is destroyed
     EXPECT_EQ(Log("PostMessage " + N(watcher)).back(), "PostMessage " + N(watcher) + " 1228 " + N(self) + " 0");
     EXPECT_EQ(Log("KillTimer").size(), 1u);
     EXPECT_EQ(fake::FindFakeWindow(self), nullptr);
