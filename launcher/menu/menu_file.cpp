@@ -166,6 +166,8 @@ int LoadMenuFile(const char16_t* name) {
   } else if (GetPathKind(name) == PATH_FILE) {
     CopyTruncated(path, kMenuText, name);
   } else {
+    // A joined path that does not fit is not tried: cut, it could name another file.
+    if (dir + 1 + StrLen(name) >= kMenuText) return 0;
     path[dir] = 0;
     AppendTruncated(path, kMenuText, u"\\");
     AppendTruncated(path, kMenuText, name);

@@ -16,6 +16,10 @@ TEST_F(MenuFileTest, FileIsFoundAsNamedOrInTheProgramFolder) {
   WriteDeviceFile(u"\\Program Files\\pelk\\pelkmenu.pkm", "#CMD #PATH(main.exe)\r\n");
   WriteDeviceFile(u"\\Program Files\\pelk\\games.pkm", "#CMD #PATH(chess.exe)\n");
   WriteDeviceFile(u"\\My Documents\\own.pkm", "#CMD #PATH(own.exe)\n");
+  // What "\Program Files\pelk\" + a name of 243 characters would be if cut to 259 characters.
+  const std::u16string cut(239, u'a');
+  WriteDeviceFile((u"\\Program Files\\pelk\\" + cut).c_str(), "#CMD #PATH(cut.exe)\n");
+  const std::u16string tooLong = cut + u".pkm";
   struct Case {
     const char16_t* name;
     const char* labels;
@@ -26,6 +30,7 @@ TEST_F(MenuFileTest, FileIsFoundAsNamedOrInTheProgramFolder) {
       {u"\\My Documents\\own.pkm", "own"},
       {u"missing.pkm", ""},
       {u"\\Program Files", ""},  // a folder is no menu file
+      {tooLong.c_str(), ""},      // a joined path that does not fit is not cut to another file
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name ? fake::Utf8(c.name) : "no name");
