@@ -49,13 +49,6 @@ bool ListFolder(const std::u16string& folder, Visit visit) {
   return true;
 }
 
-// The parent of a folder: cut at its last "\", and "\" when nothing remains.
-std::u16string ParentFolder(const std::u16string& folder) {
-  const std::size_t slash = folder.rfind(u'\\');
-  std::u16string parent = slash == std::u16string::npos ? u"" : folder.substr(0, slash);
-  return parent.empty() ? u"\\" : parent;
-}
-
 std::u16string Mapped(const std::u16string& text, char16_t (*map)(char16_t)) {
   std::u16string out = text;
   for (char16_t& c : out) c = map(c);
@@ -84,6 +77,12 @@ void SortFolderMenu() {
 }
 
 }  // namespace
+
+std::u16string ParentFolder(const std::u16string& folder) {
+  const std::size_t slash = folder.rfind(u'\\');
+  std::u16string parent = slash == std::u16string::npos ? u"" : folder.substr(0, slash);
+  return parent.empty() ? u"\\" : parent;
+}
 
 int BuildFolderMenu(const std::u16string& folder) {
   ClearMenuItems();

@@ -10,3 +10,6 @@ int BuildFolderMenu(const std::u16string& folder);
 // Appends the folder's sub-folders and files (for "#INSERTFLD ") without emptying menuItems.
 // Returns the number of items in menuItems.
 int InsertFolder(const std::u16string& folder);
+
+// The parent of a folder: cut at its last "\", and "\" when nothing remains.
+std::u16string ParentFolder(const std::u16string& folder);

@@ -7,6 +7,7 @@
 #include "common/files.h"
 #include "common/strings.h"
 #include "launcher/commands/command_table.h"
+#include "launcher/menu/folder_menu.h"
 #include "launcher/menu/menu_state.h"
 #include "launcher/menuwindow/main_window.h"
 #include "launcher/menuwindow/menu_view.h"
@@ -50,13 +51,6 @@ void CountUsage(const MenuItem& item) {
 
 void PostShowMenu(const MenuView& view, const char16_t* name) {
   pl::PostMessageW(view.window, MSG_SHOW_MENU, reinterpret_cast<pl::WPARAM>(name), 0);
-}
-
-// The parent of a folder: cut at its last "\", "\" when nothing is left.
-std::u16string ParentFolder(const std::u16string& folder) {
-  std::size_t slash = folder.rfind(u'\\');
-  std::u16string parent = slash == std::u16string::npos ? std::u16string() : folder.substr(0, slash);
-  return parent.empty() ? u"\\" : parent;
 }
 
 std::u16string backBuffer;  // the name the last "#BACK" took from the back stack

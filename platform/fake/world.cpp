@@ -66,7 +66,11 @@ std::string HostPath(const char16_t* devicePath) {
   for (char& c : p)
     if (c == '\\') c = '/';
   if (p.empty() || p[0] != '/') p.insert(p.begin(), '/');
-  return world().root + p;
+  // ".." stops at the device's root, as it does on the device: no path leaves the world's folder.
+  std::filesystem::path inside;
+  for (const auto& part : std::filesystem::path(p).lexically_normal().relative_path())
+    if (!(inside.empty() && part == "..")) inside /= part;
+  return world().root + "/" + inside.string();
 }
 
 }  // namespace fake
