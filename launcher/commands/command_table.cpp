@@ -112,12 +112,10 @@ std::unique_ptr<MenuItem> MakeCommandItem(const std::u16string& line, int index)
   if (label.empty()) label = Bracketed(u"TEXT", line);
   if (label.empty()) label = Bracketed(u"PATH", line);
   if (label.empty()) return nullptr;
-  std::unique_ptr<MenuItem> item = NewItem(KIND_COMMAND);
+  std::unique_ptr<MenuItem> item = NewStockItem(KIND_COMMAND, row.iconId);
   if (!item) return nullptr;
   item->label = label;
   item->handler = row.handler;
-  item->iconId = row.iconId;
-  item->icon = LoadItemBitmap(row.iconId);
   item->commandText = line;
   item->usageFlag = static_cast<std::uint8_t>(row.usageFlag);
   return item;

@@ -49,12 +49,8 @@ void FillMenu(const std::u16string& name) {
 }
 
 std::unique_ptr<MenuItem> PageItem(ItemKind kind, pl::UINT iconId, pl::UINT labelId) {
-  std::unique_ptr<MenuItem> item = NewItem(kind);
-  if (item) {
-    item->iconId = iconId;
-    item->icon = LoadItemBitmap(iconId);
-    item->label = LoadText(labelId);
-  }
+  std::unique_ptr<MenuItem> item = NewStockItem(kind, iconId);
+  if (item) item->label = LoadText(labelId);
   return item;
 }
 
