@@ -527,6 +527,10 @@ bool WaitDeviceLogLine(const std::string& line, int timeoutMs) {
 namespace {
 void ResetDevice() {
   EndStrayPrograms();
+  // A process that has just been ended may still show its windows for a moment; the next test
+  // must not find them.
+  for (const char* programClass : {"PelkMenu", "PELKSWATCH_CLASS"})
+    WaitNoWindow(programClass, "*", 5000);
   RegDeleteKey("Software\\pelk");
   if (device.logPixels != kDefaultDpi) SetLogPixels(kDefaultDpi);
   if (device.devshell <= 0) StartDevShell();  // a test that stopped it may have failed early
