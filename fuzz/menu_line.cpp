@@ -39,8 +39,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::u16string line;
   for (std::size_t i = 0; i + 1 < size && line.size() < 1024; i += 2)
     line += char16_t(data[i] | (data[i + 1] << 8));
-  // The fake maps ".." onto the host's folders; a listing must stay on the fake device.
-  if (line.find(u"..") != std::u16string::npos) return 0;
 
   fake::world().log.clear();
   ClearMenuItems();

@@ -185,20 +185,20 @@ pl::HICON LoadIconSpec(MenuView& view, const std::u16string& spec, pl::HMODULE* 
   const int size = ScaleToDpi(16, dpiX);
   std::size_t mark = spec.find(u'?');
   std::u16string file = spec.substr(0, mark);
-  int number = 0;
+  pl::UINT number = 0;  // unsigned: an over-long number wraps instead of overflowing
   if (mark != std::u16string::npos) {
     for (std::size_t i = mark + 1; i < spec.size() && spec[i] >= u'0' && spec[i] <= u'9'; ++i)
-      number = number * 10 + (spec[i] - u'0');
+      number = number * 10 + pl::UINT(spec[i] - u'0');
   }
   if (number != 0) {
     if (file.empty()) {
       if (view.stockLibrary)
-        return pl::LoadIconImage(view.stockLibrary, static_cast<pl::UINT>(number), size, size);
+        return pl::LoadIconImage(view.stockLibrary, number, size, size);
     } else if (pl::HMODULE module =
                    pl::LoadLibraryExW(file.c_str(), nullptr, pl::LOAD_LIBRARY_AS_DATAFILE)) {
       if (library) *library = module;
       else view.iconLibraries.push_back(module);
-      return pl::LoadIconImage(module, static_cast<pl::UINT>(number), size, size);
+      return pl::LoadIconImage(module, number, size, size);
     }
   }
   return pl::GetSmallFileIcon(file.c_str());
