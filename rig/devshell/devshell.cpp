@@ -3,6 +3,7 @@
 // Usage: devshell.exe [log file]   (else the variable PELK_DEVICE_LOG, else device.log beside it)
 #include <windows.h>
 
+#include "rig/append_line.h"
 #include "rig/devshell/device_requests.h"
 
 namespace {
@@ -35,18 +36,7 @@ bool IsRequestCode(ULONG_PTR code) {
   return code >= devshell::kRequestPower && code <= devshell::kRequestOther;
 }
 
-void AppendLogLine(const wchar_t* text) {
-  char utf8[4 * devshell::kMaxRequestChars + 2];
-  int n = WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8, sizeof utf8 - 1, nullptr, nullptr);
-  if (n <= 0) return;
-  utf8[n - 1] = '\n';
-  HANDLE file = CreateFileW(shell.logPath, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                            nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return;
-  DWORD written = 0;
-  WriteFile(file, utf8, DWORD(n), &written, nullptr);
-  CloseHandle(file);
-}
+void AppendLogLine(const wchar_t* text) { rig::AppendLine(shell.logPath, text); }
 
 // One request becomes one log line: the text is cut at its first NUL or at the length limit,
 // and control characters turn into blanks so that no request can forge further lines.

@@ -13,6 +13,8 @@
 
 #include <cwchar>
 
+#include "rig/append_line.h"
+
 namespace {
 
 constexpr DWORD kCaptionOkButton = 0x80000000;
@@ -43,17 +45,7 @@ bool Bracketed(const wchar_t* line, const wchar_t* key, wchar_t* value, size_t c
 }
 
 void Record(const wchar_t* line) {
-  if (!task.recordPath[0]) return;
-  char utf8[2048];
-  int n = WideCharToMultiByte(CP_UTF8, 0, line, -1, utf8, sizeof utf8 - 1, nullptr, nullptr);
-  if (n <= 0) return;
-  utf8[n - 1] = '\n';
-  HANDLE file = CreateFileW(task.recordPath, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                            nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return;
-  DWORD written = 0;
-  WriteFile(file, utf8, DWORD(n), &written, nullptr);
-  CloseHandle(file);
+  if (task.recordPath[0]) rig::AppendLine(task.recordPath, line);
 }
 
 void ShowTrayIcon(HWND window, DWORD operation) {
