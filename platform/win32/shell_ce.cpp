@@ -11,6 +11,8 @@ bool w32::ExpandAlias(const char16_t* file, const char16_t* parameters, std::wst
   return true;
 }
 
+int w32::StartedShowCommand(int nShow) { return nShow; }
+
 namespace pl {
 
 BOOL RegisterApplicationAlias(const char16_t* alias, DWORD mask, const APPALIASRECORD* record) {
