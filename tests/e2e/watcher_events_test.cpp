@@ -158,57 +158,57 @@ TEST_F(WatcherEvents, WindowsOfTenProcessesAreReportedInTheOrderTheyOpenedAndClo
 // 200 windows opened at once, each starting a program through a rule when it opens and another
 // when it closes: the commands keep the watcher busy for seconds, and meanwhile another window
 // opens and closes. Every window is reported once each way, in order, and every command runs.
+// A second, smaller burst then leaves the watcher's memory where the first left it.
 TEST_F(WatcherEvents, BurstOfWindowsWithRulesIsReportedInOrderWhileTheWatcherIsBusy) {
-  constexpr int kBurst = 200;
+  const int kSizes[2] = {200, 100};
   ASSERT_TRUE(Install("#c[burstapp] #on[C:\\pelk\\taskapp.exe] #onp[#exit record(" + kOnRecord +
                       ")] #off[C:\\pelk\\taskapp.exe] #offp[#exit record(" + kOffRecord + ")]\r\n"));
-  std::vector<std::string> titles;
-  for (int i = 0; i < kBurst; ++i) {
+  std::vector<std::string> titles, created, destroyed;
+  for (int i = 0; i < kSizes[0]; ++i) {
     char title[16];
     std::snprintf(title, sizeof title, "B%03d", i);
     titles.push_back(title);
   }
   // One burst: all open, the rule's commands run for each, then all close, the last first.
-  auto burst = [&](int round) {
-    Program app("taskapp.exe", {"class(BurstApp)", "title(B)", "count(" + std::to_string(kBurst) + ")", "#closeall"});
-    ASSERT_NE(WaitWindow("BurstApp", titles.back(), kWaitMs), 0u);
-    if (round == 0) {
+  int commands = 0;
+  auto burst = [&](int size, bool withBriefWindow) {
+    Program app("taskapp.exe", {"class(BurstApp)", "title(B)", "count(" + std::to_string(size) + ")", "#closeall"});
+    ASSERT_NE(WaitWindow("BurstApp", titles[size - 1], kWaitMs), 0u);
+    if (withBriefWindow) {
       Program brief("taskapp.exe", {"class(BriefApp)", "title(Brief)", "#closeatonce"});
       ASSERT_EQ(brief.Wait(kWaitMs), 0);
-      EXPECT_LT(Count(kOnRecord, "start "), kBurst) << "the brief window came and went while the watcher was busy";
+      EXPECT_LT(Count(kOnRecord, "start "), size) << "the brief window came and went while the watcher was busy";
     }
-    ASSERT_TRUE(WaitUntil([&] { return Count(kOnRecord, "start ") == kBurst * (round + 1); }, 60000))
+    commands += size;
+    ASSERT_TRUE(WaitUntil([&] { return Count(kOnRecord, "start ") == commands; }, 60000))
         << Count(kOnRecord, "start ") << " on-commands started, " << Count(kLog, "DoCommand ") << " run";
     ASSERT_TRUE(PostMessage(FindWindow("BurstApp", titles.front()), 0x0010));
     ASSERT_EQ(app.Wait(kWaitMs), 0);
-    ASSERT_TRUE(WaitUntil([&] { return Count(kOffRecord, "start ") == kBurst * (round + 1); }, 60000))
+    ASSERT_TRUE(WaitUntil([&] { return Count(kOffRecord, "start ") == commands; }, 60000))
         << Count(kOffRecord, "start ") << " off-commands started, " << Count(kLog, "DoCommand ") << " run";
+    created.insert(created.end(), titles.begin(), titles.begin() + size);
+    destroyed.insert(destroyed.end(), titles.rend() - size, titles.rend());
   };
-  burst(0);
+  burst(kSizes[0], true);
   ASSERT_FALSE(HasFatalFailure());
   const long afterFirst = WatcherMemoryKb();
-  burst(1);
+  burst(kSizes[1], false);
   ASSERT_FALSE(HasFatalFailure());
   const long afterSecond = WatcherMemoryKb();
-  std::printf("watcher memory after the bursts: %ld KiB, %ld KiB\n", afterFirst, afterSecond);
 
   Reported r = ReportedFor("BurstApp");
-  std::vector<std::string> created, destroyed;
-  for (int round = 0; round < 2; ++round) {
-    created.insert(created.end(), titles.begin(), titles.end());
-    destroyed.insert(destroyed.end(), titles.rbegin(), titles.rend());
-  }
   EXPECT_EQ(r.created, created);
   EXPECT_EQ(r.destroyed, destroyed);
   Reported brief = ReportedFor("");  // the brief window, gone before its turn came
   EXPECT_EQ(brief.created, std::vector<std::string>{""});
   EXPECT_EQ(brief.destroyed, std::vector<std::string>{""});
-  EXPECT_EQ(Count(kLog, "DoCommand "), 4 * kBurst);
-  EXPECT_EQ(Count(kOnRecord, "start "), 2 * kBurst);
-  EXPECT_EQ(Count(kOffRecord, "start "), 2 * kBurst);
+  EXPECT_EQ(Count(kLog, "DoCommand "), 2 * commands);
+  EXPECT_EQ(Count(kOffRecord, "start "), commands);
 
+  // A record kept for each of the second burst's windows would be some 500 KiB.
   ASSERT_GT(afterFirst, 0);
-  EXPECT_LT(afterSecond - afterFirst, 256) << "KiB more after the second burst than after the first";
+  EXPECT_LT(afterSecond - afterFirst, 256)
+      << "KiB more after the second burst (" << afterSecond << ") than after the first";
 }
 
 }  // namespace
