@@ -9,8 +9,8 @@
 #include "launcher/menuwindow/popup_cycle.h"
 #include "launcher/menuwindow/show_requests.h"
 #include "launcher/settings/display_settings.h"
-#include "launcher/startup/watcher_supervision.h"
-#include "launcher/startup/window_placement.h"
+#include "launcher/watcherlink/watcher_supervision.h"
+#include "launcher/menuwindow/window_placement.h"
 #include "platform/draw.h"
 #include "platform/modules.h"
 #include "platform/notify_icon.h"
@@ -19,8 +19,6 @@
 #include "platform/system.h"
 #include "platform/window.h"
 
-const char16_t kMainWindowClass[] = u"PelkMenu";
-const char16_t kTopBarClass[] = u"HHTaskBar";
 
 MenuWindow* menuWindow = nullptr;
 
@@ -116,13 +114,7 @@ bool MenuWindow::DrawWindowPicture(pl::HDC dc) {
 void MenuWindow::Quit() {
   if (!displaySettings.tasksMode) {
     int count = displaySettings.trayCount < kTrayEntries ? displaySettings.trayCount : kTrayEntries;
-    for (int i = count - 1; i >= 0; --i) {
-      pl::NOTIFYICONDATAW nid{};
-      nid.cbSize = 152;
-      nid.hWnd = mainWindow;
-      nid.uID = pl::UINT(TRAY_ID_BASE + i);
-      pl::Shell_NotifyIconW(pl::NIM_DELETE, &nid);
-    }
+    for (int i = count - 1; i >= 0; --i) NotifyTrayIcon(pl::NIM_DELETE, i);
   }
   pl::Sleep(kQuitDelayMs);
   pl::SendMessageW(mainWindow, pl::WM_DESTROY, 0, 0);

@@ -27,8 +27,8 @@ namespace {
 constexpr std::size_t kNameText = 260;
 
 void SwitchTrayIcon(const MenuView& view, int entry, bool open) {
-  if (open) NotifyTrayIcon(view, pl::NIM_MODIFY, entry, 0, view.trayOpenIcons[entry]);
-  else NotifyTrayIcon(view, pl::NIM_MODIFY, entry, MSG_TRAY_NOTIFY, view.trayIcons[entry]);
+  if (open) NotifyTrayIcon(pl::NIM_MODIFY, entry, 0, view.trayOpenIcons[entry]);
+  else NotifyTrayIcon(pl::NIM_MODIFY, entry, MSG_TRAY_NOTIFY, view.trayIcons[entry]);
 }
 
 // Fills menuItems from the source the name names.
