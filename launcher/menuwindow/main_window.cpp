@@ -8,9 +8,9 @@
 #include "launcher/menuwindow/entry_drawing.h"
 #include "launcher/menuwindow/popup_cycle.h"
 #include "launcher/menuwindow/show_requests.h"
+#include "launcher/menuwindow/window_placement.h"
 #include "launcher/settings/display_settings.h"
 #include "launcher/watcherlink/watcher_supervision.h"
-#include "launcher/menuwindow/window_placement.h"
 #include "platform/draw.h"
 #include "platform/modules.h"
 #include "platform/notify_icon.h"
@@ -136,11 +136,10 @@ void MenuWindow::Reposition() {
 }
 
 // Stock icon library, tray icons and their notification icons, menu background, window
-// picture (into windowPicture) and the two fonts: filled with the tray icons and pictures.
+// picture (into windowPicture) and the two fonts.
 void MenuWindow::CreateTrayAndPictures() { CreateMenuView(view, windowPicture); }
 
-// ShowMenu(currentMenuName) of the popup cycle, which posts MSG_QUIT when the menu closes:
-// filled with the popup cycle.
+// The popup cycle posts MSG_QUIT when the display-mode menu closes.
 void MenuWindow::ShowDisplayMenu() { ShowMenu(view, currentMenuName); }
 
 // The close button, the status window and the task icons panel come first: filled with the
