@@ -43,10 +43,6 @@ struct VersionValue {
 };
 const VersionValue kVersionValues[] = {{u"V1", 1}, {u"V2", 2}, {u"V3", 170}};
 
-bool Has(const char16_t* commandLine, const char16_t* word) {
-  return FindNoCase(commandLine, word) != nullptr;
-}
-
 void RegisterAlias(const char16_t* alias, const char16_t* windowClass,
                    const char16_t* commandLine) {
   pl::APPALIASRECORD record{0, windowClass, commandLine, 0, kAliasMask, 0};
@@ -213,13 +209,13 @@ int PelkMenuMain(pl::HMODULE instance, const char16_t* commandLine) {
   RegisterAliases();
   WriteVersionValues();
   WriteShortcutFiles();
-  if (Has(commandLine, u"#register")) {
+  if (ContainsNoCase(commandLine, u"#register")) {
     RegisterWatcher();
     return kExitNormal;
   }
 
-  startupLaunch = Has(commandLine, u"#STARTUP");
-  bool restart = Has(commandLine, u"#RESTART");
+  startupLaunch = ContainsNoCase(commandLine, u"#STARTUP");
+  bool restart = ContainsNoCase(commandLine, u"#RESTART");
   ResetSettings();
   smallIconSize = ScaleToDpi(16, dpiX);
   largeIconSize = ScaleToDpi(32, dpiX);
@@ -228,7 +224,7 @@ int PelkMenuMain(pl::HMODULE instance, const char16_t* commandLine) {
   bool both = ApplyFileSwitches(stored.c_str());
   both = ApplyFileSwitches(commandLine) || both;
   LoadSettings(settingsFileName);
-  if (Has(commandLine, u"#DISPLAY")) ApplyDisplaySwitch();
+  if (ContainsNoCase(commandLine, u"#DISPLAY")) ApplyDisplaySwitch();
   LoadTaskList(ignoreTasks, displaySettings.ignoreTasksFile);
   LoadTaskList(keepOpenTasks, displaySettings.notCloseTasksFile);
   ChooseLanguageModule();
