@@ -3,7 +3,9 @@
 #include "watcher/startup.h"
 
 #include "common/format.h"
-#include "common/messages.h"
+#include "common/log_file.h"
+#include "common/message_box.h"
+#include "common/os_version.h"
 #include "common/registry.h"
 #include "common/shell_classes.h"
 #include "common/strings.h"

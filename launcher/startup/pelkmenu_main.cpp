@@ -7,7 +7,8 @@
 
 #include "common/files.h"
 #include "common/format.h"
-#include "common/messages.h"
+#include "common/os_version.h"
+#include "common/programs.h"
 #include "common/registry.h"
 #include "common/shell_classes.h"
 #include "common/strings.h"
@@ -162,13 +163,7 @@ void RunMessageLoop() {
 }
 
 void StartAgain(const char16_t* commandLine) {
-  std::u16string parameters = RestartParameters(commandLine);
-  pl::SHELLEXECUTEINFOW info{};
-  info.cbSize = 60;
-  info.fMask = pl::SEE_MASK_NOCLOSEPROCESS | pl::SEE_MASK_FLAG_NO_UI;
-  info.lpFile = u":PELKMENU";
-  info.lpParameters = parameters.c_str();
-  if (pl::ShellExecuteExW(&info) && info.hProcess) pl::CloseHandle(info.hProcess);
+  ShellStart(u":PELKMENU", RestartParameters(commandLine).c_str(), kLauncherShellMask);
 }
 
 int Shutdown(const char16_t* commandLine) {
