@@ -1,6 +1,7 @@
 // Fake drawing: handles are numbers with a recorded origin, drawing calls go to the log.
 #include "platform/fake/draw.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -82,10 +83,10 @@ HFONT CreateFontIndirectW(const LOGFONTW* font) {
   return reinterpret_cast<HFONT>(h);
 }
 
-BOOL GetTextExtentExPointW(HDC, const char16_t* text, int count, int, int* fit, int*,
+BOOL GetTextExtentExPointW(HDC, const char16_t* text, int count, int maxExtent, int* fit, int*,
                            SIZE* size) {
   if (!text || count < 0) return 0;
-  if (fit) *fit = count;
+  if (fit) *fit = S().charWidth > 0 ? std::clamp(maxExtent / S().charWidth, 0, count) : count;
   if (size) *size = {count * S().charWidth, S().lineHeight};
   return 1;
 }

@@ -18,6 +18,7 @@ struct SizeCase {
   pl::SIZE label;
   int widest, dpi, skipIcons, fixedWidth;
   pl::LONG cx, cy;
+  int maxWidth = 1000;  // the screen less the popup's frame
 };
 
 TEST(EntrySize, ByKindDpiAndSettings) {
@@ -32,6 +33,10 @@ TEST(EntrySize, ByKindDpiAndSettings) {
       {"separator at 192 dpi", true, {0, 0}, 40, 192, 0, 0, 140, 6},
       {"fixedWidth 100 at 192 dpi", false, {240, 24}, 0, 192, 0, 100, 200, 40},
       {"fixedWidth applies to separators", true, {0, 0}, 300, 192, 0, 100, 200, 6},
+      {"a label wider than the screen", false, {900, 12}, 0, 96, 0, 0, 474, 20, 474},
+      {"the same at 192 dpi", false, {1800, 24}, 0, 192, 0, 0, 468, 40, 468},
+      {"a separator as wide as that label", true, {0, 0}, 920, 96, 0, 0, 474, 3, 474},
+      {"fixedWidth beyond the screen", false, {24, 12}, 0, 96, 0, 600, 474, 20, 474},
   };
   MenuItem program;
   program.kind = KIND_PROGRAM;
@@ -40,7 +45,8 @@ TEST(EntrySize, ByKindDpiAndSettings) {
     s.sepLineHeight = 3;
     s.skipIcons = c.skipIcons;
     s.fixedWidth = c.fixedWidth;
-    pl::SIZE size = EntrySize(c.separator ? nullptr : &program, c.label, c.widest, s, c.dpi, c.dpi);
+    pl::SIZE size =
+        EntrySize(c.separator ? nullptr : &program, c.label, c.widest, s, c.dpi, c.dpi, c.maxWidth);
     EXPECT_EQ(size.cx, c.cx) << c.what;
     EXPECT_EQ(size.cy, c.cy) << c.what;
   }
@@ -210,6 +216,47 @@ TEST_F(EntryDrawing, IconSourcesByKindAreDrawnAndFreed) {
   EXPECT_EQ(fake::LiveIcons(), 0) << "every fetched icon is destroyed after drawing";
   pl::DeleteObject(pl::Gdi(folder.icon));
   folder.icon = nullptr;
+}
+
+// A label far wider than the screen: the entry stops at the screen's width less the popup's
+// frame, and the label drawn in it is cut to end with an ellipsis that still fits its rectangle.
+TEST_F(EntryDrawing, ALabelWiderThanTheScreenEndsWithAnEllipsis) {
+  const std::u16string label(127, u'W');
+  for (int dpi : {96, 192}) {
+    SCOPED_TRACE(dpi);
+    SetDpi(dpi);
+    MenuItem& p = Program(label.c_str(), false);
+    pl::MEASUREITEMSTRUCT m{pl::ODT_MENU, 0, 1, 0, 0, reinterpret_cast<std::uintptr_t>(&p)};
+    MeasureEntry(view, &m);
+    const int width = 480 - PopupFrameWidth(dpi);
+    EXPECT_EQ(int(m.itemWidth), width);
+
+    const pl::RECT r{0, 0, width, pl::LONG(m.itemHeight)};
+    std::vector<std::string> drawn = Drawn({pl::ODT_MENU, 0, 1, pl::ODA_DRAWENTIRE, 0, nullptr,
+                                            nullptr, r, reinterpret_cast<std::uintptr_t>(&p)});
+    ASSERT_FALSE(drawn.empty());
+    const std::string& text = drawn.back();  // DrawText "<label>" left,top,right,bottom ...
+    const std::size_t open = text.find('"'), close = text.find('"', open + 1);
+    ASSERT_NE(close, std::string::npos) << text;
+    const std::u16string shown = fake::Utf16(text.substr(open + 1, close - open - 1));
+    const int left = std::stoi(text.substr(close + 2));
+    ASSERT_GT(shown.size(), 1u);
+    EXPECT_EQ(shown.back(), kEllipsis[0]);
+    EXPECT_EQ(shown.substr(0, shown.size() - 1), label.substr(0, shown.size() - 1));
+    const int charWidth = dpi / 16;  // the fake's text metrics of SetDpi
+    EXPECT_LE(int(shown.size()) * charWidth, width - left) << "the cut label fits";
+    EXPECT_GT(int(shown.size() + 1) * charWidth, width - left) << "and uses the room it has";
+  }
+}
+
+// A label that fits is drawn whole.
+TEST_F(EntryDrawing, ALabelThatFitsIsDrawnWhole) {
+  MenuItem& p = Program(u"Notes", false);
+  std::vector<std::string> drawn = Drawn({pl::ODT_MENU, 0, 1, pl::ODA_DRAWENTIRE, 0, nullptr,
+                                          nullptr, {0, 0, 49, 20},
+                                          reinterpret_cast<std::uintptr_t>(&p)});
+  ASSERT_FALSE(drawn.empty());
+  EXPECT_EQ(drawn.back().rfind("DrawText \"Notes\" 19,", 0), 0u) << drawn.back();
 }
 
 TEST_F(EntryDrawing, MeasureItemAnswersBySeparatorRuleWhenNoItemIsAttached) {
