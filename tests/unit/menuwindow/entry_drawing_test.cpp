@@ -52,6 +52,58 @@ TEST(EntrySize, ByKindDpiAndSettings) {
   }
 }
 
+// The layout alone, without drawing: what is filled or copied, in which colour, and where the
+// label goes, by the entry's state and the settings (the rectangle is 100 x 20 at 96 dpi).
+TEST(EntryLayout, ByStateAndSettings) {
+  const struct {
+    const char* what;
+    bool separator, selected, grayed, menuBackground;
+    int skipIcons, noIconBackground;
+    pl::RECT background;
+    bool copies, fillsColumn;
+    pl::COLORREF backgroundColour, columnColour, textColour;
+    int textLeft;
+  } cases[] = {
+      {"plain", false, false, false, false, 0, 0, {17, 0, 100, 20}, false, true, 1, 2, 4, 19},
+      {"selected", false, true, false, false, 0, 0, {17, 0, 100, 20}, false, true, 3, 3, 5, 19},
+      {"grayed", false, false, true, false, 0, 0, {17, 0, 100, 20}, false, true, 1, 2, 6, 19},
+      {"selected and grayed", false, true, true, false, 0, 0, {17, 0, 100, 20}, false, true, 3, 3,
+       6, 19},
+      {"menu background", false, false, false, true, 0, 0, {17, 0, 100, 20}, true, true, 1, 2, 4,
+       19},
+      {"menu background, selected", false, true, false, true, 0, 0, {17, 0, 100, 20}, false, true,
+       3, 3, 5, 19},
+      {"no icon background", false, false, false, false, 0, 1, {0, 0, 100, 20}, false, false, 1,
+       2, 4, 19},
+      {"skipIcons", false, false, false, true, 1, 0, {0, 0, 100, 20}, true, false, 1, 2, 4, 2},
+      {"separator", true, false, false, false, 0, 0, {0, 0, 100, 20}, false, true, 1, 2, 0, 0},
+      {"separator on a menu background", true, false, false, true, 0, 0, {17, 0, 100, 20}, true,
+       true, 1, 2, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    DisplaySettings s{};
+    s.bgColor = 1, s.ibColor = 2, s.slColor = 3, s.fgColor = 4, s.htColor = 5, s.gtColor = 6;
+    s.skipIcons = c.skipIcons;
+    s.noIconBackground = c.noIconBackground;
+    const EntryLayout l = LayOutEntry(s, {0, 0, 100, 20}, c.separator, c.selected, c.grayed,
+                                      c.menuBackground, {30, 12}, 96, 96);
+    EXPECT_EQ(l.background.left, c.background.left);
+    EXPECT_EQ(l.background.right, c.background.right);
+    EXPECT_EQ(l.copyBackground, c.copies);
+    EXPECT_EQ(l.fillColumn, c.fillsColumn);
+    EXPECT_EQ(l.backgroundColour, c.backgroundColour);
+    if (c.fillsColumn) {
+      EXPECT_EQ(l.columnColour, c.columnColour);
+    }
+    if (c.separator) continue;
+    EXPECT_EQ(l.textColour, c.textColour);
+    EXPECT_EQ(l.shadow, c.grayed);
+    EXPECT_EQ(l.text.left, c.textLeft);
+    EXPECT_EQ(l.text.top, 4) << "the label centred in the entry";
+  }
+}
+
 class EntryDrawing : public MenuTest {
  protected:
   void SetUp() override {
