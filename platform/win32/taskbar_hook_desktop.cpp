@@ -4,10 +4,11 @@
 // loaded into every GUI process, posts each event on a top-level window to a message-only sink
 // window here while it happens. The sink's queue thus holds the events of all processes in the
 // order they occurred and loses none while this thread is busy; the sink reports each window's
-// creation (its first showing), activations, title changes and destruction once, by calling
-// the hook with exactly what the device's taskbar would send it: message 1024 with the event
-// code and the window.
+// creation (its first showing), activations, title changes and destruction (once the window is
+// gone) once, by calling the hook with exactly what the device's taskbar would send it: message
+// 1024 with the event code and the window.
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <unordered_set>
 
@@ -19,6 +20,15 @@ namespace {
 
 enum Event { kCreated, kDestroyed, kActivated, kTitleChanged };
 
+struct Observation {
+  UINT kind;  // window_events::Kind
+  HWND window;
+  DWORD tick;
+};
+
+constexpr DWORD kDestroyPatienceMs = 2000;
+constexpr UINT_PTR kRetryTimer = 1;
+
 struct EventSource {
   pl::HWND taskbar = nullptr;
   pl::WNDPROC hook = nullptr;
@@ -27,6 +37,7 @@ struct EventSource {
   HHOOK hooks[2] = {};
   HWND sink = nullptr;
   std::unordered_set<HWND> known;  // windows reported created and not yet destroyed
+  std::deque<Observation> pending;  // observed, not yet reported
 };
 
 EventSource g_source;
@@ -49,10 +60,7 @@ void Report(Event e, HWND w) {
 
 // The sink turns the library's observations into taskbar events: a window is created when it
 // is first shown, and only a window reported created has activations, titles and an end.
-LRESULT CALLBACK SinkProc(HWND sink, UINT msg, WPARAM wParam, LPARAM lParam) {
-  const UINT kind = msg - window_events::kMessage;
-  if (kind >= window_events::kKinds || !g_source.hook) return ::DefWindowProcW(sink, msg, wParam, lParam);
-  HWND w = reinterpret_cast<HWND>(wParam);
+void Apply(UINT kind, HWND w) {
   switch (kind) {
     case window_events::kShown:
       if (g_source.known.insert(w).second) Report(kCreated, w);
@@ -67,6 +75,35 @@ LRESULT CALLBACK SinkProc(HWND sink, UINT msg, WPARAM wParam, LPARAM lParam) {
       if (g_source.known.count(w)) Report(kTitleChanged, w);
       break;
   }
+}
+
+// A destruction is observed as it begins; like the device's taskbar, the sink reports it once
+// the window is gone, holding back the events after it meanwhile to keep their order. One that
+// does not end within kDestroyPatienceMs was called off and is dropped.
+void Flush() {
+  while (!g_source.pending.empty()) {
+    const Observation& o = g_source.pending.front();
+    if (o.kind == window_events::kDestroyed && ::IsWindow(o.window)) {
+      if (::GetTickCount() - o.tick < kDestroyPatienceMs) {
+        ::SetTimer(g_source.sink, kRetryTimer, 1, nullptr);
+        return;
+      }
+    } else {
+      Apply(o.kind, o.window);
+    }
+    g_source.pending.pop_front();
+  }
+  ::KillTimer(g_source.sink, kRetryTimer);
+}
+
+LRESULT CALLBACK SinkProc(HWND sink, UINT msg, WPARAM wParam, LPARAM lParam) {
+  const UINT kind = msg - window_events::kMessage;
+  if (kind < window_events::kKinds) {
+    g_source.pending.push_back({kind, reinterpret_cast<HWND>(wParam), ::GetTickCount()});
+  } else if (msg != WM_TIMER || wParam != kRetryTimer) {
+    return ::DefWindowProcW(sink, msg, wParam, lParam);
+  }
+  if (g_source.hook) Flush();
   return 0;
 }
 
@@ -151,6 +188,7 @@ void Stop() {
   g_source.library = nullptr;
   g_source.hook = nullptr;
   g_source.known.clear();
+  g_source.pending.clear();
 }
 
 }  // namespace
