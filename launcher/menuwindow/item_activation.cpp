@@ -8,7 +8,7 @@
 #include "common/strings.h"
 #include "launcher/commands/command_table.h"
 #include "launcher/menu/folder_menu.h"
-#include "launcher/menu/menu_state.h"
+#include "launcher/launcher_state.h"
 #include "launcher/menuwindow/main_window.h"
 #include "launcher/menuwindow/menu_view.h"
 #include "platform/shell.h"
@@ -50,7 +50,7 @@ void CountUsage(const MenuItem& item) {
 }
 
 void PostShowMenu(const MenuView& view, const char16_t* name) {
-  pl::PostMessageW(view.window, MSG_SHOW_MENU, reinterpret_cast<pl::WPARAM>(name), 0);
+  pl::PostMessageW(mainWindow, MSG_SHOW_MENU, reinterpret_cast<pl::WPARAM>(name), 0);
 }
 
 std::u16string backBuffer;  // the name the last "#BACK" took from the back stack
@@ -59,7 +59,7 @@ std::u16string backBuffer;  // the name the last "#BACK" took from the back stac
 
 void DispatchMenuName(MenuView& view) {
   if (FindNoCase(currentMenuName.c_str(), u"OPEN:")) {
-    OpenShellTarget(view.window, currentMenuName);
+    OpenShellTarget(mainWindow, currentMenuName);
   } else if (currentMenuName.empty() || currentMenuName[0] != u'#' ||
              NamesSpecialMenu(currentMenuName)) {
     ShowMenu(view, currentMenuName);

@@ -2,6 +2,7 @@
 // hidden window. One handler dispatches each message to a named operation.
 #pragma once
 #include "common/picture_holder.h"
+#include "launcher/launcher_state.h"
 #include "launcher/menuwindow/menu_view.h"
 #include "platform/types.h"
 
@@ -24,13 +25,6 @@ constexpr int TRAY_ID_BASE = 732;  // + entry index
 extern const char16_t kMainWindowClass[];  // "PelkMenu"
 extern const char16_t kTopBarClass[];      // "HHTaskBar"
 
-// Kept for the other parts of the launcher.
-extern pl::HWND mainWindow;               // null until created
-extern pl::HWND topBarWindow;             // the top bar found when the window was placed
-extern bool mainWindowOnTopBar;           // created as a child of the top bar
-extern bool hiddenWindowMoved;            // the hidden window was moved onto the top bar
-extern pl::COLORREF windowColourInUse;    // wnColor, or bcColor for a hidden window
-
 class MenuWindow {
  public:
   // Registers the window class (once per process); false when that fails.
@@ -38,7 +32,6 @@ class MenuWindow {
 
   pl::LRESULT Handle(pl::HWND hwnd, pl::UINT msg, pl::WPARAM wParam, pl::LPARAM lParam);
 
-  pl::HWND window = nullptr;
   PictureHolder windowPicture;  // the hot spot's picture (windowBitmap); none: a colour fill
   MenuView view;                // tray icons, fonts, menu background, the open popup
 

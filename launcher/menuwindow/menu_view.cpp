@@ -8,11 +8,10 @@
 #include "common/strings.h"
 #include "common/text.h"
 #include "launcher/menu/menu_item.h"
-#include "launcher/menu/menu_state.h"
+#include "launcher/launcher_state.h"
 #include "launcher/menuwindow/item_activation.h"
 #include "launcher/menuwindow/main_window.h"
 #include "launcher/menuwindow/popup_placement.h"
-#include "launcher/startup/startup_state.h"
 #include "platform/draw.h"
 #include "platform/gdi.h"
 #include "platform/gesture.h"
@@ -21,9 +20,6 @@
 #include "platform/screen.h"
 #include "platform/sync.h"
 #include "platform/window.h"
-
-pl::POINT popupAnchor{0, 0};
-pl::HWND usageListWindow = nullptr;
 
 namespace {
 
@@ -116,14 +112,14 @@ pl::HFONT MakeFont(int size, bool menu) {
 }
 
 void CreateFonts(MenuView& view) {
-  pl::HDC dc = pl::GetDC(view.window);
+  pl::HDC dc = pl::GetDC(mainWindow);
   view.menuFont = MakeFont(displaySettings.menuFontSize, true);
   view.statusFont = MakeFont(displaySettings.statusFontSize, false);
   pl::SIZE text{0, 0};
   pl::HGDIOBJ old = view.menuFont ? pl::SelectObject(dc, pl::Gdi(view.menuFont)) : nullptr;
   pl::GetTextExtentExPointW(dc, u"Ag", 2, 0, nullptr, nullptr, &text);
   if (old) pl::SelectObject(dc, old);
-  pl::ReleaseDC(view.window, dc);
+  pl::ReleaseDC(mainWindow, dc);
   SetMenuFontMetrics(dpiY, text.cy);
 }
 
@@ -158,9 +154,9 @@ CodeMenu MenuOfCode(pl::WPARAM code) {
 void MoveOntoTopBar(MenuView& view) {
   if (displaySettings.showInTaskbar != 0 || hiddenWindowMoved) return;
   if (!pl::FindWindowW(u"WisBarAdv2_App", nullptr)) return;
-  pl::SetParent(view.window, pl::FindWindowW(u"HHTaskBar", nullptr));
-  pl::SetWindowPos(view.window, pl::HWND_TOPMOST, 0, 0, 1, 1, 0);
-  pl::ShowWindow(view.window, pl::SW_SHOW);
+  pl::SetParent(mainWindow, pl::FindWindowW(u"HHTaskBar", nullptr));
+  pl::SetWindowPos(mainWindow, pl::HWND_TOPMOST, 0, 0, 1, 1, 0);
+  pl::ShowWindow(mainWindow, pl::SW_SHOW);
   hiddenWindowMoved = true;
   windowColourInUse = displaySettings.bcColor;
 }
@@ -171,7 +167,7 @@ void NotifyTrayIcon(const MenuView& view, pl::DWORD message, int entry, pl::UINT
                     pl::HICON icon) {
   pl::NOTIFYICONDATAW data{};
   data.cbSize = kNotifyIconSize;
-  data.hWnd = view.window;
+  data.hWnd = mainWindow;
   data.uID = static_cast<pl::UINT>(TRAY_ID_BASE + entry);
   data.uFlags = pl::NIF_MESSAGE | pl::NIF_ICON;
   data.uCallbackMessage = callback;
@@ -204,8 +200,7 @@ pl::HICON LoadIconSpec(MenuView& view, const std::u16string& spec, pl::HMODULE* 
   return pl::GetSmallFileIcon(file.c_str());
 }
 
-void CreateMenuView(MenuView& view, pl::HWND window, PictureHolder& windowPicture) {
-  view.window = window;
+void CreateMenuView(MenuView& view, PictureHolder& windowPicture) {
   view.openPopup = nullptr;
   menuBackStack.clear();
 
@@ -249,14 +244,14 @@ void DestroyMenuView(MenuView& view) {
 
 void OnHotSpotTap(MenuView& view, pl::POINT client) {
   pl::POINT screen = client;
-  pl::ClientToScreen(view.window, &screen);
+  pl::ClientToScreen(mainWindow, &screen);
   popupAnchor = TapAnchor(screen, pl::GetSystemMetrics(pl::SM_CXSCREEN),
                           pl::GetSystemMetrics(pl::SM_CYSCREEN));
-  pl::SHRGINFO gesture{20, view.window, client, pl::SHRG_RETURNCMD};
+  pl::SHRGINFO gesture{20, mainWindow, client, pl::SHRG_RETURNCMD};
   pl::WPARAM code = CODE_MAIN_MENU;
   if (pl::SHRecognizeGesture(&gesture) == pl::GN_CONTEXTMENU) {
     if (!displaySettings.holdMenu[0]) {
-      pl::SendMessageW(view.window, MSG_QUIT, 0, 0);
+      pl::SendMessageW(mainWindow, MSG_QUIT, 0, 0);
       return;
     }
     code = CODE_HOLD_MENU;

@@ -10,7 +10,6 @@
 #include "platform/types.h"
 
 struct MenuView {
-  pl::HWND window = nullptr;
   pl::HICON trayIcons[kTrayEntries] = {};      // shown while the entry's menu is closed
   pl::HICON trayOpenIcons[kTrayEntries] = {};  // shown while it is open; null = none
   std::vector<pl::HMODULE> iconLibraries;      // loaded for tray icons, freed on destroy
@@ -26,17 +25,12 @@ struct MenuView {
   int trayEntry = 0;                           // 1-based entry whose menu is shown, 0 = none
 };
 
-// 0 or 99999 per axis (the right or bottom screen edge); 9999 when set from popupCorner.
-extern pl::POINT popupAnchor;
-// The usage-list window while it exists; MSG_USAGE_COUNT strings go there.
-extern pl::HWND usageListWindow;
-
 struct PictureHolder;
 
 // Window creation, in this order: clears the popup state and the back stack, loads the stock
 // icon library, the tray icons and notification icons, the menu background, the hot spot's
 // picture (into windowPicture) and the fonts.
-void CreateMenuView(MenuView& view, pl::HWND window, PictureHolder& windowPicture);
+void CreateMenuView(MenuView& view, PictureHolder& windowPicture);
 // Frees everything CreateMenuView made (tray icons, pictures, libraries, fonts).
 void DestroyMenuView(MenuView& view);
 

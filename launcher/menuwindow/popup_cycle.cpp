@@ -13,7 +13,7 @@
 #include "launcher/menuwindow/popup_paging.h"
 #include "launcher/menuwindow/popup_placement.h"
 #include "launcher/resources/string_table.h"
-#include "launcher/startup/startup_state.h"
+#include "launcher/launcher_state.h"
 #include "platform/draw.h"
 #include "platform/gdi.h"
 #include "platform/notify_icon.h"
@@ -62,7 +62,7 @@ MenuItem* MakeNextPageItem() {
 pl::HMENU BuildPopup(const MenuView& view) {
   pl::HMENU popup = pl::CreatePopupMenu();
   if (!popup) return nullptr;
-  pl::HDC dc = pl::GetDC(view.window);
+  pl::HDC dc = pl::GetDC(mainWindow);
   pl::HGDIOBJ oldFont = view.menuFont ? pl::SelectObject(dc, pl::Gdi(view.menuFont)) : nullptr;
   for (std::size_t j = 0; j < menuItems.size(); ++j) {
     MenuItem& item = *menuItems[j];
@@ -84,7 +84,7 @@ pl::HMENU BuildPopup(const MenuView& view) {
     pl::SetMenuItemInfoW(popup, id, 0, &info);
   }
   if (oldFont) pl::SelectObject(dc, oldFont);
-  pl::ReleaseDC(view.window, dc);
+  pl::ReleaseDC(mainWindow, dc);
   return popup;
 }
 
@@ -152,7 +152,7 @@ void ShowMenu(MenuView& view, const std::u16string& requested) {
     const pl::UINT flags = (place.bottomAlign ? pl::TPM_BOTTOMALIGN : 0u) | pl::TPM_RETURNCMD |
                            pl::TPM_NONOTIFY;
     view.chosenId =
-        pl::TrackPopupMenuEx(view.openPopup, flags, place.x, place.y, view.window, nullptr);
+        pl::TrackPopupMenuEx(view.openPopup, flags, place.x, place.y, mainWindow, nullptr);
     chosen = ChosenItem(view.openPopup, view.chosenId);
     if (chosen && (chosen->kind == KIND_NEXT_PAGE || chosen->kind == KIND_PREV_PAGE)) {
       if (chosen->kind == KIND_NEXT_PAGE) TurnToNextPage(pages);
@@ -169,5 +169,5 @@ void ShowMenu(MenuView& view, const std::u16string& requested) {
 
   if (chosen) ActivateItem(view, *chosen, name);
   if (s.displayMode == 1 && !(chosen && OpensAnotherMenu(*chosen)))
-    pl::PostMessageW(view.window, MSG_QUIT, 0, 0);
+    pl::PostMessageW(mainWindow, MSG_QUIT, 0, 0);
 }

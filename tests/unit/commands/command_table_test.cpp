@@ -6,7 +6,7 @@
 #include "launcher/menu/menu_item.h"
 #include "launcher/menuwindow/main_window.h"
 #include "launcher/settings/display_settings.h"
-#include "launcher/startup/startup_state.h"
+#include "launcher/launcher_state.h"
 #include "platform/fake/strings.h"
 #include "platform/fake/window.h"
 #include "tests/unit/world_test.h"
@@ -23,14 +23,10 @@ class Commands : public WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    ResetSettings();
-    languageModule = nullptr;
-    imageModule = nullptr;
     ASSERT_GT(fake::LoadStringScript(
                   nullptr, ProgramStrings()),
               30);
   }
-  void TearDown() override { mainWindow = nullptr; }
 };
 
 TEST(CommandTable, FortyUpperCaseNamesNoneInsideAnother) {
