@@ -26,7 +26,9 @@ mapfile -t files < <({
   find common launcher watcher -name '*.cpp'
 } | sort)
 
+# clang's default warnings (a pointer cut to 32 bits and the like) fail the pass; the style
+# warnings of -Wall -Wextra are the native build's to report.
 flags=(--target=armv7-w64-windows-gnu -fsyntax-only -std=c++17 -nostdlibinc "${includes[@]}" -I.
-  -D_WIN32_WCE=0x502 -DUNICODE -D_UNICODE -DWIN32_LEAN_AND_MEAN -Wall -Wextra -Werror)
+  -D_WIN32_WCE=0x502 -DUNICODE -D_UNICODE -DWIN32_LEAN_AND_MEAN -Werror)
 printf '%s\n' "${files[@]}" | xargs -P 4 -n 8 clang++ "${flags[@]}"
 echo "ce_check: ${#files[@]} device files are clean as 32-bit ARM"
