@@ -1,5 +1,5 @@
 // The menu side of the main window: what its creation loads (tray icons, fonts, the menu
-// background), what its destruction frees, and the show requests from taps and tray icons.
+// background) and what its destruction frees.
 #include "launcher/menuwindow/menu_view.h"
 
 #include "common/files.h"
@@ -123,44 +123,6 @@ void CreateFonts(MenuView& view) {
   SetMenuFontMetrics(dpiY, text.cy);
 }
 
-// The menu a code names and the anchor it sets (null name: the code is not one of ours).
-struct CodeMenu {
-  const char16_t* name = nullptr;
-  bool setsAnchor = false;
-  pl::POINT anchor{0, 0};
-  int trayEntry = 0;
-};
-
-CodeMenu MenuOfCode(pl::WPARAM code) {
-  const DisplaySettings& s = displaySettings;
-  switch (code) {
-    case CODE_MAIN_MENU: return {mainMenuName};
-    case CODE_STATUS_MENU: return {s.statusMenu};
-    case CODE_HOLD_MENU: return {s.holdMenu};
-    case CODE_STATUS_HOLD_MENU: return {s.statusHoldMenu};
-    case CODE_CLOSE_HOLD_MENU: return {s.closeHoldMenu, true, {kAnchorFar, 0}};
-    default: break;
-  }
-  const pl::WPARAM first = TRAY_ID_BASE;
-  if (code >= first && code - first < static_cast<pl::WPARAM>(s.trayCount) &&
-      code - first < static_cast<pl::WPARAM>(kTrayEntries)) {
-    const int i = static_cast<int>(code - first);
-    return {s.trayCommands[i], true, {kAnchorFar, kAnchorFar}, i + 1};
-  }
-  return {};
-}
-
-// With a replacement top bar running, the hidden window moves onto the top bar, once.
-void MoveOntoTopBar(MenuView& view) {
-  if (displaySettings.showInTaskbar != 0 || hiddenWindowMoved) return;
-  if (!pl::FindWindowW(u"WisBarAdv2_App", nullptr)) return;
-  pl::SetParent(mainWindow, pl::FindWindowW(u"HHTaskBar", nullptr));
-  pl::SetWindowPos(mainWindow, pl::HWND_TOPMOST, 0, 0, 1, 1, 0);
-  pl::ShowWindow(mainWindow, pl::SW_SHOW);
-  hiddenWindowMoved = true;
-  windowColourInUse = displaySettings.bcColor;
-}
-
 }  // namespace
 
 void NotifyTrayIcon(const MenuView& view, pl::DWORD message, int entry, pl::UINT callback,
@@ -240,39 +202,4 @@ void DestroyMenuView(MenuView& view) {
   view.menuFont = view.statusFont = nullptr;
   if (view.stockLibrary) pl::FreeLibrary(view.stockLibrary);
   view.stockLibrary = nullptr;
-}
-
-void OnHotSpotTap(MenuView& view, pl::POINT client) {
-  pl::POINT screen = client;
-  pl::ClientToScreen(mainWindow, &screen);
-  popupAnchor = TapAnchor(screen, pl::GetSystemMetrics(pl::SM_CXSCREEN),
-                          pl::GetSystemMetrics(pl::SM_CYSCREEN));
-  pl::SHRGINFO gesture{20, mainWindow, client, pl::SHRG_RETURNCMD};
-  pl::WPARAM code = CODE_MAIN_MENU;
-  if (pl::SHRecognizeGesture(&gesture) == pl::GN_CONTEXTMENU) {
-    if (!displaySettings.holdMenu[0]) {
-      pl::SendMessageW(mainWindow, MSG_QUIT, 0, 0);
-      return;
-    }
-    code = CODE_HOLD_MENU;
-  }
-  OnTrayNotify(view, code, pl::WM_LBUTTONDOWN);
-}
-
-void OnTrayNotify(MenuView& view, pl::WPARAM code, pl::LPARAM lParam) {
-  if (lParam != pl::WM_LBUTTONDOWN) return;
-  CodeMenu menu = MenuOfCode(code);
-  if (!menu.name || view.openPopup) return;
-  view.trayEntry = menu.trayEntry;
-  view.folderDepth = 0;
-  currentMenuName = menu.name;
-  if (menu.setsAnchor) popupAnchor = menu.anchor;
-  MoveOntoTopBar(view);
-  menuBackStack.clear();
-  folderBase.clear();
-  lastMenuName = currentMenuName;
-  pl::HANDLE thread = pl::GetCurrentThread();
-  pl::SetThreadPriority(thread, pl::THREAD_PRIORITY_ABOVE_NORMAL);
-  DispatchMenuName(view);
-  pl::SetThreadPriority(thread, pl::THREAD_PRIORITY_NORMAL);
 }

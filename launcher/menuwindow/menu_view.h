@@ -1,6 +1,6 @@
-// The main window's menus on screen: tray icons, fonts, the menu background, show requests,
-// the popup cycle and its owner-drawn entries. MenuWindow holds one MenuView and hands it the
-// messages that concern menus.
+// What the main window holds for its menus: tray icons, fonts, the menu background and the open
+// popup, made when the window is created and freed when it is destroyed. MenuWindow holds one
+// MenuView; show requests, the popup cycle and the entry drawing work on it.
 #pragma once
 #include <string>
 #include <vector>
@@ -37,18 +37,6 @@ void DestroyMenuView(MenuView& view);
 // Shell_NotifyIcon for tray entry (0-based) with flags NIF_MESSAGE | NIF_ICON.
 void NotifyTrayIcon(const MenuView& view, pl::DWORD message, int entry, pl::UINT callback,
                     pl::HICON icon);
-
-// A tap on the hot spot at a client point: tap-and-hold or plain tap.
-void OnHotSpotTap(MenuView& view, pl::POINT client);
-// MSG_TRAY_NOTIFY: shows the menu of a code when lParam is 513 and no menu is open.
-void OnTrayNotify(MenuView& view, pl::WPARAM code, pl::LPARAM lParam);
-
-// The popup cycle for one menu name: fill, page, build, place, track, activate.
-void ShowMenu(MenuView& view, const std::u16string& name);
-
-// WM_MEASUREITEM and WM_DRAWITEM of the popup's owner-drawn entries.
-void MeasureEntry(MenuView& view, pl::MEASUREITEMSTRUCT* measure);
-void DrawEntry(MenuView& view, const pl::DRAWITEMSTRUCT* draw);
 
 // An icon from 'file', 'file?number' or '?number' (the stock library), ScaleToDpi(16) square;
 // null for an empty spec or when nothing loads. A library loaded for it is returned through

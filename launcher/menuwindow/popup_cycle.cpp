@@ -1,7 +1,7 @@
 // ShowMenu: the popup cycle. Fills menuItems from the named source, pages a menu taller than
 // the screen, builds the owner-drawn popup, places and tracks it, turns pages inside the
 // cycle and hands any other choice to item activation.
-#include "launcher/menuwindow/menu_view.h"
+#include "launcher/menuwindow/popup_cycle.h"
 
 #include "common/files.h"
 #include "common/strings.h"
@@ -9,7 +9,8 @@
 #include "launcher/menu/menu_file.h"
 #include "launcher/menu/menu_item.h"
 #include "launcher/menuwindow/item_activation.h"
-#include "launcher/menuwindow/main_window.h"
+#include "launcher/commands/command_table.h"
+#include "launcher/launcher_messages.h"
 #include "launcher/menuwindow/popup_paging.h"
 #include "launcher/menuwindow/popup_placement.h"
 #include "launcher/resources/string_table.h"
@@ -30,15 +31,10 @@ void SwitchTrayIcon(const MenuView& view, int entry, bool open) {
   else NotifyTrayIcon(view, pl::NIM_MODIFY, entry, MSG_TRAY_NOTIFY, view.trayIcons[entry]);
 }
 
-bool IsNamed(const std::u16string& name, const char16_t* special) {
-  return CompareNoCase(name.c_str(), special) == 0;
-}
-
 // Fills menuItems from the source the name names.
 void FillMenu(const std::u16string& name) {
   const int kind = GetPathKind(name.c_str());
-  if (IsNamed(name, u"#TASKS") || IsNamed(name, u"#CLOSETASKS") || IsNamed(name, u"#TOP") ||
-      IsNamed(name, u"#CONTROLPANEL") || IsNamed(name, u"#VIEWCLOG")) {
+  if (IsSpecialMenu(name)) {
     // The task and special lists are built by their own menus; until then they are empty.
     ClearMenuItems();
   } else if (kind == PATH_FOLDER || kind == PATH_STORAGE_CARD) {
