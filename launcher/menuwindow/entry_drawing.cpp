@@ -3,8 +3,8 @@
 #include "launcher/menuwindow/entry_drawing.h"
 
 #include "common/text.h"
-#include "launcher/menuwindow/menu_view.h"
 #include "launcher/launcher_state.h"
+#include "launcher/menuwindow/menu_view.h"
 #include "platform/draw.h"
 #include "platform/gdi.h"
 #include "platform/modules.h"

@@ -5,16 +5,16 @@
 
 #include "common/files.h"
 #include "common/strings.h"
+#include "launcher/commands/command_table.h"
+#include "launcher/launcher_messages.h"
+#include "launcher/launcher_state.h"
 #include "launcher/menu/folder_menu.h"
 #include "launcher/menu/menu_file.h"
 #include "launcher/menu/menu_item.h"
 #include "launcher/menuwindow/item_activation.h"
-#include "launcher/commands/command_table.h"
-#include "launcher/launcher_messages.h"
 #include "launcher/menuwindow/popup_paging.h"
 #include "launcher/menuwindow/popup_placement.h"
 #include "launcher/resources/string_table.h"
-#include "launcher/launcher_state.h"
 #include "platform/draw.h"
 #include "platform/gdi.h"
 #include "platform/notify_icon.h"
@@ -27,8 +27,8 @@ namespace {
 constexpr std::size_t kNameText = 260;
 
 void SwitchTrayIcon(const MenuView& view, int entry, bool open) {
-  if (open) NotifyTrayIcon(view, pl::NIM_MODIFY, entry, 0, view.trayOpenIcons[entry]);
-  else NotifyTrayIcon(view, pl::NIM_MODIFY, entry, MSG_TRAY_NOTIFY, view.trayIcons[entry]);
+  if (open) NotifyTrayIcon(pl::NIM_MODIFY, entry, 0, view.trayOpenIcons[entry]);
+  else NotifyTrayIcon(pl::NIM_MODIFY, entry, MSG_TRAY_NOTIFY, view.trayIcons[entry]);
 }
 
 // Fills menuItems from the source the name names.

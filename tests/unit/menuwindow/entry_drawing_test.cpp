@@ -5,10 +5,10 @@
 #include "launcher/menuwindow/entry_drawing.h"
 #include "menu_fixture.h"
 #include "platform/draw.h"
-#include "platform/gdi.h"
 #include "platform/fake/gdi.h"
 #include "platform/fake/modules.h"
 #include "platform/fake/process.h"
+#include "platform/gdi.h"
 
 namespace {
 
