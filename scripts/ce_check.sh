@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Syntax pass of the device build: every file a Windows Mobile (CE 5.x) build compiles, as 32-bit
 # ARM code against the mingw-w64 headers and our own declarations of the device-only calls
-# (platform/win32/ce_api.h). That is every backend file but the desktop twins, the entry files
+# (platform/win32/ce_api.h), and the backend's once more beside the declarations a CE SDK's
+# headers make (tests/ce_sdk). That is every backend file but the desktop twins, the entry files
 # and the portable code. Files are found by folder, so new files are checked without an edit here.
 # It cannot link: no device libraries exist here (cmake/wince-arm.cmake is for a real SDK).
 set -euo pipefail
@@ -31,4 +32,9 @@ mapfile -t files < <({
 flags=(--target=armv7-w64-windows-gnu -fsyntax-only -std=c++17 -nostdlibinc "${includes[@]}" -I.
   -D_WIN32_WCE=0x502 -DUNICODE -D_UNICODE -DWIN32_LEAN_AND_MEAN -Werror)
 printf '%s\n' "${files[@]}" | xargs -P 4 -n 8 clang++ "${flags[@]}"
-echo "ce_check: ${#files[@]} device files are clean as 32-bit ARM"
+
+# The backend files once more beside an SDK's declarations of the device calls (its macros and
+# records included), which ce_api.h must neither repeat nor collide with.
+printf '%s\n' "${files[@]}" | grep '^platform/win32/' |
+  xargs -P 4 -n 8 clang++ -isystem tests/ce_sdk/include "${flags[@]}"
+echo "ce_check: ${#files[@]} device files are clean as 32-bit ARM, the backend also beside an SDK"
