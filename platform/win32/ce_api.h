@@ -13,7 +13,8 @@
 // With a CE SDK its own headers declare these calls and records. The test command's syntax pass
 // compiles the device files against the mingw-w64 headers instead, which lack them (and whose
 // Toolhelp records are the desktop's), so there they are declared here from their documented
-// signatures; only the mingw-w64 headers define __MINGW64_VERSION_MAJOR.
+// signatures; only the mingw-w64 headers define __MINGW64_VERSION_MAJOR. The pass takes both
+// sides: the SDK's through the stand-in headers of tests/ce_sdk.
 #pragma once
 #ifdef _WIN32_WCE
 
