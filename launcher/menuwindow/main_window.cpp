@@ -9,6 +9,8 @@
 #include "launcher/startup/startup_state.h"
 #include "launcher/startup/watcher_supervision.h"
 #include "launcher/startup/window_placement.h"
+#include "launcher/tasks/task_commands.h"
+#include "launcher/tasks/task_tests.h"
 #include "platform/draw.h"
 #include "platform/modules.h"
 #include "platform/notify_icon.h"
@@ -46,6 +48,7 @@ pl::LRESULT MenuWindow::Handle(pl::HWND hwnd, pl::UINT msg, pl::WPARAM wParam,
   switch (msg) {
     case pl::WM_CREATE: OnCreate(hwnd); return 0;
     case pl::WM_DESTROY: OnDestroy(); return 0;
+    case pl::WM_ACTIVATE: OnActivate(); return 1;
     case pl::WM_PAINT: Paint(); return 0;
     case pl::WM_CLOSE: return 1;  // only MSG_QUIT ends the program
     case pl::WM_ERASEBKGND:
@@ -57,6 +60,10 @@ pl::LRESULT MenuWindow::Handle(pl::HWND hwnd, pl::UINT msg, pl::WPARAM wParam,
       MeasureEntry(view, reinterpret_cast<pl::MEASUREITEMSTRUCT*>(lParam));
       return 1;
     case pl::WM_HELP: RunCommandString(u"#HELP"); return 0;
+    case pl::WM_COMMAND:
+      if (!OnOkOrCancel(int(wParam & 0xFFFF))) break;
+      return 0;
+    case pl::WM_LBUTTONDBLCLK: CloseCurrentTask(); return 0;
     case pl::WM_LBUTTONDOWN:
       OnHotSpotTap(view, {short(lParam & 0xFFFF), short((lParam >> 16) & 0xFFFF)});
       return 0;
@@ -94,6 +101,19 @@ void MenuWindow::OnDestroy() {
     *module = nullptr;
   }
   pl::PostQuitMessage(0);
+}
+
+// The launcher's own window never keeps the activation: it passes it to the topmost program.
+void MenuWindow::OnActivate() {
+  if (pl::GetForegroundWindow() != pl::GetDesktopWindow()) ActivateTopAppWindow();
+}
+
+// The shell's OK and Cancel buttons close the program in front.
+bool MenuWindow::OnOkOrCancel(int id) {
+  if (id != pl::IDOK && id != pl::IDCANCEL) return false;
+  ActivateTopAppWindow();
+  CloseCurrentTask();
+  return true;
 }
 
 void MenuWindow::Paint() {

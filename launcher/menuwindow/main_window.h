@@ -45,6 +45,8 @@ class MenuWindow {
  private:
   void OnCreate(pl::HWND hwnd);
   void OnDestroy();
+  void OnActivate();
+  bool OnOkOrCancel(int id);
   void Paint();
   bool DrawWindowPicture(pl::HDC dc);
   void Quit();

@@ -14,6 +14,7 @@
 #include "launcher/menuwindow/popup_placement.h"
 #include "launcher/resources/string_table.h"
 #include "launcher/startup/startup_state.h"
+#include "launcher/tasks/task_commands.h"
 #include "platform/draw.h"
 #include "platform/gdi.h"
 #include "platform/notify_icon.h"
@@ -37,9 +38,13 @@ bool IsNamed(const std::u16string& name, const char16_t* special) {
 // Fills menuItems from the source the name names.
 void FillMenu(const std::u16string& name) {
   const int kind = GetPathKind(name.c_str());
-  if (IsNamed(name, u"#TASKS") || IsNamed(name, u"#CLOSETASKS") || IsNamed(name, u"#TOP") ||
-      IsNamed(name, u"#CONTROLPANEL") || IsNamed(name, u"#VIEWCLOG")) {
-    // The task and special lists are built by their own menus; until then they are empty.
+  if (IsNamed(name, u"#TASKS")) {
+    BuildTasksMenu(TasksMenuMode::kSwitch);
+  } else if (IsNamed(name, u"#CLOSETASKS")) {
+    BuildTasksMenu(TasksMenuMode::kClose);
+  } else if (IsNamed(name, u"#TOP") || IsNamed(name, u"#CONTROLPANEL") ||
+             IsNamed(name, u"#VIEWCLOG")) {
+    // The special lists are built by their own menus; until then they are empty.
     ClearMenuItems();
   } else if (kind == PATH_FOLDER || kind == PATH_STORAGE_CARD) {
     BuildFolderMenu(name);
