@@ -5,7 +5,7 @@
 
 #include "launcher/menu/menu_file.h"
 #include "launcher/menuwindow/main_window.h"
-#include "launcher/startup/window_placement.h"
+#include "launcher/menuwindow/window_placement.h"
 #include "platform/fake/popup.h"
 #include "platform/fake/sync.h"
 #include "platform/fake/system.h"
