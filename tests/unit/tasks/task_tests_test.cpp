@@ -129,7 +129,7 @@ TEST_F(TaskTest, SampleListsHideTheHelpersAndKeepThePhoneOpen) {
   EXPECT_FALSE(IsListedTask(Window(u"PELKSWATCH_CLASS", u"w")));
   EXPECT_TRUE(IsKeptOpen(Window(u"Cprog", u"Phone")));
   EXPECT_TRUE(IsListedTask(Window(u"Cprog", u"Phone")));
-  EXPECT_TRUE(IsAppWindow(Window(u"DesktopExplorerWindow", u"Desktop")));
+  EXPECT_FALSE(IsAppWindow(Window(u"DesktopExplorerWindow", u"Desktop")));
 }
 
 TEST_F(TaskTest, MissingListFilesEmptyTheLists) {
