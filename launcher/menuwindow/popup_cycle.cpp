@@ -38,7 +38,7 @@ void FillMenu(const std::u16string& name) {
     BuildTasksMenu(TasksMenuMode::kSwitch);
   } else if (CompareNoCase(name.c_str(), u"#CLOSETASKS") == 0) {
     BuildTasksMenu(TasksMenuMode::kClose);
-  } else if (IsSpecialMenu(name)) {
+  } else if (FindSpecialMenu(name)) {
     // The other special lists are built by their own menus; until then they are empty.
     ClearMenuItems();
   } else if (kind == PATH_FOLDER || kind == PATH_STORAGE_CARD) {
