@@ -86,4 +86,25 @@ static_assert(sizeof(void*) != 4 || sizeof(SHRGINFO) == 20, "SHRGINFO is 20 byte
 static_assert(sizeof(void*) != 4 || sizeof(SHAPPALIASRECORD) == 24, "six 32-bit words");
 static_assert(sizeof(SYSTEM_POWER_STATUS_EX) == 24, "SYSTEM_POWER_STATUS_EX layout");
 
+// Point-to-point message queues and the power manager's notifications into them
+// (<msgqueue.h>, <pm.h>).
+#ifndef MSGQUEUE_NOPRECOMMIT
+extern "C" {
+struct MSGQUEUEOPTIONS {
+  DWORD dwSize;
+  DWORD dwFlags;
+  DWORD dwMaxMessages;
+  DWORD cbMaxMessage;
+  BOOL bReadAccess;
+};
+HANDLE WINAPI CreateMsgQueue(LPCWSTR name, MSGQUEUEOPTIONS* options);
+BOOL WINAPI ReadMsgQueue(HANDLE queue, LPVOID buffer, DWORD size, LPDWORD bytesRead,
+                         DWORD timeoutMs, DWORD* flags);
+BOOL WINAPI CloseMsgQueue(HANDLE queue);
+HANDLE WINAPI RequestPowerNotifications(HANDLE queue, DWORD flags);
+DWORD WINAPI StopPowerNotifications(HANDLE notifications);
+}  // extern "C"
+static_assert(sizeof(MSGQUEUEOPTIONS) == 20, "MSGQUEUEOPTIONS is 20 bytes");
+#endif  // MSGQUEUE_NOPRECOMMIT
+
 #endif  // _WIN32_WCE
