@@ -2,6 +2,8 @@
 // it the events (1024) that make it collect its icons again.
 #include "launcher/indicators/icons_panel.h"
 
+#include <string_view>
+
 #include "common/strings.h"
 #include "launcher/indicators/indicator_window.h"
 #include "launcher/menuwindow/main_window.h"
@@ -22,7 +24,7 @@ namespace {
 constexpr char16_t kPanelClass[] = u"PelkMIcons";
 constexpr pl::UINT MSG_WINDOW_EVENT = pl::WM_USER;  // relayed by the watcher supervision
 
-bool IsClass(const char16_t* name, const char16_t* cls) { return CompareNoCase(name, cls) == 0; }
+bool IsClass(const char16_t* name, const char16_t* cls) { return std::u16string_view(name) == cls; }
 
 // Ctrl+Q, the device's key for closing a program.
 void PressCtrlQ() {
