@@ -1,0 +1,57 @@
+// The main window creates the indicator windows the settings turn on, in the order close
+// button, status window, icons panel, and closes them when it is destroyed.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "launcher/menuwindow/main_window.h"
+#include "launcher/startup/window_placement.h"
+#include "tests/unit/indicators/indicator_fixture.h"
+
+namespace {
+
+using MainWindowIndicators = IndicatorTest;
+
+std::string ClassOf(const std::string& createLine) {
+  std::size_t at = createLine.find(' ', 13) + 1;
+  return createLine.substr(at, createLine.find(' ', at) - at);
+}
+
+TEST_F(MainWindowIndicators, AreCreatedWhenOnAndClosedWithTheMainWindow) {
+  AddTopBar();
+  displaySettings.closeButtonOn = displaySettings.statusOn = displaySettings.iconsPanelOn = 1;
+  ASSERT_TRUE(MenuWindow::RegisterWindowClass(nullptr));
+  auto object = std::make_unique<MenuWindow>();
+  pl::HWND window = CreateMainWindow(object.get());
+  ASSERT_NE(window, nullptr);
+  std::vector<std::string> created;
+  for (const std::string& line : Log("CreateWindow ")) created.push_back(ClassOf(line));
+  EXPECT_EQ(created, (std::vector<std::string>{"PelkMenu", "PelkMClose", "PelkMBatt",
+                                               "PelkMIcons"}));
+  const pl::HWND indicators[] = {object->closeButton.window, object->statusWindow.window,
+                                 object->iconsPanel.window};
+  for (pl::HWND w : indicators) EXPECT_TRUE(pl::IsWindow(w));
+
+  pl::SendMessageW(window, pl::WM_DESTROY, 0, 0);
+  for (pl::HWND w : indicators) {
+    EXPECT_EQ(Log("SendMessage " + Id(w) + " 16 0 0").size(), 1u);
+    EXPECT_FALSE(pl::IsWindow(w));
+  }
+  pl::DestroyWindow(window);
+  mainWindow = nullptr;
+}
+
+TEST_F(MainWindowIndicators, AreLeftOutInADisplayOnlyRun) {
+  AddTopBar();
+  displaySettings.closeButtonOn = displaySettings.statusOn = displaySettings.iconsPanelOn = 1;
+  displaySettings.displayOnly = 1;
+  ASSERT_TRUE(MenuWindow::RegisterWindowClass(nullptr));
+  auto object = std::make_unique<MenuWindow>();
+  pl::HWND window = CreateMainWindow(object.get());
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(Log("CreateWindow ").size(), 1u);
+  pl::DestroyWindow(window);
+  mainWindow = nullptr;
+}
+
+}  // namespace
