@@ -6,13 +6,13 @@
 #include <string_view>
 
 #include "common/files.h"
+#include "common/shell_classes.h"
 #include "common/text.h"
 #include "launcher/indicators/close_faces.h"
 #include "launcher/indicators/indicator_window.h"
-#include "launcher/menuwindow/main_window.h"
+#include "launcher/launcher_messages.h"
+#include "launcher/launcher_state.h"
 #include "launcher/settings/display_settings.h"
-#include "launcher/startup/startup_state.h"
-#include "launcher/startup/watcher_supervision.h"
 #include "launcher/tasks/task_commands.h"
 #include "launcher/tasks/task_tests.h"
 #include "platform/capture.h"

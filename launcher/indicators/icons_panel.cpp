@@ -6,10 +6,9 @@
 
 #include "common/strings.h"
 #include "launcher/indicators/indicator_window.h"
-#include "launcher/menuwindow/main_window.h"
+#include "launcher/launcher_messages.h"
+#include "launcher/launcher_state.h"
 #include "launcher/settings/display_settings.h"
-#include "launcher/startup/startup_state.h"
-#include "launcher/startup/watcher_supervision.h"
 #include "launcher/tasks/task_tests.h"
 #include "platform/draw.h"
 #include "platform/gesture.h"

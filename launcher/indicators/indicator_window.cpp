@@ -1,8 +1,9 @@
 // Creation of the indicator windows on or beside the top bar.
 #include "launcher/indicators/indicator_window.h"
 
-#include "launcher/menuwindow/main_window.h"
-#include "launcher/startup/startup_state.h"
+#include "common/shell_classes.h"
+#include "launcher/launcher_messages.h"
+#include "launcher/launcher_state.h"
 #include "platform/screen.h"
 #include "platform/window.h"
 

@@ -4,11 +4,15 @@
 
 #include "common/text.h"
 #include "launcher/commands/command_table.h"
-#include "launcher/menu/menu_state.h"
+#include "launcher/launcher_state.h"
+#include "launcher/menuwindow/entry_drawing.h"
+#include "launcher/menuwindow/popup_cycle.h"
+#include "launcher/menuwindow/show_requests.h"
+#include "launcher/menuwindow/window_placement.h"
 #include "launcher/settings/display_settings.h"
-#include "launcher/startup/startup_state.h"
-#include "launcher/startup/watcher_supervision.h"
-#include "launcher/startup/window_placement.h"
+#include "launcher/tasks/task_commands.h"
+#include "launcher/tasks/task_tests.h"
+#include "launcher/watcherlink/watcher_supervision.h"
 #include "platform/draw.h"
 #include "platform/modules.h"
 #include "platform/notify_icon.h"
@@ -17,14 +21,7 @@
 #include "platform/system.h"
 #include "platform/window.h"
 
-const char16_t kMainWindowClass[] = u"PelkMenu";
-const char16_t kTopBarClass[] = u"HHTaskBar";
 
-pl::HWND mainWindow = nullptr;
-pl::HWND topBarWindow = nullptr;
-bool mainWindowOnTopBar = false;
-bool hiddenWindowMoved = false;
-pl::COLORREF windowColourInUse = 0;
 MenuWindow* menuWindow = nullptr;
 
 namespace {
@@ -46,6 +43,7 @@ pl::LRESULT MenuWindow::Handle(pl::HWND hwnd, pl::UINT msg, pl::WPARAM wParam,
   switch (msg) {
     case pl::WM_CREATE: OnCreate(hwnd); return 0;
     case pl::WM_DESTROY: OnDestroy(); return 0;
+    case pl::WM_ACTIVATE: OnActivate(); return 1;
     case pl::WM_PAINT: Paint(); return 0;
     case pl::WM_CLOSE: return 1;  // only MSG_QUIT ends the program
     case pl::WM_ERASEBKGND:
@@ -57,6 +55,10 @@ pl::LRESULT MenuWindow::Handle(pl::HWND hwnd, pl::UINT msg, pl::WPARAM wParam,
       MeasureEntry(view, reinterpret_cast<pl::MEASUREITEMSTRUCT*>(lParam));
       return 1;
     case pl::WM_HELP: RunCommandString(u"#HELP"); return 0;
+    case pl::WM_COMMAND:
+      if (!OnOkOrCancel(int(wParam & 0xFFFF))) break;
+      return 0;
+    case pl::WM_LBUTTONDBLCLK: CloseCurrentTask(); return 0;
     case pl::WM_LBUTTONDOWN:
       OnHotSpotTap(view, {short(lParam & 0xFFFF), short((lParam >> 16) & 0xFFFF)});
       return 0;
@@ -74,7 +76,6 @@ pl::LRESULT MenuWindow::Handle(pl::HWND hwnd, pl::UINT msg, pl::WPARAM wParam,
 }
 
 void MenuWindow::OnCreate(pl::HWND hwnd) {
-  window = hwnd;
   mainWindow = hwnd;
   windowPicture.Release();
   CreateTrayAndPictures();
@@ -96,15 +97,28 @@ void MenuWindow::OnDestroy() {
   pl::PostQuitMessage(0);
 }
 
+// The launcher's own window never keeps the activation: it passes it to the topmost program.
+void MenuWindow::OnActivate() {
+  if (pl::GetForegroundWindow() != pl::GetDesktopWindow()) ActivateTopAppWindow();
+}
+
+// The shell's OK and Cancel buttons close the program in front.
+bool MenuWindow::OnOkOrCancel(int id) {
+  if (id != pl::IDOK && id != pl::IDCANCEL) return false;
+  ActivateTopAppWindow();
+  CloseCurrentTask();
+  return true;
+}
+
 void MenuWindow::Paint() {
   pl::PAINTSTRUCT ps;
-  pl::HDC dc = pl::BeginPaint(window, &ps);
+  pl::HDC dc = pl::BeginPaint(mainWindow, &ps);
   if (dc && !windowPicture.bitmap) {
     pl::RECT client;
-    pl::GetClientRect(window, &client);
+    pl::GetClientRect(mainWindow, &client);
     pl::FillSolidRect(dc, &client, windowColourInUse);
   }
-  pl::EndPaint(window, &ps);
+  pl::EndPaint(mainWindow, &ps);
 }
 
 // "#TILE" (windowTile 0) tiles the picture; otherwise, and when tiling fails, it is stretched.
@@ -120,21 +134,15 @@ bool MenuWindow::DrawWindowPicture(pl::HDC dc) {
 void MenuWindow::Quit() {
   if (!displaySettings.tasksMode) {
     int count = displaySettings.trayCount < kTrayEntries ? displaySettings.trayCount : kTrayEntries;
-    for (int i = count - 1; i >= 0; --i) {
-      pl::NOTIFYICONDATAW nid{};
-      nid.cbSize = 152;
-      nid.hWnd = window;
-      nid.uID = pl::UINT(TRAY_ID_BASE + i);
-      pl::Shell_NotifyIconW(pl::NIM_DELETE, &nid);
-    }
+    for (int i = count - 1; i >= 0; --i) NotifyTrayIcon(pl::NIM_DELETE, i);
   }
   pl::Sleep(kQuitDelayMs);
-  pl::SendMessageW(window, pl::WM_DESTROY, 0, 0);
+  pl::SendMessageW(mainWindow, pl::WM_DESTROY, 0, 0);
 }
 
 void MenuWindow::Restart() {
   restartOnExit = true;
-  pl::SendMessageW(window, MSG_QUIT, 0, 0);
+  pl::SendMessageW(mainWindow, MSG_QUIT, 0, 0);
 }
 
 void MenuWindow::Reposition() {
@@ -143,23 +151,22 @@ void MenuWindow::Reposition() {
                       pl::GetSystemMetrics(pl::SM_CYSCREEN), dpiX, dpiY);
   windowPosX = p.posX;
   windowPosY = p.posY;
-  pl::MoveWindow(window, p.rect.left, p.rect.top, p.rect.right - p.rect.left,
+  pl::MoveWindow(mainWindow, p.rect.left, p.rect.top, p.rect.right - p.rect.left,
                  p.rect.bottom - p.rect.top, 1);
 }
 
 // Stock icon library, tray icons and their notification icons, menu background, window
-// picture (into windowPicture) and the two fonts: filled with the tray icons and pictures.
-void MenuWindow::CreateTrayAndPictures() { CreateMenuView(view, window, windowPicture); }
+// picture (into windowPicture) and the two fonts.
+void MenuWindow::CreateTrayAndPictures() { CreateMenuView(view, windowPicture); }
 
-// ShowMenu(currentMenuName) of the popup cycle, which posts MSG_QUIT when the menu closes:
-// filled with the popup cycle.
+// The popup cycle posts MSG_QUIT when the display-mode menu closes.
 void MenuWindow::ShowDisplayMenu() { ShowMenu(view, currentMenuName); }
 
 // The close button, the status window and the task icons panel come first, then the link to
 // the watcher.
 void MenuWindow::CreateIndicatorsAndSupervision() {
-  if (displaySettings.closeButtonOn == 1) closeButton.Create(window);
-  if (displaySettings.statusOn == 1) statusWindow.Create(window, view.statusFont);
+  if (displaySettings.closeButtonOn == 1) closeButton.Create(mainWindow);
+  if (displaySettings.statusOn == 1) statusWindow.Create(mainWindow, view.statusFont);
   if (displaySettings.iconsPanelOn == 1) iconsPanel.Create();
   StartWatcherSupervision(programInstance);
 }

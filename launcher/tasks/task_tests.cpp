@@ -5,11 +5,13 @@
 #include <new>
 
 #include "common/files.h"
+#include "common/shell_classes.h"
 #include "common/strings.h"
 #include "common/text.h"
 #include "launcher/resources/string_table.h"
 #include "launcher/settings/display_settings.h"
-#include "launcher/startup/startup_state.h"
+#include "launcher/launcher_messages.h"
+#include "launcher/launcher_state.h"
 #include "platform/window.h"
 
 namespace {
@@ -39,7 +41,7 @@ constexpr RejectRow kRejectRows[] = {
     {Look::kClassIs, u"Explore", kListed | kClose},
     {Look::kClassIs, u"DesktopExplorerWindow", kClose},
     {Look::kIgnoreListed, nullptr, kListed | kApp},
-    {Look::kClassIs, u"HHTaskBar", kAll},
+    {Look::kClassIs, kTopBarClass, kAll},
     {Look::kClassIs, u"SipWndClass", kAll},
     {Look::kClassIs, u"SipBackDropWndClass", kAll},
     {Look::kClassIs, u"menu_worker", kAll},
@@ -55,7 +57,7 @@ constexpr RejectRow kRejectRows[] = {
     {Look::kClassContains, u"pw_inputpanel_class", kAll},
     {Look::kClassContains, u"MS_SOFTKEY", kAll},
     {Look::kTitleContains, u"MS_SOFTKEY", kAll},
-    {Look::kClassIs, u"PelkMenu", kAll},
+    {Look::kClassIs, kMainWindowClass, kAll},
 };
 
 const char16_t* const kProtectedPrograms[] = {u"gwes.exe", u"device.exe", u"filesys.exe",

@@ -7,7 +7,7 @@
 
 #include "common/text.h"
 #include "launcher/indicators/close_button.h"
-#include "launcher/menuwindow/main_window.h"
+#include "launcher/launcher_messages.h"
 #include "platform/fake/capture.h"
 #include "platform/fake/draw.h"
 #include "platform/fake/files.h"
@@ -31,7 +31,7 @@ class CloseButtonTest : public IndicatorTest {
   }
   void TearDown() override {
     if (button.window) pl::SendMessageW(button.window, pl::WM_CLOSE, 0, 0);
-    imageModule = nullptr;
+    IndicatorTest::TearDown();
   }
 
   void Create() { ASSERT_TRUE(button.Create(main)); }

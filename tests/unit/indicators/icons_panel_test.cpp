@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "launcher/indicators/icons_panel.h"
-#include "launcher/menuwindow/main_window.h"
+#include "launcher/launcher_messages.h"
 #include "platform/fake/draw.h"
 #include "platform/fake/gesture.h"
 #include "platform/fake/process.h"
@@ -28,6 +28,7 @@ class IconsPanelTest : public IndicatorTest {
   }
   void TearDown() override {
     if (panel.window) pl::SendMessageW(panel.window, pl::WM_CLOSE, 0, 0);
+    IndicatorTest::TearDown();
   }
 
   // A window of a program with its own process and icon; it becomes the topmost window.

@@ -4,9 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "launcher/launcher_state.h"
 #include "launcher/settings/display_settings.h"
-#include "launcher/startup/startup_state.h"
-#include "launcher/startup/watcher_supervision.h"
 #include "platform/fake/screen.h"
 #include "platform/fake/window.h"
 #include "platform/window.h"
@@ -16,14 +15,11 @@ class IndicatorTest : public WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    ResetSettings();
+    ResetLauncherState();
     dpiX = dpiY = 96;
-    imageModule = nullptr;
-    ignoreTasks.Clear();
-    keepOpenTasks.Clear();
-    relayTargets.statusWindow = relayTargets.closeButton = relayTargets.iconsPanel = nullptr;
     main = fake::AddWindow(u"PelkMenu", u"", {0, 0, 8, 8}, 1);
   }
+  void TearDown() override { ResetLauncherState(); }
 
   // The device shell's top bar across the top of the screen.
   static pl::HWND AddTopBar() { return fake::AddWindow(u"HHTaskBar", u"", {0, 0, 480, 26}, 7); }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "launcher/menuwindow/main_window.h"
-#include "launcher/startup/window_placement.h"
+#include "launcher/menuwindow/window_placement.h"
 #include "tests/unit/indicators/indicator_fixture.h"
 
 namespace {

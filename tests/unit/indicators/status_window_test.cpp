@@ -7,8 +7,7 @@
 #include "common/text.h"
 
 #include "launcher/indicators/status_window.h"
-#include "launcher/menuwindow/main_window.h"
-#include "launcher/menuwindow/menu_view.h"
+#include "launcher/launcher_messages.h"
 #include "platform/fake/device_status.h"
 #include "platform/fake/gesture.h"
 #include "platform/fake/handles.h"
@@ -30,6 +29,7 @@ class StatusWindowTest : public IndicatorTest {
   void TearDown() override {
     if (status.window) pl::SendMessageW(status.window, pl::WM_CLOSE, 0, 0);
     fake::OnWait(nullptr);
+    IndicatorTest::TearDown();
   }
 
   bool Create() { return status.Create(main, nullptr); }

@@ -5,9 +5,8 @@
 #include <vector>
 
 #include "launcher/menu/menu_item.h"
-#include "launcher/menu/menu_state.h"
+#include "launcher/launcher_state.h"
 #include "launcher/settings/display_settings.h"
-#include "launcher/startup/startup_state.h"
 #include "platform/fake/process.h"
 #include "platform/fake/strings.h"
 #include "platform/fake/window.h"
@@ -18,12 +17,7 @@ class TaskTest : public WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    ResetSettings();
-    ClearMenuItems();
-    ignoreTasks.Clear();
-    keepOpenTasks.Clear();
-    languageModule = nullptr;
-    imageModule = nullptr;
+    ResetLauncherState();
     lastMenuName = u"pelkmenu.pkm";
     const std::string data = PELK_TEST_DATA;
     const std::string strings =
@@ -31,11 +25,7 @@ class TaskTest : public WorldTest {
     ASSERT_GT(fake::LoadStringScript(nullptr, strings), 30);
   }
 
-  void TearDown() override {
-    ClearMenuItems();
-    ignoreTasks.Clear();
-    keepOpenTasks.Clear();
-  }
+  void TearDown() override { ResetLauncherState(); }
 
   // A visible window of another program, now the topmost one.
   static pl::HWND Window(const std::u16string& className, const std::u16string& title,
