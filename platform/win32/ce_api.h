@@ -86,9 +86,9 @@ static_assert(sizeof(void*) != 4 || sizeof(SHRGINFO) == 20, "SHRGINFO is 20 byte
 static_assert(sizeof(void*) != 4 || sizeof(SHAPPALIASRECORD) == 24, "six 32-bit words");
 static_assert(sizeof(SYSTEM_POWER_STATUS_EX) == 24, "SYSTEM_POWER_STATUS_EX layout");
 
-// Point-to-point message queues and the power manager's notifications into them
-// (<msgqueue.h>, <pm.h>).
-#ifndef MSGQUEUE_NOPRECOMMIT
+// Point-to-point message queues and the power manager's notifications into them: a CE SDK
+// declares them in <msgqueue.h> and <pm.h>; the mingw-w64 headers have neither.
+#ifdef __MINGW64_VERSION_MAJOR
 extern "C" {
 struct MSGQUEUEOPTIONS {
   DWORD dwSize;
@@ -105,6 +105,9 @@ HANDLE WINAPI RequestPowerNotifications(HANDLE queue, DWORD flags);
 DWORD WINAPI StopPowerNotifications(HANDLE notifications);
 }  // extern "C"
 static_assert(sizeof(MSGQUEUEOPTIONS) == 20, "MSGQUEUEOPTIONS is 20 bytes");
-#endif  // MSGQUEUE_NOPRECOMMIT
+#else
+#include <msgqueue.h>
+#include <pm.h>
+#endif
 
 #endif  // _WIN32_WCE
