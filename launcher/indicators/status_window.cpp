@@ -62,8 +62,9 @@ pl::LRESULT StatusWindow::Handle(pl::HWND hwnd, pl::UINT msg, pl::WPARAM wParam,
       if (pl::GetForegroundWindow() != pl::GetDesktopWindow()) ActivateTopAppWindow();
       return 1;
     case pl::WM_PAINT: Paint(); return 0;
-    case pl::WM_CLOSE: OnClose(); return 1;
+    case pl::WM_CLOSE: pl::DestroyWindow(hwnd); return 1;
     case pl::WM_DESTROY:
+      StopRefreshing();
       if (relayTargets.statusWindow == hwnd) relayTargets.statusWindow = nullptr;
       window = nullptr;
       return 0;
@@ -115,7 +116,9 @@ void StatusWindow::OnCreate(pl::HWND hwnd) {
                  nullptr);
 }
 
-void StatusWindow::OnClose() {
+// On WM_DESTROY rather than WM_CLOSE alone: the window also goes when its parent, the top bar,
+// does, and the thread must not outlive the window or this object.
+void StatusWindow::StopRefreshing() {
   if (displaySettings.statusInterval > 0) pl::KillTimer(window, kStatusIntervalTimer);
   pl::KillTimer(window, kStatusFallbackTimer);
   if (stopEvent_) {
@@ -128,7 +131,6 @@ void StatusWindow::OnClose() {
     pl::CloseHandle(stopEvent_);
     stopEvent_ = nullptr;
   }
-  pl::DestroyWindow(window);
 }
 
 pl::DWORD StatusWindow::PowerThread(void* param) {

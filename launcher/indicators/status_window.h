@@ -23,7 +23,7 @@ class StatusWindow {
 
  private:
   void OnCreate(pl::HWND hwnd);
-  void OnClose();
+  void StopRefreshing();
   void Rebuild();
   void Refresh();
   void Paint();

@@ -101,6 +101,17 @@ TEST_F(StatusWindowTest, WithoutNotificationsTheFallbackTimerRuns) {
   EXPECT_TRUE(fake::OpenKernelHandles().empty());
 }
 
+// The top bar takes its children with it: the thread is stopped all the same.
+TEST_F(StatusWindowTest, GoingWithTheTopBarStopsTheThread) {
+  pl::HWND bar = AddTopBar();
+  ASSERT_TRUE(Create());
+  fake::OnWait([](pl::HANDLE) { fake::RunThreads(); });  // the thread runs while it is waited for
+  pl::DestroyWindow(bar);
+  EXPECT_EQ(status.window, nullptr);
+  EXPECT_EQ(Log("SetEvent").size(), 1u);
+  EXPECT_TRUE(fake::OpenKernelHandles().empty()) << "thread, event, queue and request all closed";
+}
+
 TEST_F(StatusWindowTest, RefusedNotificationsGiveBackTheQueue) {
   fake::RefusePowerNotifications(true);
   ASSERT_TRUE(Create());
@@ -123,10 +134,10 @@ TEST_F(StatusWindowTest, ClosingWhileANotificationArrivesNeverWaitsOnTheWindow) 
   std::vector<std::string> order;
   for (const std::string& line : Log())
     for (const char* step : {"SetEvent", "ReadMsgQueue", "StopPowerNotifications",
-                             "CloseMsgQueue", "DestroyWindow"})
+                             "CloseMsgQueue"})
       if (line.rfind(step, 0) == 0) order.push_back(step);
   EXPECT_EQ(order, (std::vector<std::string>{"SetEvent", "ReadMsgQueue", "StopPowerNotifications",
-                                             "CloseMsgQueue", "DestroyWindow"}));
+                                             "CloseMsgQueue"}));
   EXPECT_TRUE(fake::OpenKernelHandles().empty());
   fake::RunPostedMessages();  // the late refresh finds no window and does nothing
 }
