@@ -30,6 +30,7 @@ class MenuWindow {
   bool OnOkOrCancel(int id);
   void Paint();
   bool DrawWindowPicture(pl::HDC dc);
+  void ShowRequestedMenu();
   void Quit();
   void Restart();
   void Reposition();
