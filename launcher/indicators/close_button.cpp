@@ -65,8 +65,7 @@ bool CloseButton::Create(pl::HWND mainWindow) {
   if (!hwnd) return false;
   pl::RECT bar{};
   pl::GetWindowRect(taskbar_, &bar);
-  taskbarWidth_ = bar.right - bar.left;
-  pl::MoveWindow(hwnd, taskbarWidth_ - Width(), 0, Width(), Height(), 1);
+  pl::MoveWindow(hwnd, bar.right - bar.left - Width(), 0, Width(), Height(), 1);
   pl::SetWindowPos(hwnd, pl::HWND_TOPMOST, 0, 0, 0, 0,
                    pl::SWP_NOMOVE | pl::SWP_NOSIZE | pl::SWP_SHOWWINDOW);
   pl::ShowWindow(hwnd, pl::SW_SHOW);

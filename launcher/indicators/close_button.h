@@ -39,7 +39,6 @@ class CloseButton {
 
   PictureHolder image_;
   int imageWidth_ = 0, imageHeight_ = 0;
-  int taskbarWidth_ = 0;
   pl::HWND taskbar_ = nullptr;
   pl::HWND mainWindow_ = nullptr;
   pl::HWND desktop_ = nullptr;
