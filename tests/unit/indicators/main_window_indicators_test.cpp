@@ -6,6 +6,8 @@
 
 #include "launcher/menuwindow/main_window.h"
 #include "launcher/menuwindow/window_placement.h"
+#include "platform/fake/draw.h"
+#include "platform/fake/screen.h"
 #include "tests/unit/indicators/indicator_fixture.h"
 
 namespace {
@@ -37,6 +39,37 @@ TEST_F(MainWindowIndicators, AreCreatedWhenOnAndClosedWithTheMainWindow) {
     EXPECT_EQ(Log("SendMessage " + Id(w) + " 16 0 0").size(), 1u);
     EXPECT_FALSE(pl::IsWindow(w));
   }
+  pl::DestroyWindow(window);
+  mainWindow = nullptr;
+}
+
+// A screen rotation reaches each indicator as MSG_REPOSITION (relayed by the watcher
+// supervision): each lays itself out for the new screen.
+TEST_F(MainWindowIndicators, LayThemselvesOutAgainForARotatedScreen) {
+  AddTopBar();
+  DisplaySettings& s = displaySettings;
+  s.closeButtonOn = s.statusOn = s.iconsPanelOn = 1;
+  s.statusStyle = 1;
+  s.statusFromRight = 1;
+  s.statusX = 120;
+  s.iconsPanelFromBottom = 1;
+  s.iconsPanelY = 30;
+  s.iconsPanelH = 16;
+  ASSERT_TRUE(MenuWindow::RegisterWindowClass(nullptr));
+  auto object = std::make_unique<MenuWindow>();
+  pl::HWND window = CreateMainWindow(object.get());
+  ASSERT_NE(window, nullptr);
+  fake::SetScreen(640, 480, 96, 96);
+  for (pl::HWND w : {relayTargets.statusWindow.load(), relayTargets.closeButton.load(),
+                     relayTargets.iconsPanel.load()})
+    pl::SendMessageW(w, MSG_REPOSITION, 0, 0);
+  EXPECT_EQ(Edges(object->statusWindow.window), (std::vector<int>{520, 0, 606, 8}));
+  EXPECT_EQ(Edges(object->closeButton.window), (std::vector<int>{614, 0, 640, 26}));
+  // With no icons the panel stays hidden; its place is kept for the next refresh.
+  fake::AddWindow(u"App", u"Notes", {0, 26, 640, 480}, 21);
+  fake::AddShellIcon(u"\\windows\\shell32.exe");  // what a process not opened shows
+  pl::SendMessageW(object->iconsPanel.window, pl::WM_USER, 0, 0);
+  EXPECT_EQ(Edges(object->iconsPanel.window)[1], 450);
   pl::DestroyWindow(window);
   mainWindow = nullptr;
 }
