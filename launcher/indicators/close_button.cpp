@@ -38,10 +38,6 @@ bool IsTodayScreen(pl::HWND window, pl::HWND desktop) {
          std::u16string_view(cls) == u"DesktopExplorerWindow";
 }
 
-pl::POINT PointOf(pl::LPARAM lParam) {
-  return {short(lParam & 0xFFFF), short((lParam >> 16) & 0xFFFF)};
-}
-
 // A skin named in the settings: as named when that file exists, else in the program folder.
 pl::HBITMAP LoadSkinFile(const char16_t* name) {
   if (!*name) return nullptr;
@@ -84,9 +80,9 @@ pl::LRESULT CloseButton::Handle(pl::HWND hwnd, pl::UINT msg, pl::WPARAM wParam,
     case pl::WM_PAINT: Paint(); return 0;
     case pl::WM_ERASEBKGND: EraseBackground(reinterpret_cast<pl::HDC>(wParam)); return 1;
     case pl::WM_TIMER: Follow(); return 1;
-    case pl::WM_LBUTTONDOWN: Press(PointOf(lParam)); return 1;
-    case pl::WM_MOUSEMOVE: Move(PointOf(lParam)); return 1;
-    case pl::WM_LBUTTONUP: Release(PointOf(lParam)); return 1;
+    case pl::WM_LBUTTONDOWN: Press(PenPoint(lParam)); return 1;
+    case pl::WM_MOUSEMOVE: Move(PenPoint(lParam)); return 1;
+    case pl::WM_LBUTTONUP: Release(PenPoint(lParam)); return 1;
     case pl::WM_LBUTTONDBLCLK: return 1;
     case pl::WM_CLOSE:
       pl::KillTimer(hwnd, kCloseButtonTimer);

@@ -43,7 +43,8 @@ void TerminateTaskProcess(pl::DWORD processId) {
 }  // namespace
 
 bool ShowsInIconsPanel(pl::HWND window, pl::HWND foreground) {
-  if (!IsAppWindow(window) || pl::SameApplication(window, foreground) || !pl::IsWindowVisible(window))
+  if (!IsAppWindow(window) || pl::SameApplication(window, foreground) ||
+      !pl::IsWindowVisible(window))
     return false;
   char16_t cls[32];
   pl::GetClassNameW(window, cls, 32);
@@ -100,7 +101,7 @@ pl::LRESULT IconsPanel::Handle(pl::HWND hwnd, pl::UINT msg, pl::WPARAM wParam,
       pl::FillSolidRect(reinterpret_cast<pl::HDC>(wParam), &client, displaySettings.ipColor);
       return 1;
     }
-    case pl::WM_LBUTTONDOWN: Tap({short(lParam & 0xFFFF), short((lParam >> 16) & 0xFFFF)}); return 0;
+    case pl::WM_LBUTTONDOWN: Tap(PenPoint(lParam)); return 0;
     case pl::WM_CLOSE: pl::DestroyWindow(hwnd); return 0;
     case pl::WM_DESTROY:
       ReleaseIcons();

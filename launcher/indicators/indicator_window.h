@@ -13,5 +13,10 @@ ScreenMetrics CurrentScreen();
 pl::HWND CreateIndicatorWindow(const char16_t* windowClass, const pl::RECT& rect, bool border,
                                void* object);
 
+// The client point of a pen message's lParam (signed: a captured pen may be left of the window).
+inline pl::POINT PenPoint(pl::LPARAM lParam) {
+  return {short(lParam & 0xFFFF), short((lParam >> 16) & 0xFFFF)};
+}
+
 // Registers an indicator window class with its handler; false when that fails.
 bool RegisterIndicatorClass(const char16_t* windowClass, pl::WNDPROC proc, pl::HMODULE instance);

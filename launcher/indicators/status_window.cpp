@@ -81,7 +81,7 @@ pl::LRESULT StatusWindow::Handle(pl::HWND hwnd, pl::UINT msg, pl::WPARAM wParam,
       return 0;
     case pl::WM_TIMER:
     case MSG_POWER_CHANGED: Refresh(); return 1;
-    case pl::WM_LBUTTONDOWN: Tap({short(lParam & 0xFFFF), short((lParam >> 16) & 0xFFFF)}); return 1;
+    case pl::WM_LBUTTONDOWN: Tap(PenPoint(lParam)); return 1;
     case pl::WM_LBUTTONDBLCLK: return 1;
     case MSG_REPOSITION: {
       pl::RECT r = Placement();
@@ -179,7 +179,8 @@ void StatusWindow::Paint() {
   } else {
     const bool vertical = s.statusStyle == 2;
     const int gap = ScaleToDpi(1, vertical ? dpiY : dpiX);
-    for (const StatusBar& bar : CutStatusBars(client, status.bars, status.barCount, vertical, gap)) {
+    const int* values = status.bars;
+    for (const StatusBar& bar : CutStatusBars(client, values, status.barCount, vertical, gap)) {
       pl::FillSolidRect(dc, &bar.filled, s.battGreenColor);
       pl::FillSolidRect(dc, &bar.empty, LevelColour(s, bar.value));
     }

@@ -65,8 +65,9 @@ HANDLE CreateMsgQueue(const char16_t*, const MSGQUEUEOPTIONS* options) {
     fake::Log(line + "0");
     return nullptr;
   }
-  HANDLE h = fake::NewKernelHandle(fake::HandleKind::Sync,
-                                   [](HANDLE closed) { fake::S().queues.erase(fake::Key(closed)); });
+  HANDLE h = fake::NewKernelHandle(fake::HandleKind::Sync, [](HANDLE closed) {
+    fake::S().queues.erase(fake::Key(closed));
+  });
   fake::S().queues[fake::Key(h)] = fake::Queue{};
   fake::Log(line + fake::N(h));
   return h;

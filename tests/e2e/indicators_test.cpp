@@ -70,7 +70,8 @@ TEST_F(Indicators, StatusWindowAndCloseButtonSitOnTheTopBarInTheirColours) {
     std::optional<WindowInfo> bar = GetWindowInfo(TopBar());
     ASSERT_TRUE(status && button && bar);
     EXPECT_EQ(Rect(*status), (std::vector<int>{S(150, dpi), S(9, dpi), S(210, dpi), S(17, dpi)}));
-    EXPECT_EQ(Rect(*button), (std::vector<int>{bar->right - S(26, dpi), 0, bar->right, S(26, dpi)}));
+    EXPECT_EQ(Rect(*button),
+              (std::vector<int>{bar->right - S(26, dpi), 0, bar->right, S(26, dpi)}));
     const int middle = S(13, dpi);
     ASSERT_TRUE(WaitUntil(
         [&] {

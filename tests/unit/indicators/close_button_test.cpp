@@ -82,12 +82,11 @@ TEST_F(CloseButtonTest, ShowsTheCloseOrOkFaceOfTheSkinCentred) {
   Tick();  // the OK style is seen: repainted at once
   button.pressed = true;
   fake::PaintWindow(button.window);
+  const std::string face = "TransparentImage 11,5,4,16 bmp:" + Id(imageModule) + ":1500 src=";
   EXPECT_EQ(Log("TransparentImage"),
-            (std::vector<std::string>{
-                "TransparentImage 11,5,4,16 bmp:" + Id(imageModule) + ":1500 src=0,0,4,16 key=0x01FE01",
-                "TransparentImage 11,5,4,16 bmp:" + Id(imageModule) + ":1500 src=8,0,4,16 key=0x01FE01",
-                "TransparentImage 11,5,4,16 bmp:" + Id(imageModule) +
-                    ":1500 src=12,0,4,16 key=0x01FE01"}));
+            (std::vector<std::string>{face + "0,0,4,16 key=0x01FE01",    // close
+                                      face + "8,0,4,16 key=0x01FE01",    // OK
+                                      face + "12,0,4,16 key=0x01FE01"}));  // OK pressed
 }
 
 TEST_F(CloseButtonTest, ASkinFileWinsOverTheImageLibrary) {

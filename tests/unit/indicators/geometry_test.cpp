@@ -43,7 +43,8 @@ TEST_F(GeometryTest, StatusWindowSizeFollowsStyleDpiAndTheMeasuredText) {
       {0, 32, 16, 1, kVga96, 33, 16},      // compared unscaled: 32 < 33 grows, 16 = 16 stays
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.style << " " << c.w << "x" << c.h << " @" << c.screen.dpiX);
+    SCOPED_TRACE(testing::Message() << c.style << " " << c.w << "x" << c.h << " at "
+                                    << c.screen.dpiX);
     s.statusStyle = c.style;
     s.statusW = c.w;
     s.statusH = c.h;

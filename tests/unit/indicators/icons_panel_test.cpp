@@ -101,7 +101,8 @@ TEST_F(IconsPanelTest, WidthFollowsTheIconsUpToTheSettingAndHidesWhenEmpty) {
 }
 
 TEST_F(IconsPanelTest, HoldsAtMost52AndFreesItsIconsOnEachRefresh) {
-  for (pl::DWORD i = 0; i < 60; ++i) Program(u"p" + std::u16string(1, char16_t(0x100 + i)), 100 + i);
+  for (pl::DWORD i = 0; i < 60; ++i)
+    Program(u"p" + std::u16string(1, char16_t(0x100 + i)), 100 + i);
   Open();
   EXPECT_EQ(panel.count, 52);
   const int live = fake::LiveIcons();
