@@ -62,7 +62,7 @@ pl::HICON TaskIcon(pl::HWND window) {
   char16_t path[kPathText];
   if (!pl::GetProcessProgramFile(processId, path, kPathText))
     return pl::GetSmallFileIcon(u"\\windows\\shell32.exe");
-  if (FindNoCase(path, u"gwes.exe") || FindNoCase(path, u"shell32.exe")) return nullptr;
+  if (ContainsNoCase(path, u"gwes.exe") || ContainsNoCase(path, u"shell32.exe")) return nullptr;
   return pl::GetSmallFileIcon(path);
 }
 

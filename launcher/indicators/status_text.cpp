@@ -19,10 +19,6 @@ void ExpandFirst(StatusText& out, const char16_t* marker, int percent) {
   AddBar(out, percent);
 }
 
-bool Holds(const StatusText& out, const char16_t* marker) {
-  return FindNoCase(out.text, marker) != nullptr;
-}
-
 // Every "#IS[path]" in turn. A "IS[" without its "#" (or a result that does not fit) ends the
 // walk, which would otherwise find the same text again.
 void ExpandVolumes(StatusText& out, const StatusReadings& readings) {
@@ -80,10 +76,10 @@ StatusText ExpandStatusTemplate(const char16_t* statusTemplate, const StatusRead
   pl::BYTE battery = 0;
   if (readings.battery(&battery)) {
     out.batteryPercent = battery > 100 ? 0 : battery;
-    if (Holds(out, u"#IB")) ExpandFirst(out, u"#IB", out.batteryPercent);
+    if (ContainsNoCase(out.text, u"#IB")) ExpandFirst(out, u"#IB", out.batteryPercent);
   }
-  if (Holds(out, u"#IP")) ExpandFirst(out, u"#IP", readings.memoryFreePercent());
-  if (Holds(out, u"#IF")) ExpandFirst(out, u"#IF", readings.spaceFreePercent(u"\\Windows\\"));
+  if (ContainsNoCase(out.text, u"#IP")) ExpandFirst(out, u"#IP", readings.memoryFreePercent());
+  if (ContainsNoCase(out.text, u"#IF")) ExpandFirst(out, u"#IF", readings.spaceFreePercent(u"\\Windows\\"));
   ExpandVolumes(out, readings);
   ExpandLineBreaks(out);
   return out;
