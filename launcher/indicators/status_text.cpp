@@ -79,7 +79,8 @@ StatusText ExpandStatusTemplate(const char16_t* statusTemplate, const StatusRead
     if (ContainsNoCase(out.text, u"#IB")) ExpandFirst(out, u"#IB", out.batteryPercent);
   }
   if (ContainsNoCase(out.text, u"#IP")) ExpandFirst(out, u"#IP", readings.memoryFreePercent());
-  if (ContainsNoCase(out.text, u"#IF")) ExpandFirst(out, u"#IF", readings.spaceFreePercent(u"\\Windows\\"));
+  if (ContainsNoCase(out.text, u"#IF"))
+    ExpandFirst(out, u"#IF", readings.spaceFreePercent(u"\\Windows\\"));
   ExpandVolumes(out, readings);
   ExpandLineBreaks(out);
   return out;
