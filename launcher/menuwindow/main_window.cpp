@@ -44,7 +44,7 @@ pl::LRESULT MenuWindow::Handle(pl::HWND hwnd, pl::UINT msg, pl::WPARAM wParam,
   switch (msg) {
     case pl::WM_CREATE: OnCreate(hwnd); return 0;
     case pl::WM_DESTROY: OnDestroy(); return 0;
-    case pl::WM_ACTIVATE: OnActivate(); return 1;
+    case pl::WM_ACTIVATE: OnActivate(wParam); return 1;
     case pl::WM_PAINT: Paint(); return 0;
     case pl::WM_CLOSE: return 1;  // only MSG_QUIT ends the program
     case pl::WM_ERASEBKGND:
@@ -97,7 +97,11 @@ void MenuWindow::OnDestroy() {
 }
 
 // The launcher's own window never keeps the activation: it passes it to the topmost program.
-void MenuWindow::OnActivate() {
+// Only its open popup keeps it, since a popup whose owner is not in front takes no keys and
+// is not closed by a tap beside it. Losing the activation needs nothing: answering it would
+// bring the old top program back over the one the user just switched to.
+void MenuWindow::OnActivate(pl::WPARAM state) {
+  if ((state & 0xFFFF) == pl::WA_INACTIVE || view.openPopup) return;
   if (pl::GetForegroundWindow() != pl::GetDesktopWindow()) ActivateTopAppWindow();
 }
 

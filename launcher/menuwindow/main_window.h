@@ -26,7 +26,7 @@ class MenuWindow {
  private:
   void OnCreate(pl::HWND hwnd);
   void OnDestroy();
-  void OnActivate();
+  void OnActivate(pl::WPARAM state);
   bool OnOkOrCancel(int id);
   void Paint();
   bool DrawWindowPicture(pl::HDC dc);

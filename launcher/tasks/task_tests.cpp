@@ -5,6 +5,7 @@
 #include <new>
 
 #include "common/files.h"
+#include "common/programs.h"
 #include "common/shell_classes.h"
 #include "common/strings.h"
 #include "common/text.h"
@@ -142,13 +143,10 @@ bool ClosesWithOkCancel(pl::HWND window) {
 }
 
 bool MayTerminateProcess(pl::DWORD processId) {
-  const ProcessSnapshot snapshot = TakeProcessSnapshot();
-  const pl::PROCESSENTRY32W* found = nullptr;
-  for (std::uint32_t i = 0; i < snapshot.count; ++i)
-    if (snapshot.At(i).th32ProcessID == processId) found = &snapshot.At(i);
-  if (!found) return false;
+  char16_t program[kLabelText];
+  if (!FindProgramName(processId, program)) return false;
   for (const char16_t* name : kProtectedPrograms)
-    if (CompareNoCase(found->szExeFile, name) == 0) return false;
+    if (CompareNoCase(program, name) == 0) return false;
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include "launcher/menuwindow/main_window.h"
 #include "launcher/menuwindow/window_placement.h"
 #include "platform/fake/popup.h"
+#include "platform/popup.h"
 #include "platform/fake/sync.h"
 #include "platform/fake/system.h"
 #include "tests/unit/startup/startup_fixture.h"
@@ -89,6 +90,28 @@ TEST_F(MainWindowTaskMessages, ActivationPassesToTheTopProgramUnlessTheDesktopHa
   pl::SetForegroundWindow(pl::GetDesktopWindow());
   EXPECT_EQ(pl::SendMessageW(window, pl::WM_ACTIVATE, 1, 0), 1);
   EXPECT_EQ(pl::GetForegroundWindow(), pl::GetDesktopWindow());
+}
+
+// Losing the activation to a program the user switched to (still below the old top one while
+// its own thread raises it) leaves that switch alone.
+TEST_F(MainWindowTaskMessages, LosingTheActivationLeavesTheNewForegroundAlone) {
+  pl::HWND lower = ClosingTask(u"Lower", 4);
+  ClosingTask(u"Upper", 3);
+  pl::SetForegroundWindow(lower);
+  EXPECT_EQ(pl::SendMessageW(window, pl::WM_ACTIVATE, pl::WA_INACTIVE, 0), 1);
+  EXPECT_EQ(pl::GetForegroundWindow(), lower);
+}
+
+// The popup takes the activation for itself while it is tracked (TrackPopupMenuEx brings its
+// owner forward); passing it on would leave the popup without keys and outside taps.
+TEST_F(MainWindowTaskMessages, ActivationStaysWithAnOpenPopup) {
+  ClosingTask(u"Notes", 3);
+  object.view.openPopup = pl::CreatePopupMenu();
+  pl::SetForegroundWindow(window);
+  EXPECT_EQ(pl::SendMessageW(window, pl::WM_ACTIVATE, 1, 0), 1);
+  EXPECT_EQ(pl::GetForegroundWindow(), window);
+  pl::DestroyMenu(object.view.openPopup);
+  object.view.openPopup = nullptr;
 }
 
 TEST_F(MainWindowTaskMessages, OkAndCancelActivateThenCloseTheCurrentTask) {
