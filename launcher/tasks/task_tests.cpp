@@ -9,10 +9,10 @@
 #include "common/shell_classes.h"
 #include "common/strings.h"
 #include "common/text.h"
-#include "launcher/resources/string_table.h"
-#include "launcher/settings/display_settings.h"
 #include "launcher/launcher_messages.h"
 #include "launcher/launcher_state.h"
+#include "launcher/resources/string_table.h"
+#include "launcher/settings/display_settings.h"
 #include "platform/window.h"
 
 namespace {
@@ -24,11 +24,11 @@ constexpr int kLabelText = 260;
 enum TestMask : unsigned char { kListed = 1, kClose = 2, kApp = 4, kAll = kListed | kClose | kApp };
 
 enum class Look : unsigned char {
-  kClassIs,             // class name equals text exactly
-  kClassContains,       // class name contains text, without regard to case
-  kTitleContains,       // title contains text, without regard to case
-  kUntitledClass,       // class name equals text and the title is empty
-  kIgnoreListed,        // class name or title is a line of the ignore list
+  kClassIs,        // class name equals text exactly
+  kClassContains,  // class name contains text, without regard to case
+  kTitleContains,  // title contains text, without regard to case
+  kUntitledClass,  // class name equals text and the title is empty
+  kIgnoreListed,   // class name or title is a line of the ignore list
 };
 
 struct RejectRow {

@@ -115,6 +115,11 @@ BOOL WINAPI CloseToolhelp32Snapshot(HANDLE snapshot);
 
 #endif  // __MINGW64_VERSION_MAJOR
 
+// The kernel's switch that lets the calling thread reach every process; returns the old state.
+// Not every SDK's headers declare it, so it is declared on both sides (where an SDK does, this
+// is the same declaration).
+extern "C" BOOL WINAPI SetKMode(BOOL on);
+
 static_assert(sizeof(void*) != 4 || sizeof(SHRGINFO) == 20, "SHRGINFO is 20 bytes on the device");
 static_assert(sizeof(SYSTEM_POWER_STATUS_EX) == 24, "SYSTEM_POWER_STATUS_EX layout");
 static_assert(sizeof(PROCESSENTRY32) == 564, "the device's process record is 564 bytes");
