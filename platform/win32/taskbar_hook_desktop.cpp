@@ -27,7 +27,8 @@ struct Observation {
 };
 
 constexpr DWORD kDestroyPatienceMs = 2000;
-constexpr UINT_PTR kRetryTimer = 1;
+constexpr UINT_PTR kRetryTimer = 1, kVanishTimer = 2;
+constexpr UINT kVanishCheckMs = 250;
 
 struct EventSource {
   pl::HWND taskbar = nullptr;
@@ -96,10 +97,20 @@ void Flush() {
   ::KillTimer(g_source.sink, kRetryTimer);
 }
 
+// A window whose process was ended from outside vanishes without any hook being called. The
+// check runs only once every posted observation has been taken (a timer comes last), so such a
+// window's end follows everything the library saw before it.
+void ObserveVanished() {
+  for (HWND w : g_source.known)
+    if (!::IsWindow(w)) g_source.pending.push_back({window_events::kDestroyed, w, ::GetTickCount()});
+}
+
 LRESULT CALLBACK SinkProc(HWND sink, UINT msg, WPARAM wParam, LPARAM lParam) {
   const UINT kind = msg - window_events::kMessage;
   if (kind < window_events::kKinds) {
     g_source.pending.push_back({kind, reinterpret_cast<HWND>(wParam), ::GetTickCount()});
+  } else if (msg == WM_TIMER && wParam == kVanishTimer) {
+    ObserveVanished();
   } else if (msg != WM_TIMER || wParam != kRetryTimer) {
     return ::DefWindowProcW(sink, msg, wParam, lParam);
   }
@@ -174,7 +185,7 @@ bool Start(pl::HWND taskbar, pl::WNDPROC hook) {
   }
   g_source.known.clear();
   ::EnumWindows(Remember, 0);
-  return true;
+  return ::SetTimer(g_source.sink, kVanishTimer, kVanishCheckMs, nullptr) != 0;
 }
 
 void Stop() {

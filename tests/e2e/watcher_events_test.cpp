@@ -155,6 +155,18 @@ TEST_F(WatcherEvents, WindowsOfTenProcessesAreReportedInTheOrderTheyOpenedAndClo
   EXPECT_EQ(r.destroyed, closeTitles);
 }
 
+// A process ended from outside takes its window along without closing it: the watcher still
+// hears of its end.
+TEST_F(WatcherEvents, TheWindowOfAKilledProcessIsReportedDestroyed) {
+  ASSERT_TRUE(Install(""));
+  Program task("taskapp.exe", {"class(KilledTask)", "title(Killed)"});
+  ASSERT_NE(WaitWindow("KilledTask", "Killed", kWaitMs), 0u);
+  ASSERT_TRUE(WaitUntil([] { return ReportedFor("KilledTask").created.size() == 1; }, kWaitMs));
+  task.Stop();
+  ASSERT_TRUE(WaitNoWindow("KilledTask", "*", kWaitMs));
+  EXPECT_TRUE(WaitUntil([] { return ReportedFor("KilledTask").destroyed.size() == 1; }, kWaitMs));
+}
+
 // 200 windows opened at once, each starting a program through a rule when it opens and another
 // when it closes: the commands keep the watcher busy for seconds, and meanwhile another window
 // opens and closes. Every window is reported once each way, in order, and every command runs.
