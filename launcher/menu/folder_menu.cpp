@@ -7,7 +7,7 @@
 
 #include "common/strings.h"
 #include "launcher/menu/menu_item.h"
-#include "launcher/menu/menu_state.h"
+#include "launcher/launcher_state.h"
 #include "launcher/menu/menu_text.h"
 #include "platform/files.h"
 

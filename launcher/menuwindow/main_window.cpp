@@ -4,9 +4,11 @@
 
 #include "common/text.h"
 #include "launcher/commands/command_table.h"
-#include "launcher/menu/menu_state.h"
+#include "launcher/launcher_state.h"
+#include "launcher/menuwindow/entry_drawing.h"
+#include "launcher/menuwindow/popup_cycle.h"
+#include "launcher/menuwindow/show_requests.h"
 #include "launcher/settings/display_settings.h"
-#include "launcher/startup/startup_state.h"
 #include "launcher/startup/watcher_supervision.h"
 #include "launcher/startup/window_placement.h"
 #include "platform/draw.h"
@@ -20,11 +22,6 @@
 const char16_t kMainWindowClass[] = u"PelkMenu";
 const char16_t kTopBarClass[] = u"HHTaskBar";
 
-pl::HWND mainWindow = nullptr;
-pl::HWND topBarWindow = nullptr;
-bool mainWindowOnTopBar = false;
-bool hiddenWindowMoved = false;
-pl::COLORREF windowColourInUse = 0;
 MenuWindow* menuWindow = nullptr;
 
 namespace {
@@ -74,7 +71,6 @@ pl::LRESULT MenuWindow::Handle(pl::HWND hwnd, pl::UINT msg, pl::WPARAM wParam,
 }
 
 void MenuWindow::OnCreate(pl::HWND hwnd) {
-  window = hwnd;
   mainWindow = hwnd;
   windowPicture.Release();
   CreateTrayAndPictures();
@@ -98,13 +94,13 @@ void MenuWindow::OnDestroy() {
 
 void MenuWindow::Paint() {
   pl::PAINTSTRUCT ps;
-  pl::HDC dc = pl::BeginPaint(window, &ps);
+  pl::HDC dc = pl::BeginPaint(mainWindow, &ps);
   if (dc && !windowPicture.bitmap) {
     pl::RECT client;
-    pl::GetClientRect(window, &client);
+    pl::GetClientRect(mainWindow, &client);
     pl::FillSolidRect(dc, &client, windowColourInUse);
   }
-  pl::EndPaint(window, &ps);
+  pl::EndPaint(mainWindow, &ps);
 }
 
 // "#TILE" (windowTile 0) tiles the picture; otherwise, and when tiling fails, it is stretched.
@@ -123,18 +119,18 @@ void MenuWindow::Quit() {
     for (int i = count - 1; i >= 0; --i) {
       pl::NOTIFYICONDATAW nid{};
       nid.cbSize = 152;
-      nid.hWnd = window;
+      nid.hWnd = mainWindow;
       nid.uID = pl::UINT(TRAY_ID_BASE + i);
       pl::Shell_NotifyIconW(pl::NIM_DELETE, &nid);
     }
   }
   pl::Sleep(kQuitDelayMs);
-  pl::SendMessageW(window, pl::WM_DESTROY, 0, 0);
+  pl::SendMessageW(mainWindow, pl::WM_DESTROY, 0, 0);
 }
 
 void MenuWindow::Restart() {
   restartOnExit = true;
-  pl::SendMessageW(window, MSG_QUIT, 0, 0);
+  pl::SendMessageW(mainWindow, MSG_QUIT, 0, 0);
 }
 
 void MenuWindow::Reposition() {
@@ -143,13 +139,13 @@ void MenuWindow::Reposition() {
                       pl::GetSystemMetrics(pl::SM_CYSCREEN), dpiX, dpiY);
   windowPosX = p.posX;
   windowPosY = p.posY;
-  pl::MoveWindow(window, p.rect.left, p.rect.top, p.rect.right - p.rect.left,
+  pl::MoveWindow(mainWindow, p.rect.left, p.rect.top, p.rect.right - p.rect.left,
                  p.rect.bottom - p.rect.top, 1);
 }
 
 // Stock icon library, tray icons and their notification icons, menu background, window
 // picture (into windowPicture) and the two fonts: filled with the tray icons and pictures.
-void MenuWindow::CreateTrayAndPictures() { CreateMenuView(view, window, windowPicture); }
+void MenuWindow::CreateTrayAndPictures() { CreateMenuView(view, windowPicture); }
 
 // ShowMenu(currentMenuName) of the popup cycle, which posts MSG_QUIT when the menu closes:
 // filled with the popup cycle.

@@ -8,7 +8,6 @@
 #include "platform/sync.h"
 #include "platform/window.h"
 
-RelayTargets relayTargets;
 std::atomic<pl::HWND> supervisionWindow{nullptr};
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include "common/text.h"
 #include "launcher/menuwindow/main_window.h"
-#include "launcher/startup/startup_state.h"
+#include "launcher/launcher_state.h"
 #include "platform/screen.h"
 #include "platform/window.h"
 

@@ -22,13 +22,7 @@ class SupervisionTest : public WorldTest {
     WriteDeviceFile(u"\\Windows\\pelksw.exe", "MZ");
     displaySettings.iconsPanelOn = 1;
   }
-  void TearDown() override {
-    displaySettings.iconsPanelOn = 0;
-    relayTargets.iconsPanel = relayTargets.usageWindow = nullptr;
-    relayTargets.statusWindow = relayTargets.closeButton = nullptr;
-    mainWindow = nullptr;
-    StopWatcherSupervision();
-  }
+  void TearDown() override { StopWatcherSupervision(); }
   static pl::HWND Window(const std::u16string& cls) {
     return fake::AddWindow(cls, u"w", pl::RECT{0, 0, 1, 1}, 9, 0);
   }
