@@ -9,6 +9,7 @@
 #include "common/strings.h"
 #include "common/text.h"
 #include "launcher/commands/command_table.h"
+#include "launcher/launcher_state.h"
 #include "launcher/settings/display_settings.h"
 #include "platform/fake/world.h"
 
@@ -19,6 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       fake::Utf16(std::string(reinterpret_cast<const char*>(data), size));
   fake::world().log.clear();
   ResetSettings();
+  ResetLauncherState();
 
   const CommandMatch match = FindCommandInText(text);
   if (match.index >= kCommandCount) std::abort();
