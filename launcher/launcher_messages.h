@@ -1,7 +1,9 @@
-// The messages of the launcher's main window ("PelkMenu") and the menu codes of its show
-// requests: every area that asks the main window for something posts these.
+// The launcher's main window as other windows know it: its class, its messages and the menu
+// codes of its show requests. Every area that asks the main window for something posts these.
 #pragma once
 #include "platform/types.h"
+
+inline constexpr char16_t kMainWindowClass[] = u"PelkMenu";
 
 constexpr pl::UINT MSG_TRAY_NOTIFY = 1324;  // show the menu of a code (wParam), lParam 513
 constexpr pl::UINT MSG_SHOW_MENU = 1326;    // show the menu named by the string at wParam

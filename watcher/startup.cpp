@@ -3,8 +3,11 @@
 #include "watcher/startup.h"
 
 #include "common/format.h"
-#include "common/messages.h"
+#include "common/log_file.h"
+#include "common/message_box.h"
+#include "common/os_version.h"
 #include "common/registry.h"
+#include "common/shell_classes.h"
 #include "common/strings.h"
 #include "common/watcher_variants.h"
 #include "platform/files.h"
@@ -35,10 +38,9 @@ constexpr ShortcutSwitch kShortcutSwitches[] = {
 // The running watcher; the taskbar hook reaches it through this.
 Watcher* g_running = nullptr;
 
-bool Has(const char16_t* commandLine, const char16_t* sw) { return FindNoCase(commandLine, sw); }
 
 void LogPath(const char16_t* commandLine, char16_t* out) {
-  if (sw::GetBracketed(u"log", commandLine, out, 260, u'(', u')') && out[0]) return;
+  if (watcher::GetBracketed(u"log", commandLine, out, 260, u'(', u')') && out[0]) return;
   RegReadString(pl::HKEY_CURRENT_USER, u"Software\\pelk\\watch", u"log", out, 260);
 }
 
@@ -48,7 +50,7 @@ void WriteStartupShortcut(const char16_t* text) {
   if (!pl::SHGetSpecialFolderPath(nullptr, path, kStartupFolder, 1)) return;
   AppendTruncated(path, 260, u"\\apelksw.lnk");
   pl::DeleteFileW(path);
-  if (text) sw::AppendLog(path, u"%s", text);
+  if (text) watcher::AppendLog(path, u"%s", text);
 }
 
 // Lets shortcuts name this program as ":PELKSW".
@@ -98,34 +100,34 @@ bool RunCommandLine(Watcher* watcher, const char16_t* commandLine, int* exitCode
   watcher->existing = pl::FindWindowW(kWatcherClass, nullptr);
   RulesPath(commandLine, watcher->rulesPath);
   LogPath(commandLine, watcher->logPath);
-  if (Has(commandLine, u"#stop")) {
+  if (ContainsNoCase(commandLine, u"#stop")) {
     watcher->watching = 0;
     PostIfRunning(watcher->existing, kMsgStop);
   }
-  if (Has(commandLine, u"#start")) {
+  if (ContainsNoCase(commandLine, u"#start")) {
     watcher->watching = 1;
     PostIfRunning(watcher->existing, kMsgStart);
   }
-  if (Has(commandLine, u"#version")) {
+  if (ContainsNoCase(commandLine, u"#version")) {
     *exitCode = kVersion;
     return false;
   }
-  if (Has(commandLine, u"#unload")) {
+  if (ContainsNoCase(commandLine, u"#unload")) {
     PostIfRunning(watcher->existing, kMsgUnload);
     return false;
   }
-  if (Has(commandLine, u"#reload")) {
+  if (ContainsNoCase(commandLine, u"#reload")) {
     PostIfRunning(watcher->existing, kMsgReload);
     return false;
   }
-  if (Has(commandLine, u"#install")) return !watcher->existing;
+  if (ContainsNoCase(commandLine, u"#install")) return !watcher->existing;
   for (const ShortcutSwitch& s : kShortcutSwitches) {
-    if (!Has(commandLine, s.name)) continue;
+    if (!ContainsNoCase(commandLine, s.name)) continue;
     WriteStartupShortcut(s.text);
     return false;
   }
   RegisterAlias();
-  if (Has(commandLine, u"#register") || Has(commandLine, u"#stop") || Has(commandLine, u"#start"))
+  if (ContainsNoCase(commandLine, u"#register") || ContainsNoCase(commandLine, u"#stop") || ContainsNoCase(commandLine, u"#start"))
     return false;
   ShowStatus(watcher->existing);
   return false;
@@ -139,7 +141,7 @@ pl::LRESULT TaskbarHook(pl::HWND hwnd, pl::UINT msg, pl::WPARAM wParam, pl::LPAR
 }
 
 bool StartWatching(Watcher* watcher) {
-  watcher->taskbar = pl::FindWindowW(u"HHTaskBar", nullptr);
+  watcher->taskbar = pl::FindWindowW(kTopBarClass, nullptr);
   if (!watcher->taskbar || !pl::IsWindow(watcher->taskbar)) {
     watcher->Log(u"Cannot find shell\n");
     return false;

@@ -5,10 +5,10 @@
 #include <cstdarg>
 #include <new>
 
+#include "common/programs.h"
 #include "common/registry.h"
 #include "common/strings.h"
 #include "common/watcher_variants.h"
-#include "platform/shell.h"
 #include "watcher/rules.h"
 
 namespace watcher {
@@ -32,7 +32,7 @@ void Watcher::Log(const char16_t* format, ...) {
   if (!logPath[0]) return;
   va_list args;
   va_start(args, format);
-  sw::AppendLogV(logPath, format, args);
+  watcher::AppendLogV(logPath, format, args);
   va_end(args);
 }
 
@@ -129,13 +129,7 @@ void Watcher::DoDestroy(pl::HWND w) {
 
 void Watcher::DoCommand(const char16_t* command, const char16_t* parameters) {
   Log(u"DoCommand %s:%s\n", command, parameters);
-  pl::SHELLEXECUTEINFOW info{};
-  info.cbSize = 60;
-  info.fMask = pl::SEE_MASK_FLAG_NO_UI;
-  info.lpFile = command;
-  info.lpParameters = parameters;
-  info.nShow = pl::SW_HIDE;
-  pl::ShellExecuteExW(&info);
+  ShellStart(command, parameters, pl::SEE_MASK_FLAG_NO_UI);
 }
 
 pl::LRESULT Watcher::Handle(pl::HWND hwnd, pl::UINT msg, pl::WPARAM wParam, pl::LPARAM lParam) {
@@ -145,12 +139,12 @@ pl::LRESULT Watcher::Handle(pl::HWND hwnd, pl::UINT msg, pl::WPARAM wParam, pl::
       return 0;
     case kMsgStop:
       watching = 0;
-      pl::SetWindowTextW(hwnd, u"s");
+      pl::SetWindowTextW(hwnd, kTitleStopped);
       Log(u"Stop watch request\n");
       return 0;
     case kMsgStart:
       watching = 1;
-      pl::SetWindowTextW(hwnd, u"w");
+      pl::SetWindowTextW(hwnd, kTitleWatching);
       Log(u"Start watch request\n");
       return 0;
     case kMsgAddClient: {
@@ -177,7 +171,7 @@ pl::LRESULT Watcher::Handle(pl::HWND hwnd, pl::UINT msg, pl::WPARAM wParam, pl::
       return 0;
     case pl::WM_CREATE:
       window = hwnd;
-      pl::SetWindowTextW(hwnd, watching ? u"w" : u"s");
+      pl::SetWindowTextW(hwnd, watching ? kTitleWatching : kTitleStopped);
       NotifyTwin();
       return 0;
     case pl::WM_COMMAND:

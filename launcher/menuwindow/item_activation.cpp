@@ -5,12 +5,12 @@
 #include <new>
 
 #include "common/files.h"
-#include "common/shell_start.h"
+#include "common/programs.h"
 #include "common/strings.h"
 #include "launcher/commands/command_table.h"
-#include "launcher/menu/folder_menu.h"
 #include "launcher/launcher_messages.h"
 #include "launcher/launcher_state.h"
+#include "launcher/menu/folder_menu.h"
 #include "launcher/menuwindow/menu_view.h"
 #include "platform/sync.h"
 #include "platform/window.h"

@@ -8,9 +8,9 @@
 #include "launcher/menuwindow/entry_drawing.h"
 #include "launcher/menuwindow/popup_cycle.h"
 #include "launcher/menuwindow/show_requests.h"
+#include "launcher/menuwindow/window_placement.h"
 #include "launcher/settings/display_settings.h"
-#include "launcher/startup/watcher_supervision.h"
-#include "launcher/startup/window_placement.h"
+#include "launcher/watcherlink/watcher_supervision.h"
 #include "platform/draw.h"
 #include "platform/modules.h"
 #include "platform/notify_icon.h"
@@ -19,8 +19,6 @@
 #include "platform/system.h"
 #include "platform/window.h"
 
-const char16_t kMainWindowClass[] = u"PelkMenu";
-const char16_t kTopBarClass[] = u"HHTaskBar";
 
 MenuWindow* menuWindow = nullptr;
 
@@ -116,13 +114,7 @@ bool MenuWindow::DrawWindowPicture(pl::HDC dc) {
 void MenuWindow::Quit() {
   if (!displaySettings.tasksMode) {
     int count = displaySettings.trayCount < kTrayEntries ? displaySettings.trayCount : kTrayEntries;
-    for (int i = count - 1; i >= 0; --i) {
-      pl::NOTIFYICONDATAW nid{};
-      nid.cbSize = 152;
-      nid.hWnd = mainWindow;
-      nid.uID = pl::UINT(TRAY_ID_BASE + i);
-      pl::Shell_NotifyIconW(pl::NIM_DELETE, &nid);
-    }
+    for (int i = count - 1; i >= 0; --i) NotifyTrayIcon(pl::NIM_DELETE, i);
   }
   pl::Sleep(kQuitDelayMs);
   pl::SendMessageW(mainWindow, pl::WM_DESTROY, 0, 0);
@@ -144,11 +136,10 @@ void MenuWindow::Reposition() {
 }
 
 // Stock icon library, tray icons and their notification icons, menu background, window
-// picture (into windowPicture) and the two fonts: filled with the tray icons and pictures.
+// picture (into windowPicture) and the two fonts.
 void MenuWindow::CreateTrayAndPictures() { CreateMenuView(view, windowPicture); }
 
-// ShowMenu(currentMenuName) of the popup cycle, which posts MSG_QUIT when the menu closes:
-// filled with the popup cycle.
+// The popup cycle posts MSG_QUIT when the display-mode menu closes.
 void MenuWindow::ShowDisplayMenu() { ShowMenu(view, currentMenuName); }
 
 // The close button, the status window and the task icons panel come first: filled with the

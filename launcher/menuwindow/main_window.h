@@ -7,9 +7,6 @@
 #include "launcher/menuwindow/menu_view.h"
 #include "platform/types.h"
 
-extern const char16_t kMainWindowClass[];  // "PelkMenu"
-extern const char16_t kTopBarClass[];      // "HHTaskBar"
-
 class MenuWindow {
  public:
   // Registers the window class (once per process); false when that fails.

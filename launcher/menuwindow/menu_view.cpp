@@ -3,18 +3,15 @@
 #include "launcher/menuwindow/menu_view.h"
 
 #include "common/files.h"
-#include "common/messages.h"
+#include "common/os_version.h"
 #include "common/picture_holder.h"
 #include "common/strings.h"
 #include "common/text.h"
-#include "launcher/menu/menu_item.h"
+#include "launcher/launcher_messages.h"
 #include "launcher/launcher_state.h"
-#include "launcher/menuwindow/item_activation.h"
-#include "launcher/menuwindow/main_window.h"
-#include "launcher/menuwindow/popup_placement.h"
+#include "launcher/menu/menu_item.h"
 #include "platform/draw.h"
 #include "platform/gdi.h"
-#include "platform/gesture.h"
 #include "platform/modules.h"
 #include "platform/notify_icon.h"
 #include "platform/screen.h"
@@ -125,13 +122,12 @@ void CreateFonts(MenuView& view) {
 
 }  // namespace
 
-void NotifyTrayIcon(const MenuView& view, pl::DWORD message, int entry, pl::UINT callback,
-                    pl::HICON icon) {
+void NotifyTrayIcon(pl::DWORD message, int entry, pl::UINT callback, pl::HICON icon) {
   pl::NOTIFYICONDATAW data{};
   data.cbSize = kNotifyIconSize;
   data.hWnd = mainWindow;
   data.uID = static_cast<pl::UINT>(TRAY_ID_BASE + entry);
-  data.uFlags = pl::NIF_MESSAGE | pl::NIF_ICON;
+  data.uFlags = message == pl::NIM_DELETE ? 0 : pl::NIF_MESSAGE | pl::NIF_ICON;
   data.uCallbackMessage = callback;
   data.hIcon = icon;
   pl::Shell_NotifyIconW(message, &data);
@@ -174,7 +170,7 @@ void CreateMenuView(MenuView& view, PictureHolder& windowPicture) {
     LoadTrayIcons(view);
     if (displaySettings.trayMode == 1) {
       for (int j = 0; j < displaySettings.trayCount && j < kTrayEntries; ++j)
-        NotifyTrayIcon(view, pl::NIM_ADD, j, MSG_TRAY_NOTIFY, view.trayIcons[j]);
+        NotifyTrayIcon(pl::NIM_ADD, j, MSG_TRAY_NOTIFY, view.trayIcons[j]);
     }
   }
   PrepareMenuBackground(view);

@@ -34,9 +34,9 @@ void CreateMenuView(MenuView& view, PictureHolder& windowPicture);
 // Frees everything CreateMenuView made (tray icons, pictures, libraries, fonts).
 void DestroyMenuView(MenuView& view);
 
-// Shell_NotifyIcon for tray entry (0-based) with flags NIF_MESSAGE | NIF_ICON.
-void NotifyTrayIcon(const MenuView& view, pl::DWORD message, int entry, pl::UINT callback,
-                    pl::HICON icon);
+// Shell_NotifyIcon for tray entry (0-based) of the main window, with flags NIF_MESSAGE |
+// NIF_ICON (none for NIM_DELETE).
+void NotifyTrayIcon(pl::DWORD message, int entry, pl::UINT callback = 0, pl::HICON icon = nullptr);
 
 // An icon from 'file', 'file?number' or '?number' (the stock library), ScaleToDpi(16) square;
 // null for an empty spec or when nothing loads. A library loaded for it is returned through

@@ -5,16 +5,17 @@
 
 #include "common/files.h"
 #include "common/strings.h"
+#include "launcher/commands/command_table.h"
+#include "launcher/launcher_messages.h"
+#include "launcher/launcher_state.h"
 #include "launcher/menu/folder_menu.h"
 #include "launcher/menu/menu_file.h"
 #include "launcher/menu/menu_item.h"
+#include "launcher/menuwindow/entry_drawing.h"
 #include "launcher/menuwindow/item_activation.h"
-#include "launcher/commands/command_table.h"
-#include "launcher/launcher_messages.h"
 #include "launcher/menuwindow/popup_paging.h"
 #include "launcher/menuwindow/popup_placement.h"
 #include "launcher/resources/string_table.h"
-#include "launcher/launcher_state.h"
 #include "platform/draw.h"
 #include "platform/gdi.h"
 #include "platform/notify_icon.h"
@@ -27,8 +28,8 @@ namespace {
 constexpr std::size_t kNameText = 260;
 
 void SwitchTrayIcon(const MenuView& view, int entry, bool open) {
-  if (open) NotifyTrayIcon(view, pl::NIM_MODIFY, entry, 0, view.trayOpenIcons[entry]);
-  else NotifyTrayIcon(view, pl::NIM_MODIFY, entry, MSG_TRAY_NOTIFY, view.trayIcons[entry]);
+  if (open) NotifyTrayIcon(pl::NIM_MODIFY, entry, 0, view.trayOpenIcons[entry]);
+  else NotifyTrayIcon(pl::NIM_MODIFY, entry, MSG_TRAY_NOTIFY, view.trayIcons[entry]);
 }
 
 // Fills menuItems from the source the name names.
@@ -59,13 +60,10 @@ pl::HMENU BuildPopup(const MenuView& view) {
   pl::HMENU popup = pl::CreatePopupMenu();
   if (!popup) return nullptr;
   pl::HDC dc = pl::GetDC(mainWindow);
-  pl::HGDIOBJ oldFont = view.menuFont ? pl::SelectObject(dc, pl::Gdi(view.menuFont)) : nullptr;
   for (std::size_t j = 0; j < menuItems.size(); ++j) {
     MenuItem& item = *menuItems[j];
     if (item.hidden != 0 || item.shown == 0) continue;
-    pl::SIZE label{0, 0};
-    pl::GetTextExtentExPointW(dc, item.label.c_str(), static_cast<int>(item.label.size()), 0,
-                              nullptr, nullptr, &label);
+    const pl::SIZE label = LabelSize(view, dc, item.label);
     if (label.cx + 20 > menuWidestLabel) menuWidestLabel = label.cx + 20;
     if (item.kind == KIND_SEPARATOR) {
       pl::AppendMenuW(popup, pl::MF_SEPARATOR | pl::MF_OWNERDRAW, 0, nullptr);
@@ -79,7 +77,6 @@ pl::HMENU BuildPopup(const MenuView& view) {
     info.dwItemData = reinterpret_cast<std::uintptr_t>(&item);
     pl::SetMenuItemInfoW(popup, id, 0, &info);
   }
-  if (oldFont) pl::SelectObject(dc, oldFont);
   pl::ReleaseDC(mainWindow, dc);
   return popup;
 }

@@ -2,7 +2,8 @@
 // name opens a shell target, shows a menu or runs a command string.
 #include "launcher/menuwindow/show_requests.h"
 
-#include "common/shell_start.h"
+#include "common/programs.h"
+#include "common/shell_classes.h"
 #include "common/strings.h"
 #include "launcher/commands/command_table.h"
 #include "launcher/launcher_messages.h"
@@ -50,7 +51,7 @@ CodeMenu MenuOfCode(pl::WPARAM code) {
 void MoveOntoTopBar() {
   if (displaySettings.showInTaskbar != 0 || hiddenWindowMoved) return;
   if (!pl::FindWindowW(u"WisBarAdv2_App", nullptr)) return;
-  pl::SetParent(mainWindow, pl::FindWindowW(u"HHTaskBar", nullptr));
+  pl::SetParent(mainWindow, pl::FindWindowW(kTopBarClass, nullptr));
   pl::SetWindowPos(mainWindow, pl::HWND_TOPMOST, 0, 0, 1, 1, 0);
   pl::ShowWindow(mainWindow, pl::SW_SHOW);
   hiddenWindowMoved = true;

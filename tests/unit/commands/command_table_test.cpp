@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "launcher/commands/command_table.h"
+#include "launcher/launcher_state.h"
 #include "launcher/menu/menu_item.h"
 #include "launcher/menuwindow/main_window.h"
 #include "launcher/settings/display_settings.h"
-#include "launcher/launcher_state.h"
 #include "platform/fake/strings.h"
 #include "platform/fake/window.h"
 #include "tests/unit/world_test.h"

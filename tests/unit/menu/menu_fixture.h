@@ -3,8 +3,8 @@
 #pragma once
 #include <string>
 
-#include "launcher/menu/menu_item.h"
 #include "launcher/launcher_state.h"
+#include "launcher/menu/menu_item.h"
 #include "launcher/settings/display_settings.h"
 #include "platform/fake/strings.h"
 #include "platform/fake/world.h"

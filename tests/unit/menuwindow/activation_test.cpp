@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "launcher/commands/command_table.h"
-#include "platform/fake/handles.h"
 #include "menu_fixture.h"
+#include "platform/fake/handles.h"
 
 namespace {
 

@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "common/text.h"
+#include "launcher/launcher_state.h"
 #include "launcher/menu/menu_file.h"
 #include "launcher/menu/menu_item.h"
-#include "launcher/launcher_state.h"
 #include "launcher/menuwindow/entry_drawing.h"
 #include "launcher/menuwindow/item_activation.h"
 #include "launcher/menuwindow/main_window.h"
@@ -20,7 +21,6 @@
 #include "platform/fake/screen.h"
 #include "platform/fake/strings.h"
 #include "platform/fake/window.h"
-#include "common/text.h"
 #include "tests/unit/world_test.h"
 
 // The program's own string table, the resource script in the source tree.

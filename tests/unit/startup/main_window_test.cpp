@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "launcher/settings/display_settings.h"
 #include "launcher/launcher_state.h"
-#include "launcher/startup/window_placement.h"
+#include "launcher/menuwindow/window_placement.h"
+#include "launcher/settings/display_settings.h"
 #include "platform/fake/gdi.h"
 #include "tests/unit/startup/startup_fixture.h"
 

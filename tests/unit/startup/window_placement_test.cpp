@@ -2,9 +2,9 @@
 // edge, and where it is created: on the top bar, top-level, or hidden.
 #include <string>
 
-#include "launcher/settings/display_settings.h"
 #include "launcher/launcher_state.h"
-#include "launcher/startup/window_placement.h"
+#include "launcher/menuwindow/window_placement.h"
+#include "launcher/settings/display_settings.h"
 #include "tests/unit/startup/startup_fixture.h"
 
 TEST(PlaceMainWindow, RectangleAndKeptPosition) {

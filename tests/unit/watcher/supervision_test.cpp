@@ -2,7 +2,7 @@
 // leaving it, and relaying watcher events and setting changes to the launcher's windows.
 #include "launcher/menuwindow/main_window.h"
 #include "launcher/settings/display_settings.h"
-#include "launcher/startup/watcher_supervision.h"
+#include "launcher/watcherlink/watcher_supervision.h"
 #include "platform/fake/shell_folders.h"
 #include "platform/fake/sync.h"
 #include "platform/fake/window.h"
