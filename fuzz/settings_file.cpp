@@ -37,15 +37,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     else parts.back() += char(data[i]);
   }
   parts.resize(4);
-  // The depth bound alone lets a file that includes itself n times be read about n^9 times;
-  // a few include lines keep every run short.
-  std::size_t includes = 0;
-  for (const std::string& part : parts)
-    for (std::size_t at = part.find("INCLUDE"); at != std::string::npos;
-         at = part.find("INCLUDE", at + 1))
-      ++includes;
-  if (includes > 3) return 0;
-
   ResetSettings();
   std::u16string profile = fake::Utf16(parts[0]).substr(0, kSettingsText - 1);
   profile.copy(displaySettings.profileName, profile.size());
