@@ -1,6 +1,7 @@
-// Fuzz target of the task-list files ("ignoretasks.txt", "notclosetasks.txt"): any bytes as a
-// list file. Every entry is a non-empty line of at most 254 characters that is no comment, has
-// no line ends and is lower case.
+// Fuzz target of the task-list files: the input is "ignoretasks.txt" and, after a "\x01" byte,
+// "notclosetasks.txt" in the program folder, loaded by LoadTaskLists. Every entry of both lists
+// is a non-empty line of at most 254 characters that is no comment, has no line ends and is
+// lower case.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -8,17 +9,15 @@
 
 #include "common/string_list.h"
 #include "common/strings.h"
-#include "common/text.h"
+#include "launcher/launcher_state.h"
+#include "launcher/settings/display_settings.h"
+#include "launcher/tasks/task_tests.h"
 #include "platform/fake/files.h"
 #include "platform/fake/world.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const bool ready = (fake::Reset(), true);
-  (void)ready;
-  fake::world().log.clear();
-  fake::PutFile(u"\\ignoretasks.txt", std::string(reinterpret_cast<const char*>(data), size));
-  StringList list;
-  list.LoadFromFile(u"\\ignoretasks.txt");
+namespace {
+
+void CheckEntries(const StringList& list) {
   for (std::uint32_t i = 0; i < list.count; ++i) {
     const std::u16string entry = list.At(i);
     if (entry.empty() || entry.size() > 254 || entry[0] == u';' ||
@@ -27,6 +26,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::u16string lower = entry;
     if (ToLower(&lower[0]), lower != entry) std::abort();
   }
-  list.Clear();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const bool ready = (fake::Reset(), ResetSettings(), true);
+  (void)ready;
+  fake::world().log.clear();
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  const std::size_t split = bytes.find('\x01');
+  fake::PutFile(u"\\Program Files\\pelk\\ignoretasks.txt", bytes.substr(0, split));
+  fake::PutFile(u"\\Program Files\\pelk\\notclosetasks.txt",
+                split == std::string::npos ? std::string() : bytes.substr(split + 1));
+  LoadTaskLists();
+  CheckEntries(ignoreTasks);
+  CheckEntries(keepOpenTasks);
   return 0;
 }
