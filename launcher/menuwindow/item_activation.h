@@ -9,10 +9,6 @@
 
 struct MenuView;
 
-// Message that hands the usage list a copy of a picked item's command text: wParam is a
-// char16_t string allocated with new[] that the receiver owns and delete[]s.
-constexpr pl::UINT MSG_USAGE_COUNT = 1025;
-
 // Acts on currentMenuName: opens a shell target, shows a menu or runs a command string.
 void DispatchMenuName(MenuView& view);
 

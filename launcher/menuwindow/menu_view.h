@@ -28,7 +28,7 @@ struct MenuView {
 
 // 0 or 99999 per axis (the right or bottom screen edge); 9999 when set from popupCorner.
 extern pl::POINT popupAnchor;
-// The usage-list window while it exists; MSG_USAGE_COUNT strings go there.
+// The usage-list window while it exists (written under the usage lock by its thread).
 extern pl::HWND usageListWindow;
 
 struct PictureHolder;

@@ -23,6 +23,7 @@
 #include "launcher/startup/startup_state.h"
 #include "launcher/startup/watcher_deploy.h"
 #include "launcher/startup/window_placement.h"
+#include "launcher/usage/usage_window.h"
 #include "platform/modules.h"
 #include "platform/screen.h"
 #include "platform/shell.h"
@@ -145,16 +146,12 @@ void ChooseImageModule() {
 // Hands the start menus to the icon cache and starts its builder: filled with the icon cache.
 void StartIconCache() {}
 
-// Starts the usage-list thread with its auto-reset event: filled with the usage list.
-void StartUsageList() {}
-
 // Hands the desktop window, the icon sizes and ibColor to the control-panel applet list:
 // filled with the applet list.
 void PrepareAppletList() {}
 
-// Sends WM_CLOSE to the usage-list window and clears the icon cache and the applet list:
-// filled with their owners.
-void EndUsageListAndCaches() {}
+// Sends WM_CLOSE to the usage-list window and clears the icon cache and the applet list.
+void EndUsageListAndCaches() { EndUsageList(); }
 
 void RunMessageLoop() {
   pl::MSG msg;

@@ -73,6 +73,9 @@ struct SHAPPALIASRECORD {
 // record's fields that are set (31: all), and the record.
 BOOL WINAPI SHRegisterApplicationAlias(LPCWSTR alias, DWORD mask, const SHAPPALIASRECORD* record);
 
+// Replaces the file destination by the file source in one step (the source's name is gone).
+BOOL WINAPI DeleteAndRenameFile(LPCWSTR destination, LPCWSTR source);
+
 }  // extern "C"
 
 static_assert(sizeof(void*) != 4 || sizeof(SHRGINFO) == 20, "SHRGINFO is 20 bytes on the device");

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "launcher/startup/startup_state.h"
+#include "launcher/usage/usage_window.h"
 #include "platform/fake/files.h"
 #include "platform/fake/handles.h"
 #include "platform/fake/modules.h"
@@ -137,7 +138,8 @@ TEST_F(StartupTest, RestartThroughTheAlias) {
                             c.parameters + " show=0");
     // The new instance's process handle (the first one given out, 0x60000) is closed at once.
     EXPECT_EQ(Log("CloseHandle").back(), "CloseHandle 393216");
-    EXPECT_TRUE(fake::OpenKernelHandles().empty());
+    EXPECT_EQ(fake::OpenKernelHandles(), std::vector<pl::HANDLE>{usageStartEvent})
+        << "only the usage thread's event, which that thread (never run here) closes";
   }
   fake::Reset();
   EndLoopWith(MSG_QUIT);
