@@ -4,6 +4,7 @@
 
 #include "common/strings.h"
 #include "launcher/menu/menu_text.h"
+#include "launcher/menu/new_menu.h"
 #include "launcher/menuwindow/main_window.h"
 #include "launcher/menuwindow/menu_view.h"
 #include "launcher/resources/string_table.h"
@@ -60,7 +61,7 @@ const CommandEntry commandTable[kCommandCount] = {
     {u"#HELP", 31, 137, nullptr, 0},
     {u"#FIND", 32, 138, nullptr, 0},
     {u"#MAKECALL", 0, 140, nullptr, 1},
-    {u"#MENUNEW", 0, 117, nullptr, 0},
+    {u"#MENUNEW", 0, 117, CreateNewDocument, 0},
     {u"#CLEARCLOG", 46, 1503, nullptr, 1},
     {u"#VIEWCLOG", 47, 1504, NamesSpecialMenu<35>, 0},
     {u"#CONTROLPANEL", 7, 1501, NamesSpecialMenu<36>, 1},

@@ -10,9 +10,11 @@
 #include "launcher/menu/folder_menu.h"
 #include "launcher/menu/menu_item.h"
 #include "launcher/menu/menu_text.h"
+#include "launcher/menu/new_menu.h"
 #include "launcher/menu/text_macros.h"
 #include "launcher/settings/display_settings.h"
 #include "launcher/settings/settings_file.h"
+#include "launcher/usage/favourites_menu.h"
 #include "platform/shell_folders.h"
 
 namespace {
@@ -89,8 +91,11 @@ void InsertFolderLine(const std::u16string& line) {
   InsertFolder(target);
 }
 
-// The usage list (favourites), the shell's New entries and the running tasks are inserted by
-// their own builders; until those exist in this program, their lines add nothing.
+void InsertTopLine(const std::u16string&) { InsertFavourites(); }
+void InsertMenuNewLine(const std::u16string&) { InsertNewMenu(); }
+
+// The running tasks are inserted by their own builder; until it exists in this program, the
+// line adds nothing.
 void NotInsertedYet(const std::u16string&) {}
 
 void BackLine(const std::u16string& line) { MakeBackItem(line); }
@@ -120,10 +125,10 @@ constexpr MenuKeyword kMenuKeywords[] = {
     {u"#FLD ", FolderLine},
     {u"#SPCOLOR ", ColourLine<&DisplaySettings::spColor>},
     {u"#INSERTFLD ", InsertFolderLine},
-    {u"#INSERTTOP", NotInsertedYet},
+    {u"#INSERTTOP", InsertTopLine},
     {u"#BACK", BackLine},
     {u"#SEPARATOR", SeparatorLine},
-    {u"#INSERTMENUNEW", NotInsertedYet},
+    {u"#INSERTMENUNEW", InsertMenuNewLine},
     {u"#DISPLAYFILETYPE", ShowFileTypes},
     {u"#FGCOLOR ", ColourLine<&DisplaySettings::fgColor>},
     {u"#BGCOLOR ", ColourLine<&DisplaySettings::bgColor>},

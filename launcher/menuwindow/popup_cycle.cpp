@@ -8,12 +8,14 @@
 #include "launcher/menu/folder_menu.h"
 #include "launcher/menu/menu_file.h"
 #include "launcher/menu/menu_item.h"
+#include "launcher/menu/special_menus.h"
 #include "launcher/menuwindow/item_activation.h"
 #include "launcher/menuwindow/main_window.h"
 #include "launcher/menuwindow/popup_paging.h"
 #include "launcher/menuwindow/popup_placement.h"
 #include "launcher/resources/string_table.h"
 #include "launcher/startup/startup_state.h"
+#include "launcher/usage/favourites_menu.h"
 #include "platform/draw.h"
 #include "platform/gdi.h"
 #include "platform/notify_icon.h"
@@ -37,9 +39,14 @@ bool IsNamed(const std::u16string& name, const char16_t* special) {
 // Fills menuItems from the source the name names.
 void FillMenu(const std::u16string& name) {
   const int kind = GetPathKind(name.c_str());
-  if (IsNamed(name, u"#TASKS") || IsNamed(name, u"#CLOSETASKS") || IsNamed(name, u"#TOP") ||
-      IsNamed(name, u"#CONTROLPANEL") || IsNamed(name, u"#VIEWCLOG")) {
-    // The task and special lists are built by their own menus; until then they are empty.
+  if (IsNamed(name, u"#TOP")) {
+    BuildFavouritesMenu();
+  } else if (IsNamed(name, u"#CONTROLPANEL")) {
+    BuildControlPanelMenu();
+  } else if (IsNamed(name, u"#VIEWCLOG")) {
+    BuildCallLogMenu();
+  } else if (IsNamed(name, u"#TASKS") || IsNamed(name, u"#CLOSETASKS")) {
+    // The task lists are built by their own menus; until then they are empty.
     ClearMenuItems();
   } else if (kind == PATH_FOLDER || kind == PATH_STORAGE_CARD) {
     BuildFolderMenu(name);

@@ -12,6 +12,7 @@
 #include "common/strings.h"
 #include "common/text.h"
 #include "launcher/commands/command_table.h"
+#include "launcher/menu/control_panel.h"
 #include "launcher/menu/menu_item.h"
 #include "launcher/menu/menu_state.h"
 #include "launcher/menuwindow/main_window.h"
@@ -146,12 +147,17 @@ void ChooseImageModule() {
 // Hands the start menus to the icon cache and starts its builder: filled with the icon cache.
 void StartIconCache() {}
 
-// Hands the desktop window, the icon sizes and ibColor to the control-panel applet list:
-// filled with the applet list.
-void PrepareAppletList() {}
+// Hands the desktop window, the icon sizes and ibColor to the control-panel applet list.
+void PrepareAppletList() {
+  PrepareControlPanelApplets(pl::GetDesktopWindow(), smallIconSize, largeIconSize,
+                             displaySettings.ibColor);
+}
 
 // Sends WM_CLOSE to the usage-list window and clears the icon cache and the applet list.
-void EndUsageListAndCaches() { EndUsageList(); }
+void EndUsageListAndCaches() {
+  ClearControlPanelApplets();
+  EndUsageList();
+}
 
 void RunMessageLoop() {
   pl::MSG msg;
