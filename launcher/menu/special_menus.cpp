@@ -5,7 +5,7 @@
 #include "launcher/menu/control_panel.h"
 #include "launcher/menu/menu_file.h"
 #include "launcher/menu/menu_item.h"
-#include "launcher/menu/menu_state.h"
+#include "launcher/launcher_state.h"
 #include "launcher/menu/menu_text.h"
 #include "platform/call_log.h"
 

@@ -10,7 +10,7 @@
 #include "common/text.h"
 #include "common/text_file.h"
 #include "launcher/settings/display_settings.h"
-#include "launcher/startup/startup_state.h"
+#include "launcher/launcher_state.h"
 #include "platform/file_replace.h"
 #include "platform/files.h"
 #include "platform/memory.h"

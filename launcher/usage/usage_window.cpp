@@ -1,15 +1,10 @@
 // The usage thread, its window "PelkMSmart" and the usage lock.
 #include "launcher/usage/usage_window.h"
 
-#include "launcher/menuwindow/menu_view.h"
-#include "launcher/startup/startup_state.h"
-#include "launcher/startup/watcher_supervision.h"
+#include "launcher/launcher_state.h"
 #include "platform/critical_section.h"
 #include "platform/sync.h"
 #include "platform/window.h"
-
-UsageList* usageList = nullptr;
-pl::HANDLE usageStartEvent = nullptr;
 
 namespace {
 

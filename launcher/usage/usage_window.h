@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "launcher/launcher_state.h"
 #include "launcher/usage/usage_list.h"
 #include "platform/types.h"
 
@@ -21,11 +22,6 @@ constexpr pl::UINT MSG_USAGE_COUNT = 1025;
 constexpr pl::UINT MSG_USAGE_RESET = 1427;
 constexpr std::uintptr_t kUsagePollTimer = 21;
 constexpr pl::UINT kUsagePollMs = 120000;
-
-// The list while its thread runs (null otherwise); read it only under a UsageLock.
-extern UsageList* usageList;
-// The start-up event of the usage thread, signalled once its window exists.
-extern pl::HANDLE usageStartEvent;
 
 // Holds the usage lock for its lifetime.
 class UsageLock {

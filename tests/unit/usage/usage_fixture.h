@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "launcher/launcher_state.h"
 #include "launcher/settings/display_settings.h"
-#include "launcher/startup/startup_state.h"
 #include "launcher/usage/usage_list.h"
 #include "launcher/usage/usage_window.h"
 #include "platform/fake/files.h"
@@ -20,7 +20,7 @@ class UsageTest : public WorldTest {
 
   void SetUp() override {
     WorldTest::SetUp();
-    ResetSettings();
+    ResetLauncherState();
     windowCreatedCode = 6;
     list.filePath = UsageFilePath();
     fake::MakeFolder(u"\\Program Files\\pelk");

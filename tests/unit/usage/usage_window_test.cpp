@@ -2,8 +2,6 @@
 // what the thread leaves behind when its window goes.
 #include "launcher/usage/usage_window.h"
 
-#include "launcher/menuwindow/menu_view.h"
-#include "launcher/startup/watcher_supervision.h"
 #include "platform/fake/critical_section.h"
 #include "platform/fake/handles.h"
 #include "platform/fake/process_image.h"
