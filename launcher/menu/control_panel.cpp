@@ -16,7 +16,7 @@ ControlPanelApplets controlPanelApplets;
 
 namespace {
 
-const char16_t kAppletFolder[] = u"\\windows\\";
+const char16_t kAppletFolder[] = u"\\Windows\\";
 
 std::u16string Upper(std::u16string text) {
   for (char16_t& c : text) c = UpperChar(c);
@@ -84,7 +84,7 @@ int LoadControlPanelApplets() {
   pl::HDC large = pl::CreateCompatibleDC(nullptr);
   pl::HDC small = pl::CreateCompatibleDC(nullptr);
   pl::WIN32_FIND_DATAW found;
-  pl::HANDLE find = pl::FindFirstFileW(u"\\windows\\*.cpl", &found);
+  pl::HANDLE find = pl::FindFirstFileW(u"\\Windows\\*.cpl", &found);
   if (find != pl::INVALID_HANDLE_VALUE) {
     do {
       if (!(found.dwFileAttributes & pl::FILE_ATTRIBUTE_DIRECTORY))
