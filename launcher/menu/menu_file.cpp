@@ -27,13 +27,16 @@ std::u16string SpecialFolder(int csidl) {
   return path;
 }
 
-// "#STARTMENU" and "#PROGRAMS" in a folder path name the shell's folders.
+}  // namespace
+
 void ReplaceSpecialFolders(std::u16string& path) {
   if (FindNoCase(path.c_str(), u"#STARTMENU"))
     ReplaceEvery(path, u"#STARTMENU", SpecialFolder(pl::CSIDL_STARTMENU));
   if (FindNoCase(path.c_str(), u"#PROGRAMS"))
     ReplaceEvery(path, u"#PROGRAMS", SpecialFolder(pl::CSIDL_PROGRAMS));
 }
+
+namespace {
 
 std::u16string AfterLastBackslash(const std::u16string& path) {
   const std::size_t slash = path.rfind(u'\\');

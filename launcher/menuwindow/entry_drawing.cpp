@@ -4,6 +4,7 @@
 
 #include "common/text.h"
 #include "launcher/launcher_state.h"
+#include "launcher/menu/icon_cache.h"
 #include "launcher/menuwindow/menu_view.h"
 #include "platform/draw.h"
 #include "platform/gdi.h"
@@ -32,7 +33,15 @@ struct Picture {
   pl::HBITMAP bitmap = nullptr;
   pl::HICON icon = nullptr;
   pl::HMODULE library = nullptr;
+  bool cached = false;  // the icon belongs to the icon cache
 };
+
+// The icon cache's icon of a program or folder once the cache is built, else the shell's.
+void FileIcon(const std::u16string& path, Picture& p) {
+  p.icon = LookupCachedIcon(path);
+  p.cached = p.icon != nullptr;
+  if (!p.icon) p.icon = pl::GetSmallFileIcon(path.c_str());
+}
 
 pl::HICON TaskIcon(pl::HWND window) {
   pl::DWORD pid = 0;
@@ -68,7 +77,7 @@ Picture PictureOf(MenuView& view, const MenuItem& item) {
       } else if (displaySettings.noGetIcons) {
         p.icon = pl::LoadIconImage(nullptr, kIconProgram, s16, s16);
       } else {
-        p.icon = pl::GetSmallFileIcon(item.target.c_str());
+        FileIcon(item.target, p);
       }
       break;
     case KIND_SUBMENU:
@@ -77,8 +86,8 @@ Picture PictureOf(MenuView& view, const MenuItem& item) {
       else p.bitmap = item.icon;
       break;
     case KIND_FOLDER:
-      p.icon = displaySettings.noGetIcons ? pl::LoadIconImage(nullptr, kIconFolderOwn, s16, s16)
-                                          : pl::GetSmallFileIcon(item.target.c_str());
+      if (displaySettings.noGetIcons) p.icon = pl::LoadIconImage(nullptr, kIconFolderOwn, s16, s16);
+      else FileIcon(item.target, p);
       if (!p.icon) p.bitmap = item.icon;
       break;
     default:
@@ -188,7 +197,7 @@ void DrawEntry(MenuView& view, const pl::DRAWITEMSTRUCT* draw) {
   } else if (picture.icon) {
     pl::DrawIconEx(dc, iconRect.left + ScaleToDpi(1, dpiX), iconRect.top, picture.icon, 0, 0,
                    0, nullptr, pl::DI_NORMAL);
-    pl::DestroyIcon(picture.icon);
+    if (!picture.cached) pl::DestroyIcon(picture.icon);
   }
   if (picture.library) pl::FreeLibrary(picture.library);
 

@@ -15,6 +15,7 @@
 #include "launcher/commands/command_table.h"
 #include "launcher/launcher_state.h"
 #include "launcher/menu/control_panel.h"
+#include "launcher/menu/icon_cache.h"
 #include "launcher/menu/menu_item.h"
 #include "launcher/menuwindow/main_window.h"
 #include "launcher/menuwindow/window_placement.h"
@@ -144,8 +145,17 @@ void ChooseImageModule() {
   imageModule = DataModuleOrProgram(path);
 }
 
-// Hands the start menus to the icon cache and starts its builder: filled with the icon cache.
-void StartIconCache() {}
+// The menus opened directly, in this order, are where the icon cache starts.
+void StartIconCache() {
+  const DisplaySettings& s = displaySettings;
+  for (const std::u16string& root :
+       {currentMenuName, std::u16string(s.statusMenu), std::u16string(s.holdMenu),
+        std::u16string(s.statusHoldMenu)})
+    AddCacheRoot(root);
+  for (int i = 0; i < s.trayCount && i < kTrayEntries; ++i)
+    if (s.trayCommands[i][0]) AddCacheRoot(s.trayCommands[i]);
+  StartIconCacheBuilder();
+}
 
 // Hands the desktop window, the icon sizes and ibColor to the control-panel applet list.
 void PrepareAppletList() {
@@ -155,6 +165,7 @@ void PrepareAppletList() {
 
 // Sends WM_CLOSE to the usage-list window and clears the icon cache and the applet list.
 void EndUsageListAndCaches() {
+  ClearIconCache();
   ClearControlPanelApplets();
   EndUsageList();
 }

@@ -74,14 +74,15 @@ TEST_F(StartupTest, ResidentRunOnTheTopBar) {
   EXPECT_EQ(Effects(kMilestones),
             Join({kStartLines,
                   {"OpenEvent \"" + event + "\" -> 0",
-                   "CreateEvent \"" + event + "\" manual=0 initial=1 -> 4096"},
-                  UsageThreadLines(4097), ScreenLines(26),
+                   "CreateEvent \"" + event + "\" manual=0 initial=1 -> 4096",
+                   "CreateThread 4097", "CloseHandle 4097"},  // the icon cache builder
+                  UsageThreadLines(4098), ScreenLines(26),
                   {"CreateWindow " + w + " PelkMenu \"\" style=0x50800000 ex=0x8 1,1,8,8 parent=" +
                        Id(bar),
-                   "CreateThread 4099",  // the watcher supervision, started by the window
+                   "CreateThread 4100",  // the watcher supervision, started by the window
                    "SetWindowPos " + w + " after=-1 0,0,0,0 flags=0x43", "ShowWindow " + w + " 5",
                    "ShowWindow " + w + " 5", "SetForegroundWindow " + Id(app), "Sleep 400",
-                   "CloseHandle 4099", "PostQuitMessage 0", "DestroyWindow " + w,
+                   "CloseHandle 4100", "PostQuitMessage 0", "DestroyWindow " + w,
                    "CloseHandle 4096"}}));
   EXPECT_EQ(mainWindow, nullptr);
   EXPECT_FALSE(fake::NamedEventExists(fake::Utf16(event)));
