@@ -114,10 +114,18 @@ void LoadUsage(UsageList& list) {
   list.records.clear();
   TextFile file;
   if (!file.Open(list.filePath.c_str(), TextOpen::kRead)) return;
+  // Lines are read whole: a count and a long menu line together can pass the 254 characters
+  // of one read, and cut there the line's rest would be lost or read as another record.
   char16_t piece[kReadPiece];
+  std::u16string line;
   UsageRecord record;
-  while (file.ReadLine(piece, kReadPiece))
-    if (ParseUsageLine(piece, &record)) list.records.push_back(record);
+  for (bool more = file.ReadLine(piece, kReadPiece); more;) {
+    line += piece;
+    more = file.ReadLine(piece, kReadPiece);
+    if (!line.empty() && line.back() != u'\n' && more) continue;
+    if (ParseUsageLine(line, &record)) list.records.push_back(record);
+    line.clear();
+  }
   SortRecords(list);
 }
 

@@ -27,8 +27,8 @@ std::u16string UsageFilePath();
 // after line ends and trailing blanks are removed. False for a count of 0 or a line without "#".
 bool ParseUsageLine(const std::u16string& line, UsageRecord* record);
 
-// Reads the usage file into records (which start empty) and sorts them; a missing file leaves
-// the list empty.
+// Reads the usage file into records (which start empty), one record a line however long, and
+// sorts them; a missing file leaves the list empty.
 void LoadUsage(UsageList& list);
 
 // Sorts the records and writes them, one "<count><text>" line each, to a new file beside the

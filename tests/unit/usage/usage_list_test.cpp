@@ -69,6 +69,18 @@ TEST_F(UsageFile, ASaveThatCannotReplaceTheFileKeepsThePreviousCounts) {
       << "the unused new file is removed";
 }
 
+TEST_F(UsageFile, ALineLongerThanOneReadLoadsAsOneRecord) {
+  const std::u16string path = u"\\" + std::u16string(250, u'p') + u".exe";
+  list.records.push_back({u"#CMD #NAME(p) #PATH(" + path + u")", 12});
+  list.records.push_back({u"#X", 3});
+  ASSERT_TRUE(SaveUsage(list));
+  list.records.clear();
+  LoadUsage(list);
+  ASSERT_EQ(list.records.size(), 2u) << "the rest of the long line is no record of its own";
+  EXPECT_EQ(list.records[0].text, u"#CMD #NAME(p) #PATH(" + path + u")");
+  EXPECT_EQ(list.records[1].text, u"#X");
+}
+
 TEST_F(UsageFile, UnicodeTextIsWrittenAsUtf8AndReadBack) {
   list.records.push_back({u"#CMD #NAME(Caf\u00e9) #PATH(\\\u65e5.exe)", 3});
   ASSERT_TRUE(SaveUsage(list));
