@@ -1,25 +1,24 @@
-// COM start-up and the shell's New-document handlers.
+// The shell's New-document handlers, and the end of COM on the calling thread.
 #include "platform/new_documents.h"
 
 #include <objbase.h>
 
 #include "platform/win32/win32.h"
 
-namespace pl {
-namespace {
-
 // The New-document interface: its first own method makes the handler create and open a new
-// document; the argument is the owner window.
+// document; the argument is the owner window. Implemented only by the handlers, so it must not
+// have internal linkage: the compiler would take its calls for calls that cannot happen.
 struct INewDocumentHandler : ::IUnknown {
   virtual ::HRESULT STDMETHODCALLTYPE CreateDocument(::HWND owner) = 0;
 };
+
+namespace pl {
+namespace {
 
 const ::IID kNewDocumentHandler = {
     0x42650BC0, 0x41C1, 0x11D2, {0x88, 0xE3, 0x00, 0x00, 0xF8, 0x7A, 0x49, 0xDB}};
 
 }  // namespace
-
-HRESULT CoInitializeEx(void*, DWORD flags) { return ::CoInitializeEx(nullptr, flags); }
 
 void CoUninitialize() { ::CoUninitialize(); }
 

@@ -1,6 +1,6 @@
 // Stand-in New-menu handler "newdoc.dll": an in-process COM server whose handler, asked for a
 // new document, tells the stand-in shell "newdoc Rig note". Registering it (regsvr32) makes
-// its class known for the current user and lists it in the New menu as "Rig note".
+// its class known to COM and lists it in the New menu as "Rig note".
 #include <windows.h>
 
 #include "rig/device_log_request.h"
@@ -67,12 +67,12 @@ struct Factory : IClassFactory {
 };
 Factory factory;
 
-bool SetDefault(HKEY root, const wchar_t* subKey, const wchar_t* value) {
+bool SetString(HKEY root, const wchar_t* subKey, const wchar_t* name, const wchar_t* value) {
   HKEY key;
   if (RegCreateKeyExW(root, subKey, 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr) !=
       ERROR_SUCCESS)
     return false;
-  const LONG result = RegSetValueExW(key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(value),
+  const LONG result = RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value),
                                      DWORD((lstrlenW(value) + 1) * sizeof(wchar_t)));
   RegCloseKey(key);
   return result == ERROR_SUCCESS;
@@ -105,8 +105,11 @@ extern "C" __declspec(dllexport) HRESULT STDAPICALLTYPE DllRegisterServer() {
   lstrcatW(serverKey, L"\\InprocServer32");
   wchar_t menuKey[128] = L"Software\\Microsoft\\Shell\\Extensions\\NewMenu\\";
   lstrcatW(menuKey, kHandlerClassText);
-  return SetDefault(HKEY_CURRENT_USER, serverKey, path) &&
-                 SetDefault(HKEY_LOCAL_MACHINE, menuKey, L"Rig note")
+  // Usable from any apartment: the launcher calls it from a thread of the multithreaded one,
+  // and the New-document interface has no proxy to be marshalled through.
+  return SetString(HKEY_LOCAL_MACHINE, serverKey, nullptr, path) &&
+                 SetString(HKEY_LOCAL_MACHINE, serverKey, L"ThreadingModel", L"Both") &&
+                 SetString(HKEY_LOCAL_MACHINE, menuKey, nullptr, L"Rig note")
              ? S_OK
              : E_FAIL;
 }

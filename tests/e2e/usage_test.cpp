@@ -4,7 +4,6 @@
 // keeps the counts, and a forged 1025 from another program changes nothing.
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -44,14 +43,6 @@ void PickFirstEntry() {
   ASSERT_TRUE(Xdo("mousemove " + std::to_string(popup->left + 40) + " " +
                   std::to_string(popup->top + 13) + " click 1"));
   EXPECT_EQ(menu.Wait(kStartMs), 0);
-}
-
-// The host file of a build product, as bytes.
-std::string BuildFile(const std::string& name) {
-  std::ifstream in(WinBin() + "/" + name, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
 }
 
 bool StartsRecorded(std::size_t times) {
@@ -107,16 +98,15 @@ TEST_F(Usage, ADeletedProgramLeavesTheFavourites) {
   EXPECT_EQ(usage->find("gone.exe"), std::string::npos) << "and it left the usage file";
 }
 
+// The rig installs the stand-in applet and ctlpnl in the Windows folder.
 TEST_F(Usage, TheControlPanelListsTheStandInAppletAndStartsCtlpnlWithIt) {
-  ASSERT_TRUE(WriteFile("C:\\windows\\rigapplet.cpl", BuildFile("rigapplet.cpl")));
-  ASSERT_TRUE(WriteFile("C:\\windows\\ctlpnl.exe", BuildFile("ctlpnl.exe")));
   ASSERT_TRUE(WriteSettings("#CONTROLPANEL"));
   PickFirstEntry();
   EXPECT_TRUE(WaitDeviceLogLine("ctlpnl rigapplet.cpl,0", kStartMs));
 }
 
+// The rig registers the stand-in handler, "Rig note".
 TEST_F(Usage, TheNewMenuListsTheStandInHandler) {
-  ASSERT_EQ(RunProgram("C:\\windows\\system32\\regsvr32.exe", {"/s", "C:\\pelk\\newdoc.dll"}), 0);
   ASSERT_TRUE(WriteFile("usage_e2e.pkm", "#INSERTMENUNEW\r\n"));
   ASSERT_TRUE(WriteSettings("usage_e2e.pkm"));
   PickFirstEntry();
@@ -147,10 +137,11 @@ Hwnd StartResident(std::optional<Program>& menu) {
   return WaitWindow("PelkMSmart", "*", kStartMs);
 }
 
-// The watcher's "window created" report for the shell's own top bar, under both codes the
-// launcher may use (6 on a version 5 system, else 1): one of them counts devshell.exe.
-void ReportShellWindowCreated(Hwnd usageWindow) {
-  for (std::uint64_t code : {1, 6}) PostMessage(usageWindow, 1024, code, std::int64_t(TopBar()));
+// The watcher's "window created" code on this system (6 only on a version 5 system), and its
+// report for the shell's own top bar, which counts devshell.exe.
+constexpr std::uint64_t kCreatedCode = 1;
+bool ReportShellWindowCreated(Hwnd usageWindow) {
+  return PostMessage(usageWindow, 1024, kCreatedCode, std::int64_t(TopBar()));
 }
 
 TEST_F(Usage, AForeignCountMessageWithAJunkAddressChangesNothing) {
@@ -163,7 +154,7 @@ TEST_F(Usage, AForeignCountMessageWithAJunkAddressChangesNothing) {
   const std::vector<std::string> before = Lines(ReadFile(kUsageFile).value_or(""));
 
   ASSERT_TRUE(PostMessage(usageWindow, 1025, 0xDEADBEEF0BADull, 0));
-  ReportShellWindowCreated(usageWindow);  // handled after the 1025: posted in order
+  ASSERT_TRUE(ReportShellWindowCreated(usageWindow));  // handled after the 1025: posted in order
   ASSERT_TRUE(WaitUntil([] { return ShellCount(ReadFile(kUsageFile).value_or("")) > 0; },
                         kStartMs));
   EXPECT_TRUE(menu->Running()) << "the launcher survived the forged message";
@@ -196,7 +187,7 @@ TEST_F(Usage, AKillDuringASaveLeavesTheCountsIntact) {
     std::optional<Program> menu;
     const Hwnd usageWindow = StartResident(menu);
     ASSERT_NE(usageWindow, 0u);
-    for (int i = 0; i < 100; ++i) ReportShellWindowCreated(usageWindow);
+    ASSERT_TRUE(PostMessages(usageWindow, 1024, kCreatedCode, std::int64_t(TopBar()), 300));
     ASSERT_TRUE(WaitUntil(
         [&] { return ShellCount(ReadFile(kUsageFile).value_or("")) > shellCount; }, kStartMs));
     menu->Stop();  // killed while the other reports are being saved
