@@ -1,13 +1,14 @@
-// Activation of picked items. Sub-menus, folders and "#BACK" only post MSG_SHOW_MENU, so the
+// Activation of picked items. Sub-menus, folders and "#BACK" only request their menu, so the
 // next popup is built after the current cycle has ended.
 #include "launcher/menuwindow/item_activation.h"
 
 #include "common/files.h"
-#include "common/shell_start.h"
+#include "common/programs.h"
 #include "common/strings.h"
 #include "launcher/commands/command_table.h"
 #include "launcher/launcher_messages.h"
 #include "launcher/launcher_state.h"
+#include "launcher/menu_requests.h"
 #include "launcher/menu/folder_menu.h"
 #include "launcher/menuwindow/menu_view.h"
 #include "launcher/usage/usage_window.h"
@@ -21,12 +22,6 @@ void CountUsage(const MenuItem& item) {
   if (item.usageFlag == 1) QueueUsageCount(item.commandText);
 }
 
-void PostShowMenu(const char16_t* name) {
-  pl::PostMessageW(mainWindow, MSG_SHOW_MENU, reinterpret_cast<pl::WPARAM>(name), 0);
-}
-
-std::u16string backBuffer;  // the name the last "#BACK" took from the back stack
-
 }  // namespace
 
 bool OpensAnotherMenu(const MenuItem& item) {
@@ -39,7 +34,7 @@ void ActivateItem(MenuView& view, MenuItem& item, const std::u16string& shownNam
     case KIND_COMMAND:
     case KIND_PROGRAM:
       if (const char16_t* special = SpecialMenuName(item)) {
-        PostShowMenu(special);
+        RequestMenu(special);
       } else {
         CountUsage(item);
         if (item.handler) item.handler(item);
@@ -55,20 +50,19 @@ void ActivateItem(MenuView& view, MenuItem& item, const std::u16string& shownNam
       lastMenuName = item.target;
       if (GetPathKind(shownName.c_str()) != PATH_FOLDER && item.noHistory != 1)
         menuBackStack.push_back(shownName);
-      PostShowMenu(item.target.c_str());
+      RequestMenu(item.target);
       break;
     case KIND_FOLDER:
       if (view.folderDepth < 1) folderBase = ParentFolder(item.target);
       ++view.folderDepth;
-      PostShowMenu(item.target.c_str());
+      RequestMenu(item.target);
       break;
     case KIND_BACK:
       folderBase.clear();
       if (!menuBackStack.empty()) {
-        backBuffer = menuBackStack.back();
-        lastMenuName = backBuffer;
+        lastMenuName = menuBackStack.back();
         menuBackStack.pop_back();
-        PostShowMenu(backBuffer.c_str());
+        RequestMenu(lastMenuName);
       }
       break;
     default:

@@ -2,8 +2,8 @@
 // name opens a shell target, shows a menu or runs a command string.
 #include "launcher/menuwindow/show_requests.h"
 
+#include "common/programs.h"
 #include "common/shell_classes.h"
-#include "common/shell_start.h"
 #include "common/strings.h"
 #include "launcher/commands/command_table.h"
 #include "launcher/launcher_messages.h"
@@ -17,8 +17,6 @@
 #include "platform/window.h"
 
 namespace {
-
-constexpr std::size_t kNameText = 260;
 
 // The menu a code names and the anchor it sets (null name: the code is not one of ours).
 struct CodeMenu {
@@ -62,7 +60,7 @@ void MoveOntoTopBar() {
 void OpenShellTarget(const std::u16string& text) {
   const char16_t* open = FindNoCase(text.c_str(), u"OPEN:");
   if (!open) return;
-  std::u16string target = std::u16string(open + 5).substr(0, kNameText - 1);
+  std::u16string target = std::u16string(open + 5).substr(0, kPathText - 1);
   std::u16string parameters;
   std::size_t slash = target.find(u'/');
   if (slash != std::u16string::npos) {
