@@ -12,8 +12,6 @@
 #include "platform/gdi.h"
 #include "platform/modules.h"
 
-ControlPanelApplets controlPanelApplets;
-
 namespace {
 
 const char16_t kAppletFolder[] = u"\\Windows\\";

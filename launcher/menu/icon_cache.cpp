@@ -15,12 +15,6 @@
 #include "platform/sync.h"
 #include "platform/thread_start.h"
 
-IconCache iconCache;
-std::atomic<int> iconCacheReady{0};
-
-namespace {
-std::atomic<bool> building{false};
-}  // namespace
 
 namespace {
 
@@ -133,7 +127,7 @@ void StartIconCacheBuilder() {
   pl::HANDLE thread =
       pl::CreateThread(nullptr, 0, BuilderStart, nullptr, pl::CREATE_SUSPENDED, nullptr);
   if (!thread) return;
-  building = true;
+  iconCache.building = true;
   pl::SetThreadPriority(thread, pl::THREAD_PRIORITY_LOWEST);
   pl::ResumeThread(thread);
   pl::CloseHandle(thread);
@@ -147,7 +141,7 @@ pl::DWORD BuildIconCache() {
   for (const std::u16string& name : iconCache.menuNames) ScanMenuFile(name);
   iconCache.readyCount = int(iconCache.entries.size());
   iconCacheReady = iconCache.readyCount.load();
-  building = false;
+  iconCache.building = false;
   return 0;
 }
 
@@ -160,7 +154,7 @@ pl::HICON LookupCachedIcon(const std::u16string& path) {
 }
 
 void ClearIconCache() {
-  if (building) return;
+  if (iconCache.building) return;
   iconCacheReady = 0;
   iconCache.readyCount = 0;
   DestroyEntries();

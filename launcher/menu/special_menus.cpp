@@ -15,10 +15,10 @@ namespace {
 // early or add an argument (another number to dial, a question) to the line.
 const char16_t kMarks[] = u"()[]#";
 
-std::u16string PlainText(const char16_t* text, const char16_t* drop) {
+std::u16string PlainText(const char16_t* text, const std::u16string& drop) {
   std::u16string out;
   for (; *text; ++text)
-    if (!FindNoCase(drop, std::u16string(1, *text).c_str())) out += *text;
+    if (drop.find(*text) == std::u16string::npos) out += *text;
   return out;
 }
 

@@ -20,14 +20,12 @@ pl::CRITICAL_SECTION& Lock() {
   return lock.section;
 }
 
-std::vector<std::u16string> queuedCounts;  // picked items' texts, under the lock
-
 void Publish(UsageList* list, pl::HWND window) {
   UsageLock hold;
   usageList = list;
   usageListWindow = window;
   relayTargets.usageWindow = window;
-  if (!list) queuedCounts.clear();
+  if (!list) usageQueue.clear();
 }
 
 bool RegisterUsageClass() {
@@ -150,7 +148,7 @@ void QueueUsageCount(const std::u16string& commandText) {
     UsageLock hold;
     window = usageListWindow;
     if (!window) return;
-    queuedCounts.push_back(commandText);
+    usageQueue.push_back(commandText);
   }
   pl::PostMessageW(window, MSG_USAGE_COUNT, 0, 0);
 }
@@ -158,6 +156,6 @@ void QueueUsageCount(const std::u16string& commandText) {
 std::vector<std::u16string> TakeQueuedUsageCounts() {
   UsageLock hold;
   std::vector<std::u16string> taken;
-  taken.swap(queuedCounts);
+  taken.swap(usageQueue);
   return taken;
 }
