@@ -50,7 +50,7 @@ void FillMenu(const std::u16string& name) {
     }
   }
   const int kind = GetPathKind(name.c_str());
-  if (IsSpecialMenu(name)) {
+  if (FindSpecialMenu(name)) {
     // The task lists are built by their own menus; until then they are empty.
     ClearMenuItems();
   } else if (kind == PATH_FOLDER || kind == PATH_STORAGE_CARD) {
