@@ -14,6 +14,7 @@
 #include "launcher/menu/text_macros.h"
 #include "launcher/settings/display_settings.h"
 #include "launcher/settings/settings_file.h"
+#include "launcher/tasks/task_commands.h"
 #include "launcher/usage/favourites_menu.h"
 #include "platform/shell_folders.h"
 
@@ -96,10 +97,7 @@ void InsertFolderLine(const std::u16string& line) {
 
 void InsertTopLine(const std::u16string&) { InsertFavourites(); }
 void InsertMenuNewLine(const std::u16string&) { InsertNewMenu(); }
-
-// The running tasks are inserted by their own builder; until it exists in this program, the
-// line adds nothing.
-void NotInsertedYet(const std::u16string&) {}
+void InsertTasks(const std::u16string&) { BuildTasksMenu(TasksMenuMode::kInsert); }
 
 void BackLine(const std::u16string& line) { MakeBackItem(line); }
 void SeparatorLine(const std::u16string&) { MakeSeparatorItem(); }
@@ -139,7 +137,7 @@ constexpr MenuKeyword kMenuKeywords[] = {
     {u"#GTCOLOR ", ColourLine<&DisplaySettings::gtColor>},
     {u"#SLCOLOR ", ColourLine<&DisplaySettings::slColor>},
     {u"#IBCOLOR ", ColourLine<&DisplaySettings::ibColor>},
-    {u"#INSERTTASKS", NotInsertedYet},
+    {u"#INSERTTASKS", InsertTasks},
     {nullptr, CommandLine},
 };
 

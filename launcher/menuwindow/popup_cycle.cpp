@@ -17,6 +17,7 @@
 #include "launcher/menuwindow/popup_paging.h"
 #include "launcher/menuwindow/popup_placement.h"
 #include "launcher/resources/string_table.h"
+#include "launcher/tasks/task_commands.h"
 #include "launcher/usage/favourites_menu.h"
 #include "platform/draw.h"
 #include "platform/gdi.h"
@@ -32,7 +33,7 @@ void SwitchTrayIcon(const MenuView& view, int entry, bool open) {
   else NotifyTrayIcon(pl::NIM_MODIFY, entry, MSG_TRAY_NOTIFY, view.trayIcons[entry]);
 }
 
-// The special menus built from lists of their own.
+// The special lists other than the tasks, by their rows' names.
 struct ListMenu {
   const char16_t* name;
   int (*build)();
@@ -41,18 +42,22 @@ constexpr ListMenu kListMenus[] = {{u"#TOP", BuildFavouritesMenu},
                                    {u"#CONTROLPANEL", BuildControlPanelMenu},
                                    {u"#VIEWCLOG", BuildCallLogMenu}};
 
+void BuildListMenu(const char16_t* rowName) {
+  ClearMenuItems();
+  for (const ListMenu& menu : kListMenus)
+    if (CompareNoCase(rowName, menu.name) == 0) menu.build();
+}
+
 // Fills menuItems from the source the name names.
 void FillMenu(const std::u16string& name) {
-  for (const ListMenu& menu : kListMenus) {
-    if (CompareNoCase(name.c_str(), menu.name) == 0) {
-      menu.build();
-      return;
-    }
-  }
   const int kind = GetPathKind(name.c_str());
-  if (FindSpecialMenu(name)) {
-    // The task lists are built by their own menus; until then they are empty.
-    ClearMenuItems();
+  const CommandEntry* special = FindSpecialMenu(name);
+  if (special && special->special == SPECIAL_TASKS) {
+    BuildTasksMenu(TasksMenuMode::kSwitch);
+  } else if (special && special->special == SPECIAL_CLOSE_TASKS) {
+    BuildTasksMenu(TasksMenuMode::kClose);
+  } else if (special) {
+    BuildListMenu(special->name);
   } else if (kind == PATH_FOLDER || kind == PATH_STORAGE_CARD) {
     BuildFolderMenu(name);
   } else {
