@@ -4,6 +4,8 @@
 // decides which windows the taskbar would report.
 #include "platform/win32/window_events_desktop/window_events_desktop.h"
 
+#include <atomic>
+
 namespace {
 
 using window_events::Kind;
@@ -25,24 +27,37 @@ bool IsHelperClass(HWND w) {
 bool IsTopLevel(HWND w) { return w && ::GetAncestor(w, GA_PARENT) == ::GetDesktopWindow(); }
 
 // A watcher that ended without removing its hooks leaves them registered in this Wine, and
-// each one calls us again for the same event, back to back: such repeats are dropped.
+// each one calls us again for the same event, back to back in the same thread: such repeats
+// are dropped. (No thread-local storage here: the library is called in threads and at times,
+// such as a process's end, that it does not control.)
 struct LastPost {
+  DWORD thread;
   Kind kind;
   HWND window;
   LPARAM detail;
 };
-thread_local LastPost t_last = {window_events::kKinds, nullptr, 0};
+SRWLOCK g_lastLock = SRWLOCK_INIT;
+LastPost g_last = {0, window_events::kKinds, nullptr, 0};
 
-HWND g_sink = nullptr;
+bool IsRepeat(Kind kind, HWND w, LPARAM detail) {
+  const LastPost post = {::GetCurrentThreadId(), kind, w, detail};
+  ::AcquireSRWLockExclusive(&g_lastLock);
+  const bool repeat = g_last.thread == post.thread && g_last.kind == kind && g_last.window == w &&
+                      g_last.detail == detail;
+  g_last = post;
+  ::ReleaseSRWLockExclusive(&g_lastLock);
+  return repeat;
+}
+
+std::atomic<HWND> g_sink{nullptr};
 
 void Post(Kind kind, HWND w, LPARAM detail) {
-  if (!IsTopLevel(w) || IsHelperClass(w)) return;
-  if (t_last.kind == kind && t_last.window == w && t_last.detail == detail) return;
-  t_last = {kind, w, detail};
+  if (!IsTopLevel(w) || IsHelperClass(w) || IsRepeat(kind, w, detail)) return;
   const UINT message = window_events::kMessage + kind;
-  if (g_sink && ::PostMessageW(g_sink, message, reinterpret_cast<WPARAM>(w), 0)) return;
-  g_sink = ::FindWindowExW(HWND_MESSAGE, nullptr, window_events::kSinkClass, nullptr);
-  if (g_sink) ::PostMessageW(g_sink, message, reinterpret_cast<WPARAM>(w), 0);
+  HWND sink = g_sink;
+  if (sink && ::PostMessageW(sink, message, reinterpret_cast<WPARAM>(w), 0)) return;
+  g_sink = sink = ::FindWindowExW(HWND_MESSAGE, nullptr, window_events::kSinkClass, nullptr);
+  if (sink) ::PostMessageW(sink, message, reinterpret_cast<WPARAM>(w), 0);
 }
 
 }  // namespace
