@@ -2,7 +2,11 @@
 // begins the line decides what it makes.
 #include "launcher/menu/menu_file.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "common/files.h"
+#include "common/keyword_index.h"
 #include "common/registry.h"
 #include "common/strings.h"
 #include "common/text_file.h"
@@ -57,20 +61,24 @@ void ProgramLine(const std::u16string& prepared) {
     ReplaceEvery(line, u"#PELKTOOLS", tools);
   }
   std::u16string label = Bracketed(u"#NAME", line);
-  const std::u16string target = Bracketed(u"#PATH", line);
+  std::u16string target = Bracketed(u"#PATH", line);
   if (label.empty() && target.empty()) return;
   if (label.empty()) label = LabelFromTarget(target);
-  MakeProgramItem(label, target, Bracketed(u"#PARAMETERS", line), Bracketed(u"#ICON", line), line);
+  std::u16string parameters = Bracketed(u"#PARAMETERS", line);
+  std::u16string icon = Bracketed(u"#ICON", line);
+  MakeProgramItem(std::move(label), std::move(target), std::move(parameters), std::move(icon),
+                  std::move(line));
 }
 
 void InfoLine(const std::u16string& line) { MakeInfoItem(line); }
 
 void SubMenuLine(const std::u16string& line) {
-  const std::u16string target = Bracketed(u"#PATH", line);
+  std::u16string target = Bracketed(u"#PATH", line);
   if (target.empty()) return;
   std::u16string label = Bracketed(u"#NAME", line);
   if (label.empty()) label = LabelFromTarget(target);
-  MakeSubMenuItem(label, target, Bracketed(u"#PARAMETERS", line), Bracketed(u"#ICON", line));
+  MakeSubMenuItem(std::move(label), std::move(target), Bracketed(u"#PARAMETERS", line),
+                  Bracketed(u"#ICON", line));
 }
 
 void FolderLine(const std::u16string& line) {
@@ -108,7 +116,7 @@ void CommandLine(const std::u16string& line) {
 }
 
 struct MenuKeyword {
-  const char16_t* keyword;  // null: the line begins with a command name
+  const char16_t* keyword;
   void (*apply)(const std::u16string& line);
 };
 
@@ -132,28 +140,31 @@ constexpr MenuKeyword kMenuKeywords[] = {
     {u"#SLCOLOR ", ColourLine<&DisplaySettings::slColor>},
     {u"#IBCOLOR ", ColourLine<&DisplaySettings::ibColor>},
     {u"#INSERTTASKS", NotInsertedYet},
-    {nullptr, CommandLine},
 };
 
-bool BeginsWith(const std::u16string& line, const char16_t* keyword) {
-  const std::size_t length = StrLen(keyword);
-  return line.size() >= length && CompareNoCaseN(line.c_str(), keyword, int(length)) == 0;
+}  // namespace
+
+namespace {
+
+// Line feeds and carriage returns out, trailing blanks off, then the first keyword row that
+// begins the line, or a command name after them.
+void ParseLine(const char16_t* line, std::size_t length) {
+  std::u16string prepared(line, length);
+  prepared.erase(std::remove_if(prepared.begin(), prepared.end(),
+                                [](char16_t c) { return c == u'\n' || c == u'\r'; }),
+                 prepared.end());
+  while (!prepared.empty() && prepared.back() == u' ') prepared.pop_back();
+  static const KeywordIndex index(std::size(kMenuKeywords),
+                                  [](std::size_t i) { return kMenuKeywords[i].keyword; });
+  const int row = index.Next(prepared.c_str());
+  if (row >= 0) kMenuKeywords[row].apply(prepared);
+  else CommandLine(prepared);
 }
 
 }  // namespace
 
 int ParseMenuLine(const std::u16string& line) {
-  std::u16string prepared;
-  prepared.reserve(line.size());
-  for (char16_t c : line)
-    if (c != u'\n' && c != u'\r') prepared += c;
-  while (!prepared.empty() && prepared.back() == u' ') prepared.pop_back();
-  for (const MenuKeyword& row : kMenuKeywords) {
-    if (!row.keyword || BeginsWith(prepared, row.keyword)) {
-      row.apply(prepared);
-      break;
-    }
-  }
+  ParseLine(line.data(), line.size());
   return int(menuItems.size());
 }
 
@@ -176,6 +187,6 @@ int LoadMenuFile(const char16_t* name) {
   TextFile file;
   if (!file.Open(path, TextOpen::kReadUpdate)) return 0;
   char16_t piece[kReadPiece];
-  while (file.ReadLine(piece, kReadPiece)) ParseMenuLine(piece);
+  while (file.ReadLine(piece, kReadPiece)) ParseLine(piece, StrLen(piece));
   return int(menuItems.size());
 }

@@ -3,11 +3,13 @@
 #include "launcher/settings/settings_file.h"
 
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/files.h"
+#include "common/keyword_index.h"
 #include "common/registry.h"
 #include "common/strings.h"
 #include "common/text.h"
@@ -414,8 +416,11 @@ bool BeginsWith(const char16_t* line, std::u16string_view keyword) {
 }
 
 void ApplyLine(const char16_t* line, int depth) {
-  for (const KeywordRow& row : kKeywords) {
-    if (!BeginsWith(line, row.keyword) || BeginsWith(line, row.notIf)) continue;
+  static const KeywordIndex index(std::size(kKeywords),
+                                  [](std::size_t i) { return kKeywords[i].keyword; });
+  for (int r = index.Next(line); r >= 0; r = index.Next(line, r + 1)) {
+    const KeywordRow& row = kKeywords[r];
+    if (BeginsWith(line, row.notIf)) continue;
     row.apply(line, depth);
     if (!row.goesOn) return;
   }
