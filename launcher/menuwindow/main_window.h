@@ -20,6 +20,8 @@ class MenuWindow {
  private:
   void OnCreate(pl::HWND hwnd);
   void OnDestroy();
+  void OnActivate(pl::WPARAM state);
+  bool OnOkOrCancel(int id);
   void Paint();
   bool DrawWindowPicture(pl::HDC dc);
   void ShowRequestedMenu();

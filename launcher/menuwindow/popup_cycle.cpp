@@ -16,6 +16,7 @@
 #include "launcher/menuwindow/popup_paging.h"
 #include "launcher/menuwindow/popup_placement.h"
 #include "launcher/resources/string_table.h"
+#include "launcher/tasks/task_commands.h"
 #include "platform/draw.h"
 #include "platform/gdi.h"
 #include "platform/notify_icon.h"
@@ -33,8 +34,12 @@ void SwitchTrayIcon(const MenuView& view, int entry, bool open) {
 // Fills menuItems from the source the name names.
 void FillMenu(const std::u16string& name) {
   const int kind = GetPathKind(name.c_str());
-  if (FindSpecialMenu(name)) {
-    // The task and special lists are built by their own menus; until then they are empty.
+  if (CompareNoCase(name.c_str(), u"#TASKS") == 0) {
+    BuildTasksMenu(TasksMenuMode::kSwitch);
+  } else if (CompareNoCase(name.c_str(), u"#CLOSETASKS") == 0) {
+    BuildTasksMenu(TasksMenuMode::kClose);
+  } else if (FindSpecialMenu(name)) {
+    // The other special lists are built by their own menus; until then they are empty.
     ClearMenuItems();
   } else if (kind == PATH_FOLDER || kind == PATH_STORAGE_CARD) {
     BuildFolderMenu(name);

@@ -1,18 +1,41 @@
-// The device-only calls and records the backend's *_ce.cpp twins use, declared from their
-// documented signatures; a desktop <windows.h> has none of them. Device builds only.
+// The device's side of the backend (Windows Mobile, CE 5.x): the device-only calls and records
+// the *_ce.cpp twins use. Device builds only; win32.h brings it in wherever _WIN32_WCE is
+// defined. The device exports the shell's ShellExecuteEx, Shell_NotifyIcon and SHGetFileInfo
+// under their plain names only, so the shared files call them by those names (a desktop's
+// UNICODE headers map them onto the W calls).
+//
+// A device build links coredll (kernel, windows, GDI, the shell's ShellExecuteEx,
+// Shell_NotifyIcon, SHGetFileInfo and SHGetSpecialFolderPath), aygshell (SHRecognizeGesture,
+// SHLoadDIBitmap; the alias registration is looked up in it at run time), toolhelp (process
+// snapshots), commctrl (InitCommonControlsEx), ole32 and, with the SDK's compiler, corelibc
+// (cmake/wince.cmake).
+//
+// With a CE SDK its own headers declare these calls and records. The test command's syntax pass
+// compiles the device files against the mingw-w64 headers instead, which lack them (and whose
+// Toolhelp records are the desktop's), so there they are declared here from their documented
+// signatures; only the mingw-w64 headers define __MINGW64_VERSION_MAJOR. The pass takes both
+// sides: the SDK's through the stand-in headers of tests/ce_sdk.
 #pragma once
 #ifdef _WIN32_WCE
 
 #include "platform/win32/win32.h"
 
+#include <shellapi.h>
 #include <shlobj.h>
 
-// <shlobj.h> maps this name onto a desktop W variant; the device exports the plain name.
-#undef SHGetSpecialFolderPath
+#include <cstddef>
 
 #ifndef GWL_WNDPROC
 #define GWL_WNDPROC (-4)  // a window's procedure (desktop 64-bit headers only know GWLP_WNDPROC)
 #endif
+
+#ifdef __MINGW64_VERSION_MAJOR
+
+// <shlobj.h> maps this name onto a desktop W variant; the device exports the plain name.
+#undef SHGetSpecialFolderPath
+
+// The desktop <tlhelp32.h> stays out: its process record is not the device's.
+#define _INC_TOOLHELP32
 
 extern "C" {
 
@@ -56,27 +79,52 @@ BOOL WINAPI TransparentImage(HDC dest, LONG x, LONG y, LONG cx, LONG cy, HANDLE 
 // Loads a ".bmp" file as a bitmap (null when it cannot).
 HBITMAP WINAPI SHLoadDIBitmap(LPCWSTR file);
 
+// The device's procedure lookup takes the export's name as wide text.
+FARPROC WINAPI GetProcAddressW(HMODULE module, LPCWSTR name);
+
+// Toolhelp on the device: one process of a snapshot, with the process's memory slot and access
+// key after the program file name.
+struct PROCESSENTRY32 {
+  DWORD dwSize;
+  DWORD cntUsage;
+  DWORD th32ProcessID;
+  DWORD th32DefaultHeapID;
+  DWORD th32ModuleID;
+  DWORD cntThreads;
+  DWORD th32ParentProcessID;
+  LONG pcPriClassBase;
+  DWORD dwFlags;
+  WCHAR szExeFile[MAX_PATH];
+  DWORD th32MemoryBase;
+  DWORD th32AccessKey;
+};
+
+HANDLE WINAPI CreateToolhelp32Snapshot(DWORD flags, DWORD processId);
+BOOL WINAPI Process32First(HANDLE snapshot, PROCESSENTRY32* entry);
+BOOL WINAPI Process32Next(HANDLE snapshot, PROCESSENTRY32* entry);
+
 // Ends a Toolhelp snapshot (on the device a snapshot is not closed with CloseHandle).
 BOOL WINAPI CloseToolhelp32Snapshot(HANDLE snapshot);
 
-// The six-word record of an application alias: 0, window class, command line, 0, flags, 0.
-struct SHAPPALIASRECORD {
-  DWORD reserved0;
-  LPCWSTR windowClass;
-  LPCWSTR commandLine;
-  DWORD reserved3;
-  DWORD flags;
-  DWORD reserved5;
-};
-
-// The shell library's application-alias registration: the alias (":NAME"), the mask of the
-// record's fields that are set (31: all), and the record.
-BOOL WINAPI SHRegisterApplicationAlias(LPCWSTR alias, DWORD mask, const SHAPPALIASRECORD* record);
-
 }  // extern "C"
 
+#else
+
+#include <aygshell.h>
+#include <tlhelp32.h>
+
+#endif  // __MINGW64_VERSION_MAJOR
+
+// The kernel's switch that lets the calling thread reach every process; returns the old state.
+// Not every SDK's headers declare it, so it is declared on both sides (where an SDK does, this
+// is the same declaration).
+extern "C" BOOL WINAPI SetKMode(BOOL on);
+
 static_assert(sizeof(void*) != 4 || sizeof(SHRGINFO) == 20, "SHRGINFO is 20 bytes on the device");
-static_assert(sizeof(void*) != 4 || sizeof(SHAPPALIASRECORD) == 24, "six 32-bit words");
 static_assert(sizeof(SYSTEM_POWER_STATUS_EX) == 24, "SYSTEM_POWER_STATUS_EX layout");
+static_assert(sizeof(PROCESSENTRY32) == 564, "the device's process record is 564 bytes");
+static_assert(offsetof(PROCESSENTRY32, szExeFile) == 36 &&
+                  offsetof(PROCESSENTRY32, th32AccessKey) == 560,
+              "the program file name sits between the nine words and the memory base");
 
 #endif  // _WIN32_WCE
