@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "common/files.h"
+#include "common/findings.h"
 #include "common/keyword_index.h"
 #include "common/registry.h"
 #include "common/strings.h"
@@ -73,9 +74,19 @@ void ProgramLine(const std::u16string& prepared) {
 
 void InfoLine(const std::u16string& line) { MakeInfoItem(line); }
 
+// A sub-menu names a special menu, a folder or a menu file.
+void CheckSubMenu(const std::u16string& target) {
+  char16_t path[kMenuText];
+  if (FindSpecialMenu(target) || GetPathKind(target.c_str()) == PATH_FOLDER ||
+      LocateMenuFile(target.c_str(), path))
+    return;
+  Report(u"sub-menu file not found: " + target);
+}
+
 void SubMenuLine(const std::u16string& line) {
   std::u16string target = Bracketed(u"#PATH", line);
   if (target.empty()) return;
+  if (FindingsWanted()) CheckSubMenu(target);
   std::u16string label = Bracketed(u"#NAME", line);
   if (label.empty()) label = LabelFromTarget(target);
   MakeSubMenuItem(std::move(label), std::move(target), Bracketed(u"#PARAMETERS", line),
@@ -113,9 +124,16 @@ void ColourLine(const std::u16string& line) {
   displaySettings.*Field = ReadColour(line);
 }
 
+void ReportUnknownLine(const std::u16string& line);
+
 void CommandLine(const std::u16string& line) {
   const int row = FindCommandByPrefix(line);
-  if (row >= 0) AddItem(MakeCommandItem(line, row));
+  if (row >= 0) {
+    CheckBrackets(line.c_str());
+    AddItem(MakeCommandItem(line, row));
+  } else if (FindingsWanted()) {
+    ReportUnknownLine(line);
+  }
 }
 
 struct MenuKeyword {
@@ -149,6 +167,17 @@ constexpr MenuKeyword kMenuKeywords[] = {
 
 namespace {
 
+// A "#" line that is no line kind and no command: the nearest of both, when one is near.
+void ReportUnknownLine(const std::u16string& line) {
+  static const std::vector<std::u16string> words = [] {
+    std::vector<std::u16string> all;
+    for (const MenuKeyword& row : kMenuKeywords) all.push_back(KeywordWord(row.keyword));
+    for (const CommandEntry& row : commandTable) all.push_back(row.name);
+    return all;
+  }();
+  ReportUnknownKeyword(line.c_str(), words.data(), words.size());
+}
+
 // Line feeds and carriage returns out, trailing blanks off, then the first keyword row that
 // begins the line, or a command name after them.
 void ParseLine(const char16_t* line, std::size_t length) {
@@ -160,8 +189,12 @@ void ParseLine(const char16_t* line, std::size_t length) {
   static const KeywordIndex index(std::size(kMenuKeywords),
                                   [](std::size_t i) { return kMenuKeywords[i].keyword; });
   const int row = index.Next(prepared.c_str());
-  if (row >= 0) kMenuKeywords[row].apply(prepared);
-  else CommandLine(prepared);
+  if (row >= 0) {
+    CheckBrackets(prepared.c_str());
+    kMenuKeywords[row].apply(prepared);
+  } else {
+    CommandLine(prepared);
+  }
 }
 
 }  // namespace
@@ -171,25 +204,40 @@ int ParseMenuLine(const std::u16string& line) {
   return int(menuItems.size());
 }
 
-int LoadMenuFile(const char16_t* name) {
-  ClearMenuItems();
-  char16_t path[kMenuText];
+bool LocateMenuFile(const char16_t* name, char16_t (&path)[kMenuText]) {
   const std::size_t dir = GetModuleDir(path, kMenuText);
   if (!name || !name[0]) {
     AppendTruncated(path, kMenuText, u"\\pelkmenu.pkm");
-  } else if (GetPathKind(name) == PATH_FILE) {
-    CopyTruncated(path, kMenuText, name);
-  } else {
-    // A joined path that does not fit is not tried: cut, it could name another file.
-    if (dir + 1 + StrLen(name) >= kMenuText) return 0;
-    path[dir] = 0;
-    AppendTruncated(path, kMenuText, u"\\");
-    AppendTruncated(path, kMenuText, name);
-    if (GetPathKind(path) != PATH_FILE) return 0;
+    return true;
   }
+  if (GetPathKind(name) == PATH_FILE) {
+    CopyTruncated(path, kMenuText, name);
+    return true;
+  }
+  // A joined path that does not fit is not tried: cut, it could name another file.
+  if (dir + 1 + StrLen(name) >= kMenuText) return false;
+  path[dir] = 0;
+  AppendTruncated(path, kMenuText, u"\\");
+  AppendTruncated(path, kMenuText, name);
+  return GetPathKind(path) == PATH_FILE;
+}
+
+int LoadMenuFile(const char16_t* name) {
+  ClearMenuItems();
+  char16_t path[kMenuText];
+  if (!LocateMenuFile(name, path)) return 0;
+  CurrentPlace() = {path, 1};
   TextFile file;
-  if (!file.Open(path, TextOpen::kReadUpdate)) return 0;
+  if (!file.Open(path, TextOpen::kReadUpdate)) {
+    Report(u"the file cannot be opened");
+    return 0;
+  }
+  CurrentPlace().line = 0;
+  bool continues = false;
   char16_t piece[kReadPiece];
-  while (file.ReadLine(piece, kReadPiece)) ParseLine(piece, StrLen(piece));
+  while (file.ReadLine(piece, kReadPiece)) {
+    NotePiece(piece, kReadPiece - 1, continues);
+    ParseLine(piece, StrLen(piece));
+  }
   return int(menuItems.size());
 }
