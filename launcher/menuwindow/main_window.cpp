@@ -170,17 +170,24 @@ void MenuWindow::CreateTrayAndPictures() { CreateMenuView(view, windowPicture); 
 // The popup cycle posts MSG_QUIT when the display-mode menu closes.
 void MenuWindow::ShowDisplayMenu() { ShowMenu(view, currentMenuName); }
 
-// The close button, the status window and the task icons panel come first: filled with the
-// indicator windows. Then the link to the watcher.
-void MenuWindow::CreateIndicatorsAndSupervision() { StartWatcherSupervision(programInstance); }
+// The close button, the status window and the task icons panel come first, then the link to
+// the watcher.
+void MenuWindow::CreateIndicatorsAndSupervision() {
+  if (displaySettings.closeButtonOn == 1) closeButton.Create(mainWindow);
+  if (displaySettings.statusOn == 1) statusWindow.Create(mainWindow, view.statusFont);
+  if (displaySettings.iconsPanelOn == 1) iconsPanel.Create();
+  StartWatcherSupervision(programInstance);
+}
 
 // Posts MSG_USAGE_RELAY (0, 0) to the usage-list window when it exists: filled with the usage
 // list.
 void MenuWindow::RelayUsageReset() {}
 
-// The supervision window is closed first; WM_CLOSE to the indicator windows is filled with
-// them. Then the tray icons, pictures, libraries and fonts of the menu view.
+// The supervision window is closed first, then the indicator windows; then the tray icons,
+// pictures, libraries and fonts of the menu view.
 void MenuWindow::ReleaseOwnedResources() {
   StopWatcherSupervision();
+  for (pl::HWND indicator : {closeButton.window, statusWindow.window, iconsPanel.window})
+    if (indicator) pl::SendMessageW(indicator, pl::WM_CLOSE, 0, 0);
   DestroyMenuView(view);
 }

@@ -34,11 +34,12 @@ void SwitchTrayIcon(const MenuView& view, int entry, bool open) {
 // Fills menuItems from the source the name names.
 void FillMenu(const std::u16string& name) {
   const int kind = GetPathKind(name.c_str());
-  if (CompareNoCase(name.c_str(), u"#TASKS") == 0) {
+  const CommandEntry* special = FindSpecialMenu(name);
+  if (special && special->special == SPECIAL_TASKS) {
     BuildTasksMenu(TasksMenuMode::kSwitch);
-  } else if (CompareNoCase(name.c_str(), u"#CLOSETASKS") == 0) {
+  } else if (special && special->special == SPECIAL_CLOSE_TASKS) {
     BuildTasksMenu(TasksMenuMode::kClose);
-  } else if (FindSpecialMenu(name)) {
+  } else if (special) {
     // The other special lists are built by their own menus; until then they are empty.
     ClearMenuItems();
   } else if (kind == PATH_FOLDER || kind == PATH_STORAGE_CARD) {

@@ -127,4 +127,28 @@ static_assert(offsetof(PROCESSENTRY32, szExeFile) == 36 &&
                   offsetof(PROCESSENTRY32, th32AccessKey) == 560,
               "the program file name sits between the nine words and the memory base");
 
+// Point-to-point message queues and the power manager's notifications into them: a CE SDK
+// declares them in <msgqueue.h> and <pm.h>; the mingw-w64 headers have neither.
+#ifdef __MINGW64_VERSION_MAJOR
+extern "C" {
+struct MSGQUEUEOPTIONS {
+  DWORD dwSize;
+  DWORD dwFlags;
+  DWORD dwMaxMessages;
+  DWORD cbMaxMessage;
+  BOOL bReadAccess;
+};
+HANDLE WINAPI CreateMsgQueue(LPCWSTR name, MSGQUEUEOPTIONS* options);
+BOOL WINAPI ReadMsgQueue(HANDLE queue, LPVOID buffer, DWORD size, LPDWORD bytesRead,
+                         DWORD timeoutMs, DWORD* flags);
+BOOL WINAPI CloseMsgQueue(HANDLE queue);
+HANDLE WINAPI RequestPowerNotifications(HANDLE queue, DWORD flags);
+DWORD WINAPI StopPowerNotifications(HANDLE notifications);
+}  // extern "C"
+static_assert(sizeof(MSGQUEUEOPTIONS) == 20, "MSGQUEUEOPTIONS is 20 bytes");
+#else
+#include <msgqueue.h>
+#include <pm.h>
+#endif
+
 #endif  // _WIN32_WCE
