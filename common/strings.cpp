@@ -86,16 +86,26 @@ char16_t* ReplaceFirst(char16_t* buffer, std::size_t capacity, const char16_t* f
 
 namespace {
 
-// The marker key + open, found in text; the characters after it, or null. The first place where
-// the key is followed by open is the first occurrence of the marker.
+// The marker key + open, found in text; the characters after it, or null. Markers all have the
+// key's length, so the first one ends at the first open character that the key precedes: the
+// walk stops only at open characters (an ASCII sign no other unit lowers to) and compares the
+// key before them.
 const char16_t* FindMarker(const char16_t* key, const char16_t* text, char16_t open) {
+  if (!text) return nullptr;
   if (!key) key = u"";
   const std::size_t length = StrLen(key);
-  const char16_t lowOpen = LowerChar(open);
-  for (const char16_t* at = FindNoCase(text, key); at; at = FindNoCase(at + 1, key)) {
-    if (LowerChar(at[length]) == lowOpen) return at + length + 1;
-    if (!at[length]) return nullptr;
+  const bool plainOpen = open < 0x80 && LowerChar(open) == open && UpperChar(open) == open;
+  if (!plainOpen) {
+    for (const char16_t* at = FindNoCase(text, key); at; at = FindNoCase(at + 1, key)) {
+      if (LowerChar(at[length]) == LowerChar(open)) return at + length + 1;
+      if (!at[length]) return nullptr;
+    }
+    return nullptr;
   }
+  for (std::size_t i = 0; text[i]; ++i)
+    if (text[i] == open && i >= length &&
+        CompareNoCaseN(text + i - length, key, int(length)) == 0)
+      return text + i + 1;
   return nullptr;
 }
 

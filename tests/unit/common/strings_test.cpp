@@ -159,6 +159,8 @@ TEST(GetBracketed, ValueAfterMarkerInBothVariants) {
       {u"#b", u"#a[abc]", u'[', u']', false, u"", u""},
       {u"#a", u"#a(x)", u'[', u']', false, u"", u""},
       {u"#a", u"#a x #A[v]", u'[', u']', true, u"v", u"v"},  // the key without its bracket first
+      {u"aa", u"aaa[v]", u'[', u']', true, u"v", u"v"},      // the marker inside a longer run
+      {u"#ab", u"b[x] #ab[y]", u'[', u']', true, u"y", u"y"},  // a bracket too near the start
   };
   for (const auto& c : cases) {
     char16_t out[64] = u"junk";
