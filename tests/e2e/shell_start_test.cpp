@@ -36,6 +36,9 @@ TEST_F(ShellStart, AMenuItemStartingNotepadGivesAVisibleNotepadWindow) {
       kWaitMs))
       << "the notepad window stays hidden";
   EXPECT_EQ(menu.Wait(kWaitMs), 0);
+  // Shown, it would cover what the next test looks at until the harness ends it.
+  PostMessage(notepad, 0x0010);  // WM_CLOSE
+  EXPECT_TRUE(WaitNoWindow("Notepad", "*", kWaitMs));
 }
 
 }  // namespace
