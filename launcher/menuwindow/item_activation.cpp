@@ -7,10 +7,13 @@
 #include "common/files.h"
 #include "common/strings.h"
 #include "launcher/commands/command_table.h"
+#include "launcher/commands/system_commands.h"
 #include "launcher/menu/folder_menu.h"
+#include "launcher/menu/menu_text.h"
 #include "launcher/menu/menu_state.h"
 #include "launcher/menuwindow/main_window.h"
 #include "launcher/menuwindow/menu_view.h"
+#include "launcher/settings/settings_file.h"
 #include "platform/shell.h"
 #include "platform/sync.h"
 #include "platform/window.h"
@@ -130,6 +133,8 @@ void ActivateItem(MenuView& view, MenuItem& item, const std::u16string& shownNam
 }
 
 int LaunchProgram(MenuItem& item) {
+  const std::u16string angle = Bracketed(u"RotateBeforeStart", item.commandText);
+  if (!angle.empty()) SetScreenOrientation(ReadSettingsNumber(angle.c_str()));
   ShellStart(item.target, item.parameters);
   return 0;
 }

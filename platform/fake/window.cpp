@@ -358,10 +358,11 @@ BOOL PostMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 
 LRESULT SendMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   FakeWindow* w = fake::FindFakeWindow(hwnd);
-  if (!w) return 0;
+  const bool desktop = reinterpret_cast<std::uintptr_t>(hwnd) == fake::kDesktop;  // the Today screen
+  if (!w && !desktop) return 0;
   Log("SendMessage " + N(hwnd) + " " + std::to_string(msg) + " " + std::to_string(wParam) + " " +
       std::to_string(lParam));
-  return w->proc ? w->proc(hwnd, msg, wParam, lParam) : 0;
+  return w && w->proc ? w->proc(hwnd, msg, wParam, lParam) : 0;
 }
 
 BOOL GetMessageW(MSG* msg, HWND, UINT, UINT) {

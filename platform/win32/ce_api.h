@@ -73,10 +73,54 @@ struct SHAPPALIASRECORD {
 // record's fields that are set (31: all), and the record.
 BOOL WINAPI SHRegisterApplicationAlias(LPCWSTR alias, DWORD mask, const SHAPPALIASRECORD* record);
 
+// Keyboard: characters with their shift states for a window (-1: the one with the focus).
+BOOL WINAPI PostKeybdMessage(HWND window, UINT vKey, UINT keyStateFlags, UINT characters,
+                             UINT* shiftStates, UINT* characterBuffer);
+
+// The kernel's controls (IOCTL_HAL_REBOOT resets the device) and the hard-reset flag.
+BOOL WINAPI KernelIoControl(DWORD code, LPVOID in, DWORD inSize, LPVOID out, DWORD outSize,
+                            LPDWORD bytesReturned);
+void WINAPI SetCleanRebootFlag(void);
+
+// The input panel (SPI_GETSIPINFO 225, SPI_SETSIPINFO 224) and full-screen windows.
+#ifndef SPI_SETSIPINFO
+struct SIPINFO {
+  DWORD cbSize;
+  DWORD fdwFlags;
+  RECT rcVisibleDesktop;
+  RECT rcSipRect;
+  DWORD dwImDataSize;
+  void* pvImData;
+};
+#endif
+BOOL WINAPI SHSipInfo(UINT action, UINT param, PVOID info, UINT winIni);
+BOOL WINAPI SHFullScreen(HWND window, DWORD state);
+
+// Databases of the object store.
+#ifndef CEDB_SEEK_BEGINNING
+typedef DWORD CEOID;
+typedef DWORD CEPROPID;
+struct CEGUID {
+  DWORD Data1;
+  DWORD Data2;
+  DWORD Data3;
+  DWORD Data4;
+};
+typedef struct _CENOTIFYREQUEST CENOTIFYREQUEST;
+#endif
+HANDLE WINAPI CeOpenDatabaseEx(CEGUID* volume, CEOID* oid, LPWSTR name, CEPROPID sortProperty,
+                               DWORD flags, CENOTIFYREQUEST* request);
+CEOID WINAPI CeSeekDatabase(HANDLE database, DWORD seekType, DWORD value, LPDWORD index);
+BOOL WINAPI CeDeleteRecord(HANDLE database, CEOID record);
+
+// A library's function by its wide name.
+FARPROC WINAPI GetProcAddressW(HMODULE module, LPCWSTR name);
+
 }  // extern "C"
 
 static_assert(sizeof(void*) != 4 || sizeof(SHRGINFO) == 20, "SHRGINFO is 20 bytes on the device");
 static_assert(sizeof(void*) != 4 || sizeof(SHAPPALIASRECORD) == 24, "six 32-bit words");
 static_assert(sizeof(SYSTEM_POWER_STATUS_EX) == 24, "SYSTEM_POWER_STATUS_EX layout");
+static_assert(sizeof(void*) != 4 || sizeof(SIPINFO) == 48, "SIPINFO is 48 bytes on the device");
 
 #endif  // _WIN32_WCE

@@ -1,0 +1,25 @@
+// Typed characters on a desktop, which has no PostKeybdMessage: each character the call carries
+// becomes Unicode input (SendInput with KEYEVENTF_UNICODE) for the window with the focus; the
+// halves that carry no character give nothing.
+#include "platform/keyboard.h"
+#include "platform/win32/win32.h"
+
+namespace pl {
+
+BOOL PostKeybdMessage(HWND, UINT, UINT, UINT characters, const UINT* shiftStates,
+                      const UINT* characterBuffer) {
+  BOOL ok = TRUE;
+  for (UINT i = 0; i < characters; ++i) {
+    if (shiftStates[i] & KeyShiftNoCharacterFlag) continue;
+    INPUT input[2] = {};
+    for (int half = 0; half < 2; ++half) {
+      input[half].type = INPUT_KEYBOARD;
+      input[half].ki.wScan = WORD(characterBuffer[i]);
+      input[half].ki.dwFlags = KEYEVENTF_UNICODE | (half ? KEYEVENTF_KEYUP : 0);
+    }
+    if (::SendInput(2, input, sizeof(INPUT)) != 2) ok = FALSE;
+  }
+  return ok;
+}
+
+}  // namespace pl
