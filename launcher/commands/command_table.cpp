@@ -3,6 +3,7 @@
 #include "launcher/commands/command_table.h"
 
 #include "common/strings.h"
+#include "launcher/commands/key_commands.h"
 #include "launcher/commands/screen_capture.h"
 #include "launcher/commands/system_commands.h"
 #include "launcher/menu/menu_text.h"
@@ -10,6 +11,7 @@
 #include "launcher/menuwindow/menu_view.h"
 #include "launcher/resources/string_table.h"
 #include "launcher/settings/display_settings.h"
+#include "launcher/tasks/task_commands.h"
 #include "platform/window.h"
 
 namespace {
@@ -44,31 +46,31 @@ const CommandEntry commandTable[kCommandCount] = {
     {u"#TASKS", 15, 119, NamesSpecialMenu<12>, 0},
     {u"#CLOSETASKS", 49, 119, NamesSpecialMenu<13>, 0},
     {u"#TOP", 33, 139, NamesSpecialMenu<14>, 0},
-    {u"#CLOSEA", 18, 121, nullptr, 0},
-    {u"#CLOSEB", 19, 120, nullptr, 0},
-    {u"#CLOSEC", 17, 111, nullptr, 0},
-    {u"#TOTODAY", 21, 122, nullptr, 0},
-    {u"#CUT", 23, 124, nullptr, 0},
-    {u"#COPY", 22, 125, nullptr, 0},
-    {u"#PASTE", 24, 126, nullptr, 0},
+    {u"#CLOSEA", 18, 121, CloseAll, 0},
+    {u"#CLOSEB", 19, 120, CloseAllButCurrent, 0},
+    {u"#CLOSEC", 17, 111, CloseCurrentTaskCommand, 0},
+    {u"#TOTODAY", 21, 122, BringTodayForward, 0},
+    {u"#CUT", 23, 124, CutToClipboard, 0},
+    {u"#COPY", 22, 125, CopyToClipboard, 0},
+    {u"#PASTE", 24, 126, PasteFromClipboard, 0},
     {u"#TODAY", 12, 115, RefreshToday, 0},
     {u"#SIPON", 25, 128, ShowInputPanel, 0},
     {u"#SIPOFF", 26, 129, HideInputPanel, 0},
     {u"#SSCREEN", 28, 131, SaveScreen, 1},
     {u"#ISSCREEN", 28, 131, SaveScreenHere, 1},
-    {u"#STOPPROC", 0, 132, nullptr, 0},
-    {u"#KEYWORD", 0, 136, nullptr, 0},
-    {u"#NEXTTASK", 29, 135, nullptr, 0},
-    {u"#HELP", 31, 137, nullptr, 0},
+    {u"#STOPPROC", 0, 132, StopProcesses, 0},
+    {u"#KEYWORD", 0, 136, TypeKeys, 0},
+    {u"#NEXTTASK", 29, 135, SwitchToNextTask, 0},
+    {u"#HELP", 31, 137, ShowHelp, 0},
     {u"#FIND", 32, 138, StartFind, 0},
     {u"#MAKECALL", 0, 140, MakeCall, 1},
     {u"#MENUNEW", 0, 117, nullptr, 0},
     {u"#CLEARCLOG", 46, 1503, ClearCallLog, 1},
     {u"#VIEWCLOG", 47, 1504, NamesSpecialMenu<35>, 0},
     {u"#CONTROLPANEL", 7, 1501, NamesSpecialMenu<36>, 1},
-    {u"#STARTMENU", 41, 1502, nullptr, 1},
+    {u"#STARTMENU", 41, 1502, OpenStartMenu, 1},
     {u"#SIPTOGGLE", 27, 130, ToggleInputPanel, 0},
-    {u"#FS", 48, 113, nullptr, 1},
+    {u"#FS", 48, 113, FullScreen, 1},
 };
 
 namespace {

@@ -9,6 +9,7 @@
 #include "launcher/menu/menu_text.h"
 #include "launcher/resources/string_table.h"
 #include "launcher/settings/display_settings.h"
+#include "launcher/tasks/task_tests.h"
 #include "platform/database.h"
 #include "platform/device_power.h"
 #include "platform/display.h"
@@ -16,6 +17,7 @@
 #include "platform/keyboard.h"
 #include "platform/libraries.h"
 #include "platform/modules.h"
+#include "platform/screen.h"
 #include "platform/shell_bar.h"
 #include "platform/sync.h"
 #include "platform/window.h"
@@ -26,6 +28,7 @@ constexpr pl::UINT kAskStyle = 0x40034;  // Yes/No, exclamation, topmost
 constexpr pl::DWORD kResetFallbackDelayMs = 500;
 constexpr pl::WPARAM kTodayItemsChanged = 0xF2;
 constexpr std::size_t kPhoneNumberChars = 64;  // the number and its terminator
+constexpr int kClassText = 64;
 
 // The reset request; when the device is still running after half a second, the shell's own
 // reboot (Windows Mobile 5 and later).
@@ -178,6 +181,16 @@ int StartSettingsEditor(MenuItem&) {
   return 0;
 }
 
+// Without an application window the general help is wanted too.
+int ShowHelp(MenuItem&) {
+  const pl::HWND application = FindTopAppWindow();
+  if (!application || application == pl::GetDesktopWindow())
+    RunProgram(u"Windows\\peghelp.exe", u"");
+  else
+    pl::PostMessageW(application, pl::WM_HELP, 0, 0);
+  return 0;
+}
+
 int StartFind(MenuItem&) {
   RunProgram(u"Windows\\shfind.exe", u"");
   return 0;
@@ -214,5 +227,28 @@ int ClearCallLog(MenuItem&) {
   for (pl::CEOID record; (record = pl::CeSeekDatabase(log, pl::CEDB_SEEK_BEGINNING, 0, nullptr));)
     if (!pl::CeDeleteRecord(log, record)) break;
   pl::CloseHandle(log);
+  return 0;
+}
+
+int FullScreen(MenuItem&) {
+  const pl::HWND application = FindTopAppWindow();
+  if (!application) return 0;
+  pl::DWORD process = 0;
+  pl::GetWindowThreadProcessId(application, &process);
+  pl::LONG menuBarHeight = 0;
+  for (pl::HWND w = FirstTopLevelWindow(); w; w = NextTopLevelWindow(w)) {
+    char16_t className[kClassText];
+    pl::GetClassNameW(w, className, kClassText);
+    pl::DWORD owner = 0;
+    pl::GetWindowThreadProcessId(w, &owner);
+    if (CompareNoCase(className, u"menu_worker") != 0 || owner != process) continue;
+    pl::RECT bar{};
+    if (pl::GetWindowRect(w, &bar)) menuBarHeight = bar.bottom - bar.top;
+    break;
+  }
+  pl::SHFullScreen(application, pl::SHFS_HIDETASKBAR | pl::SHFS_HIDESTARTICON);
+  pl::SetWindowPos(application, pl::HWND_TOPMOST, 0, 0, pl::GetSystemMetrics(pl::SM_CXSCREEN),
+                   pl::GetSystemMetrics(pl::SM_CYSCREEN) - menuBarHeight,
+                   pl::SWP_SHOWWINDOW | pl::SWP_NOZORDER);
   return 0;
 }

@@ -25,6 +25,8 @@ int ToggleInputPanel(MenuItem& item);
 
 int RefreshToday(MenuItem& item);
 int StartSettingsEditor(MenuItem& item);
+int ShowHelp(MenuItem& item);  // for the topmost application, or the general help
 int StartFind(MenuItem& item);
 int MakeCall(MenuItem& item);  // "PHONE(number)", "#ASK(1)" to be asked first
 int ClearCallLog(MenuItem& item);
+int FullScreen(MenuItem& item);  // the topmost application fills the screen above its menu bar

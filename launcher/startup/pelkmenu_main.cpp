@@ -23,6 +23,7 @@
 #include "launcher/startup/startup_state.h"
 #include "launcher/startup/watcher_deploy.h"
 #include "launcher/startup/window_placement.h"
+#include "launcher/tasks/task_tests.h"
 #include "platform/modules.h"
 #include "platform/screen.h"
 #include "platform/shell.h"
@@ -81,14 +82,6 @@ void WriteScreenValues() {
   WriteScreenValue(u"sbsize", barBottom);
   WriteScreenValue(u"sws", pl::GetSystemMetrics(pl::SM_CXSCREEN));
   WriteScreenValue(u"shs", pl::GetSystemMetrics(pl::SM_CYSCREEN));
-}
-
-void LoadTaskList(StringList& list, const char16_t* fileName) {
-  char16_t path[kPathText];
-  GetModuleDir(path, kPathText);
-  AppendTruncated(path, kPathText, u"\\");
-  AppendTruncated(path, kPathText, fileName);
-  list.LoadFromFile(path);
 }
 
 void ApplyDisplaySwitch() {
@@ -229,8 +222,7 @@ int PelkMenuMain(pl::HMODULE instance, const char16_t* commandLine) {
   both = ApplyFileSwitches(commandLine) || both;
   LoadSettings(settingsFileName);
   if (Has(commandLine, u"#DISPLAY")) ApplyDisplaySwitch();
-  LoadTaskList(ignoreTasks, displaySettings.ignoreTasksFile);
-  LoadTaskList(keepOpenTasks, displaySettings.notCloseTasksFile);
+  LoadTaskLists();
   ChooseLanguageModule();
 
   if (RunCommandString(commandLine)) return kExitCommandRan;

@@ -1,29 +1,52 @@
-// The fake keyboard: every injected key and character becomes one log line.
+// Fake keyboard: key events go to the log and to the test's hook; typed characters to the log.
 #include "platform/fake/keyboard.h"
+
+#include <cstdio>
 
 #include "platform/fake/log_text.h"
 #include "platform/fake/world.h"
 #include "platform/keyboard.h"
 
+namespace {
+
+struct KeyboardState {
+  std::function<void(pl::BYTE, pl::DWORD)> hook;
+};
+
+KeyboardState& S() { return fake::State<KeyboardState>(); }
+
+}  // namespace
+
+namespace fake {
+
+void OnKeyEvent(std::function<void(pl::BYTE, pl::DWORD)> hook) { S().hook = std::move(hook); }
+
+}  // namespace fake
+
 namespace pl {
 
-using fake::HexText;
-
-void keybd_event(BYTE vk, BYTE scan, DWORD flags, std::uintptr_t extraInfo) {
-  fake::Log("keybd_event " + HexText(vk) + " " + std::to_string(scan) + " " + HexText(flags) +
-            " " + std::to_string(extraInfo));
+void keybd_event(BYTE virtualKey, BYTE scanCode, DWORD flags, std::uintptr_t extraInfo) {
+  char line[80];
+  std::snprintf(line, sizeof line, "keybd_event 0x%x %u 0x%x %lu", unsigned(virtualKey),
+                unsigned(scanCode), unsigned(flags), static_cast<unsigned long>(extraInfo));
+  fake::Log(line);
+  if (auto hook = S().hook) hook(virtualKey, flags);
 }
+
+}  // namespace pl
+
+namespace pl {
 
 BOOL PostKeybdMessage(HWND window, UINT vKey, UINT keyState, UINT characters,
                       const UINT* shiftStates, const UINT* characterBuffer) {
   std::string shifts, chars;
   for (UINT i = 0; i < characters; ++i) {
-    shifts += (i ? "," : "") + HexText(shiftStates[i]);
-    chars += (i ? "," : "") + HexText(characterBuffer[i]);
+    shifts += (i ? "," : "") + fake::HexText(shiftStates[i]);
+    chars += (i ? "," : "") + fake::HexText(characterBuffer[i]);
   }
   fake::Log("PostKeybdMessage " + std::to_string(reinterpret_cast<std::intptr_t>(window)) + " " +
-            HexText(vKey) + " " + HexText(keyState) + " " + std::to_string(characters) +
-            " shift=" + shifts + " char=" + chars);
+            fake::HexText(vKey) + " " + fake::HexText(keyState) + " " +
+            std::to_string(characters) + " shift=" + shifts + " char=" + chars);
   return 1;
 }
 

@@ -358,8 +358,7 @@ BOOL PostMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 
 LRESULT SendMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   FakeWindow* w = fake::FindFakeWindow(hwnd);
-  const bool desktop = reinterpret_cast<std::uintptr_t>(hwnd) == fake::kDesktop;  // the Today screen
-  if (!w && !desktop) return 0;
+  if (!w && hwnd != GetDesktopWindow()) return 0;
   Log("SendMessage " + N(hwnd) + " " + std::to_string(msg) + " " + std::to_string(wParam) + " " +
       std::to_string(lParam));
   return w && w->proc ? w->proc(hwnd, msg, wParam, lParam) : 0;
@@ -471,6 +470,10 @@ HWND GetParent(HWND hwnd) {
 
 HWND GetWindow(HWND hwnd, UINT relation) {
   auto& ws = S().windows;
+  if (reinterpret_cast<std::uintptr_t>(hwnd) == fake::kDesktop && relation == GW_CHILD) {
+    std::vector<HWND> top = fake::TopLevelWindows();
+    return top.empty() ? nullptr : top.front();
+  }
   auto it = fake::Find(hwnd);
   if (it == ws.end()) return nullptr;
   switch (relation) {

@@ -73,6 +73,13 @@ struct SHAPPALIASRECORD {
 // record's fields that are set (31: all), and the record.
 BOOL WINAPI SHRegisterApplicationAlias(LPCWSTR alias, DWORD mask, const SHAPPALIASRECORD* record);
 
+// The kernel's switch that lets the calling thread reach every process (returns the old state).
+BOOL WINAPI SetKMode(BOOL on);
+
+// The shell library's test whether the second window already stands for the application of the
+// first one.
+BOOL WINAPI SameApplication(HWND first, HWND second);
+
 // Keyboard: characters with their shift states for a window (-1: the one with the focus).
 BOOL WINAPI PostKeybdMessage(HWND window, UINT vKey, UINT keyStateFlags, UINT characters,
                              UINT* shiftStates, UINT* characterBuffer);

@@ -8,11 +8,13 @@
 #include "launcher/menuwindow/item_activation.h"
 #include "platform/fake/database.h"
 #include "platform/fake/display.h"
+#include "platform/fake/gdi.h"
 #include "platform/fake/libraries.h"
 #include "platform/fake/modules.h"
 #include "platform/fake/handles.h"
 #include "platform/fake/shell_bar.h"
 #include "platform/fake/system.h"
+#include "platform/fake/window.h"
 #include "platform/display.h"
 #include "platform/libraries.h"
 #include "tests/unit/commands/commands_fixture.h"
@@ -30,7 +32,7 @@ TEST_F(SystemCommands, EachCommandMakesItsPlatformCalls) {
     Lines prefixes;
     Lines expected;
   } cases[] = {
-      {u"#POWEROFF", {}, {"keybd_event"}, {"keybd_event 0xDF 0 0x0 0", "keybd_event 0xDF 0 0x2 0"}},
+      {u"#POWEROFF", {}, {"keybd_event"}, {"keybd_event 0xdf 0 0x0 0", "keybd_event 0xdf 0 0x2 0"}},
       {u"#SOFTRESET", [] { fake::SetOsVersion(4); }, {"KernelIoControl", "Sleep", "LoadLibrary "},
        {"KernelIoControl 0x101003C", "Sleep 500"}},
       {u"#SCREENOFF", {}, {"GetDC", "ExtEscape", "ReleaseDC"},
@@ -253,6 +255,49 @@ TEST_F(SystemCommands, ClearCallLogDeletesEveryRecordOfTheObjectStoresLog) {
   Fresh();
   RunCommandString(u"#CLEARCLOG");
   EXPECT_TRUE(LogOf({"CeSeekDatabase"}).empty()) << "no call log, nothing to clear";
+}
+
+}  // namespace
+
+namespace {
+
+class ApplicationCommands : public CommandsTest {};
+
+TEST_F(ApplicationCommands, HelpGoesToTheTopApplicationElseTheGeneralHelpStarts) {
+  fake::AddWindow(u"HHTaskBar", u"", {0, 0, 240, 26}, 3);  // the bar is no application
+  RunCommandString(u"#HELP");
+  EXPECT_EQ(LogOf({"CreateProcess", "PostMessage"}),
+            (Lines{"CreateProcess \"Windows\\peghelp.exe\" \"\" flags=0x0"}));
+
+  const pl::HWND notes = fake::AddWindow(u"Notes", u"Note 1", {0, 26, 240, 320}, 7);
+  fake::world().log.clear();
+  RunCommandString(u"#HELP");
+  EXPECT_EQ(LogOf({"CreateProcess", "PostMessage"}),
+            (Lines{"PostMessage " + fake::HandleText(notes) + " 83 0 0"}));
+}
+
+TEST_F(ApplicationCommands, FullScreenFillsTheScreenAboveTheApplicationsOwnMenuBar) {
+  const struct {
+    const char* what;
+    bool ownBar, otherBar;
+    int height;
+  } cases[] = {{"its own menu bar", true, true, 640 - 52},
+               {"another program's bar only", false, true, 640},
+               {"no menu bar", false, false, 640}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Fresh();
+    // Menu bars are no application windows: the application lies behind them.
+    const pl::HWND app = fake::AddWindow(u"Notes", u"Note 1", {0, 26, 480, 588}, 7);
+    if (c.otherBar) fake::AddWindow(u"menu_worker", u"", {0, 600, 480, 640}, 9);
+    if (c.ownBar) fake::AddWindow(u"menu_worker", u"", {0, 588, 480, 640}, 7);
+    RunCommandString(u"#FS");
+    const std::string n = fake::HandleText(app);
+    EXPECT_EQ(LogOf({"SHFullScreen", "SetWindowPos"}),
+              (Lines{"SHFullScreen " + n + " 0x22",
+                     "SetWindowPos " + n + " after=-1 0,0,480," + std::to_string(c.height) +
+                         " flags=0x44"}));
+  }
 }
 
 }  // namespace
