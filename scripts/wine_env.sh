@@ -45,6 +45,11 @@ pelk_install() {
   cp "$bin"/*.dll "$dest"/ 2>/dev/null || true
   cp -r "$pelk_root"/samples/. "$dest"/
   cp "$pelk_root"/samples/rules.txt "$windows"/
+  # The shell's help and find programs live in the Windows folder ("#HELP", "#FIND").
+  local program
+  for program in peghelp shfind; do
+    if [ -f "$bin/$program.exe" ]; then cp "$bin/$program.exe" "$windows"/; fi
+  done
 }
 
 pelk_env_up() {

@@ -4,6 +4,15 @@
 #include <string>
 
 #include "platform/display.h"
+
+namespace {
+
+// The device's values: <windows.h> takes these names as macros of a desktop's own numbers.
+constexpr pl::DWORD kOrientationField = pl::DM_DISPLAYORIENTATION;
+constexpr pl::DWORD kTest = pl::CDS_TEST;
+
+}  // namespace
+
 #include "platform/win32/devshell_link.h"
 
 namespace {
@@ -37,15 +46,15 @@ int ExtEscape(HDC, int escape, int inSize, const void* in, int, void*) {
 LONG ChangeDisplaySettingsExW(const char16_t*, DEVMODEW* mode, HWND, DWORD flags, void*) {
   if (!mode) return kBadMode;
   unsigned degrees = 0;
-  if (flags & CDS_TEST) {
+  if (flags & kTest) {
     if (!w32::QueryDevice(L"orientation", &degrees)) return kBadMode;
-    if (mode->dmFields & DM_DISPLAYORIENTATION) {
+    if (mode->dmFields & kOrientationField) {
       for (const auto& a : kAngles)
         if (a.degrees == degrees) mode->dmDisplayOrientation = a.code;
     }
     return DISP_CHANGE_SUCCESSFUL;
   }
-  if (!(mode->dmFields & DM_DISPLAYORIENTATION)) return kBadMode;
+  if (!(mode->dmFields & kOrientationField)) return kBadMode;
   for (const auto& a : kAngles) {
     if (a.code != mode->dmDisplayOrientation) continue;
     const std::wstring request = L"rotate " + std::to_wstring(a.degrees);
