@@ -7,7 +7,7 @@
 #include "common/log_file.h"
 #include "common/strings.h"
 
-namespace sw {
+namespace watcher {
 
 bool GetBracketed(const char16_t* key, const char16_t* text, char16_t* out,
                   std::size_t capacity, char16_t open, char16_t close) {
@@ -44,4 +44,4 @@ int AppendLogV(const char16_t* path, const char16_t* format, va_list args) {
   return AppendTextToFile(path, std::u16string(text, n)) ? int(n) : 0;
 }
 
-}  // namespace sw
+}  // namespace watcher

@@ -6,7 +6,7 @@
 
 #include "common/banned.h"
 
-namespace sw {
+namespace watcher {
 
 // As ::GetBracketed, but the value ends at the first close character after the marker:
 // ("#a", "#a[x[y]z]") gives "x[y".
@@ -18,4 +18,4 @@ bool GetBracketed(const char16_t* key, const char16_t* text, char16_t* out,
 int AppendLog(const char16_t* path, const char16_t* format, ...);
 int AppendLogV(const char16_t* path, const char16_t* format, va_list args);
 
-}  // namespace sw
+}  // namespace watcher

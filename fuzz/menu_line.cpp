@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "launcher/launcher_state.h"
 #include "launcher/menu/menu_file.h"
 #include "launcher/menu/menu_item.h"
-#include "launcher/menu/menu_state.h"
 #include "launcher/menu/text_macros.h"
 #include "launcher/settings/display_settings.h"
 #include "platform/fake/device_status.h"

@@ -48,13 +48,13 @@ bool ReadFileBytes(const char16_t* path, std::string* bytes) {
 }
 
 void Extract(const char16_t* rule, const char16_t* key, char16_t* out) {
-  sw::GetBracketed(key, rule, out, 260, u'[', u']');
+  watcher::GetBracketed(key, rule, out, 260, u'[', u']');
 }
 
 }  // namespace
 
 void RulesPath(const char16_t* commandLine, char16_t* out) {
-  if (sw::GetBracketed(u"file", commandLine, out, 260, u'(', u')')) return;
+  if (watcher::GetBracketed(u"file", commandLine, out, 260, u'(', u')')) return;
   std::size_t n = GetModuleDir(out, 260);
   AppendTruncated(out + n, 260 - n, u"\\rules.txt");
 }

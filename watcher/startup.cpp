@@ -5,6 +5,7 @@
 #include "common/format.h"
 #include "common/messages.h"
 #include "common/registry.h"
+#include "common/shell_classes.h"
 #include "common/strings.h"
 #include "common/watcher_variants.h"
 #include "platform/files.h"
@@ -39,7 +40,7 @@ Watcher* g_running = nullptr;
 bool Has(const char16_t* commandLine, const char16_t* sw) { return FindNoCase(commandLine, sw); }
 
 void LogPath(const char16_t* commandLine, char16_t* out) {
-  if (sw::GetBracketed(u"log", commandLine, out, 260, u'(', u')') && out[0]) return;
+  if (watcher::GetBracketed(u"log", commandLine, out, 260, u'(', u')') && out[0]) return;
   RegReadString(pl::HKEY_CURRENT_USER, u"Software\\pelk\\watch", u"log", out, 260);
 }
 
@@ -49,7 +50,7 @@ void WriteStartupShortcut(const char16_t* text) {
   if (!pl::SHGetSpecialFolderPath(nullptr, path, kStartupFolder, 1)) return;
   AppendTruncated(path, 260, u"\\apelksw.lnk");
   pl::DeleteFileW(path);
-  if (text) sw::AppendLog(path, u"%s", text);
+  if (text) watcher::AppendLog(path, u"%s", text);
 }
 
 // Lets shortcuts name this program as ":PELKSW".
@@ -140,7 +141,7 @@ pl::LRESULT TaskbarHook(pl::HWND hwnd, pl::UINT msg, pl::WPARAM wParam, pl::LPAR
 }
 
 bool StartWatching(Watcher* watcher) {
-  watcher->taskbar = pl::FindWindowW(u"HHTaskBar", nullptr);
+  watcher->taskbar = pl::FindWindowW(kTopBarClass, nullptr);
   if (!watcher->taskbar || !pl::IsWindow(watcher->taskbar)) {
     watcher->Log(u"Cannot find shell\n");
     return false;

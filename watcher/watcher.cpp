@@ -32,7 +32,7 @@ void Watcher::Log(const char16_t* format, ...) {
   if (!logPath[0]) return;
   va_list args;
   va_start(args, format);
-  sw::AppendLogV(logPath, format, args);
+  watcher::AppendLogV(logPath, format, args);
   va_end(args);
 }
 
@@ -145,12 +145,12 @@ pl::LRESULT Watcher::Handle(pl::HWND hwnd, pl::UINT msg, pl::WPARAM wParam, pl::
       return 0;
     case kMsgStop:
       watching = 0;
-      pl::SetWindowTextW(hwnd, u"s");
+      pl::SetWindowTextW(hwnd, kTitleStopped);
       Log(u"Stop watch request\n");
       return 0;
     case kMsgStart:
       watching = 1;
-      pl::SetWindowTextW(hwnd, u"w");
+      pl::SetWindowTextW(hwnd, kTitleWatching);
       Log(u"Start watch request\n");
       return 0;
     case kMsgAddClient: {
@@ -177,7 +177,7 @@ pl::LRESULT Watcher::Handle(pl::HWND hwnd, pl::UINT msg, pl::WPARAM wParam, pl::
       return 0;
     case pl::WM_CREATE:
       window = hwnd;
-      pl::SetWindowTextW(hwnd, watching ? u"w" : u"s");
+      pl::SetWindowTextW(hwnd, watching ? kTitleWatching : kTitleStopped);
       NotifyTwin();
       return 0;
     case pl::WM_COMMAND:

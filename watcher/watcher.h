@@ -5,26 +5,16 @@
 
 #include "common/clpa.h"
 #include "common/string_list.h"
+#include "common/watcher_protocol.h"
 #include "platform/types.h"
 #include "platform/window.h"
 
 namespace watcher {
 
-// Messages of the watcher window and those it sends.
-constexpr pl::UINT kMsgTwin = 1224;          // to the twin window: the watcher starts or stops
-constexpr pl::UINT kMsgStop = 1225;          // suspend rule handling
-constexpr pl::UINT kMsgStart = 1226;         // resume rule handling
-constexpr pl::UINT kMsgAddClient = 1227;     // wParam: a window that wants every event
-constexpr pl::UINT kMsgRemoveClient = 1228;  // wParam: that window again
-constexpr pl::UINT kMsgEvent = 1524;         // wParam event code, lParam the window
-constexpr pl::UINT kMsgUnload = 1525;        // end the watcher
-constexpr pl::UINT kMsgReload = 1526;        // read the rules again
 constexpr pl::UINT kTaskbarEvent = 1024;     // what the taskbar receives for a window event
 
 // The minor version number: "#version" exits with it.
 constexpr int kVersion = 9;
-
-inline constexpr char16_t kWatcherClass[] = u"PELKSWATCH_CLASS";
 
 // The shell's event codes, which depend on the system's major version.
 struct EventCodes {

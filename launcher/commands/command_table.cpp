@@ -1,5 +1,5 @@
-// The command table as data, its lookups, and the handlers that belong to the menus
-// themselves: "#EXIT" and the five special-menu rows.
+// The command table as data and its lookups. Each handler lives in the file of its area; the
+// table only names it.
 #include "launcher/commands/command_table.h"
 
 #include "common/strings.h"
@@ -7,28 +7,10 @@
 #include "launcher/commands/screen_capture.h"
 #include "launcher/commands/system_commands.h"
 #include "launcher/menu/menu_text.h"
-#include "launcher/menuwindow/main_window.h"
-#include "launcher/menuwindow/menu_view.h"
+#include "launcher/menuwindow/menu_commands.h"
 #include "launcher/resources/string_table.h"
 #include "launcher/settings/display_settings.h"
 #include "launcher/tasks/task_commands.h"
-#include "platform/window.h"
-
-namespace {
-
-int ExitProgram(MenuItem&) {
-  if (mainWindow) pl::SendMessageW(mainWindow, MSG_QUIT, 0, 0);
-  return 0;
-}
-
-// The special menus are shown by the popup, not run: each row gets its own function (distinct
-// bodies, so no linker folds them together) and activation recognises the row by it.
-template <int Row>
-int NamesSpecialMenu(MenuItem&) {
-  return Row;
-}
-
-}  // namespace
 
 const CommandEntry commandTable[kCommandCount] = {
     {u"#POWEROFF", 3, 105, PowerOff, 1},
@@ -43,9 +25,9 @@ const CommandEntry commandTable[kCommandCount] = {
     {u"#RS180", 44, 1507, RotateScreenTo<180>, 1},
     {u"#RS270", 45, 1506, RotateScreenTo<270>, 1},
     {u"#HARDRESET", 13, 116, HardReset, 1},
-    {u"#TASKS", 15, 119, NamesSpecialMenu<12>, 0},
-    {u"#CLOSETASKS", 49, 119, NamesSpecialMenu<13>, 0},
-    {u"#TOP", 33, 139, NamesSpecialMenu<14>, 0},
+    {u"#TASKS", 15, 119, nullptr, 0, SPECIAL_TASKS},
+    {u"#CLOSETASKS", 49, 119, nullptr, 0, SPECIAL_CLOSE_TASKS},
+    {u"#TOP", 33, 139, nullptr, 0, SPECIAL_LIST},
     {u"#CLOSEA", 18, 121, CloseAll, 0},
     {u"#CLOSEB", 19, 120, CloseAllButCurrent, 0},
     {u"#CLOSEC", 17, 111, CloseCurrentTaskCommand, 0},
@@ -66,33 +48,12 @@ const CommandEntry commandTable[kCommandCount] = {
     {u"#MAKECALL", 0, 140, MakeCall, 1},
     {u"#MENUNEW", 0, 117, nullptr, 0},
     {u"#CLEARCLOG", 46, 1503, ClearCallLog, 1},
-    {u"#VIEWCLOG", 47, 1504, NamesSpecialMenu<35>, 0},
-    {u"#CONTROLPANEL", 7, 1501, NamesSpecialMenu<36>, 1},
+    {u"#VIEWCLOG", 47, 1504, nullptr, 0, SPECIAL_LIST},
+    {u"#CONTROLPANEL", 7, 1501, nullptr, 1, SPECIAL_LIST},
     {u"#STARTMENU", 41, 1502, OpenStartMenu, 1},
     {u"#SIPTOGGLE", 27, 130, ToggleInputPanel, 0},
     {u"#FS", 48, 113, FullScreen, 1},
 };
-
-namespace {
-
-// What a special name on the command line switches on for start-up: a tasks menu shown once
-// (its own instance), or the main menu shown once without an instance check.
-struct SpecialStart {
-  int row;
-  bool tasks, closeTasks, displayOnly;
-};
-constexpr SpecialStart kSpecialStarts[] = {
-    {12, true, false, false}, {13, true, true, false}, {14, false, false, true},
-    {35, false, false, true}, {36, false, false, true},
-};
-
-const SpecialStart* FindSpecialStart(int row) {
-  for (const SpecialStart& s : kSpecialStarts)
-    if (s.row == row) return &s;
-  return nullptr;
-}
-
-}  // namespace
 
 int FindCommandByPrefix(const std::u16string& text) {
   for (int i = 0; i < kCommandCount; ++i)
@@ -128,14 +89,14 @@ std::unique_ptr<MenuItem> MakeCommandItem(const std::u16string& line, int index)
 int RunCommandString(const std::u16string& text) {
   CommandMatch match = FindCommandInText(text);
   if (match.index < 0) return 0;
-  if (const SpecialStart* special = FindSpecialStart(match.index)) {
+  const CommandEntry& row = commandTable[match.index];
+  if (row.special != NOT_SPECIAL) {
     displaySettings.displayMode = 1;
-    if (special->tasks) displaySettings.tasksMode = 1;
-    if (special->closeTasks) displaySettings.closeTasksMode = 1;
-    if (special->displayOnly) displaySettings.displayOnly = 1;
+    if (row.special != SPECIAL_LIST) displaySettings.tasksMode = 1;
+    if (row.special == SPECIAL_CLOSE_TASKS) displaySettings.closeTasksMode = 1;
+    if (row.special == SPECIAL_LIST) displaySettings.displayOnly = 1;
     return 0;
   }
-  const CommandEntry& row = commandTable[match.index];
   std::unique_ptr<MenuItem> item = NewItem(KIND_COMMAND);
   if (!item) return 1;
   item->label = row.name;
@@ -144,9 +105,21 @@ int RunCommandString(const std::u16string& text) {
   return 1;
 }
 
-const char16_t* SpecialMenuName(ItemHandler handler) {
-  if (!handler) return nullptr;
-  for (const SpecialStart& s : kSpecialStarts)
-    if (commandTable[s.row].handler == handler) return commandTable[s.row].name;
-  return nullptr;
+const char16_t* SpecialMenuName(const MenuItem& item) {
+  if (item.kind != KIND_COMMAND) return nullptr;
+  const int index = FindCommandByPrefix(item.commandText);
+  if (index < 0 || commandTable[index].special == NOT_SPECIAL) return nullptr;
+  return commandTable[index].name;
+}
+
+bool IsSpecialMenu(const std::u16string& name) {
+  for (const CommandEntry& row : commandTable)
+    if (row.special != NOT_SPECIAL && CompareNoCase(name.c_str(), row.name) == 0) return true;
+  return false;
+}
+
+bool NamesSpecialMenu(const std::u16string& text) {
+  for (const CommandEntry& row : commandTable)
+    if (row.special != NOT_SPECIAL && FindNoCase(text.c_str(), row.name)) return true;
+  return false;
 }

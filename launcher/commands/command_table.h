@@ -2,18 +2,30 @@
 // pictures, handlers and usage flags, and the lookups that menu lines and command strings use.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "launcher/menu/menu_item.h"
 #include "platform/types.h"
 
+// The five special menus ("#TASKS", "#CLOSETASKS", "#TOP", "#VIEWCLOG", "#CONTROLPANEL") are
+// command rows that name a menu the popup builds and shows instead of running a handler. What
+// each switches on when it is named on the command line:
+enum SpecialMenu : std::uint8_t {
+  NOT_SPECIAL = 0,
+  SPECIAL_TASKS,        // a tasks menu shown once (its own instance)
+  SPECIAL_CLOSE_TASKS,  // the same, closing the task picked
+  SPECIAL_LIST,         // the main menu shown once, without an instance check
+};
+
 struct CommandEntry {
   const char16_t* name;  // upper case, beginning with "#"
   pl::UINT labelId;      // string table id; 0 = the menu line supplies the label
   pl::UINT iconId;       // bitmap id in the image module; 0 = none
-  ItemHandler handler;   // null while the command's behaviour is not part of this build
+  ItemHandler handler;   // null for the special menus, and where no handler is built yet
   pl::DWORD usageFlag;   // 1 = picking it from a menu counts it in the usage list
+  SpecialMenu special = NOT_SPECIAL;  // set on the five special-menu rows only
 };
 
 constexpr int kCommandCount = 40;
@@ -37,6 +49,11 @@ std::unique_ptr<MenuItem> MakeCommandItem(const std::u16string& line, int index)
 // the text names none or names one of the special menus (which it asks start-up to show).
 int RunCommandString(const std::u16string& text);
 
-// The name of the special menu ("#TASKS", "#CLOSETASKS", "#TOP", "#VIEWCLOG",
-// "#CONTROLPANEL") whose row carries this handler; null for every other handler.
-const char16_t* SpecialMenuName(ItemHandler handler);
+// The special menu a command item opens when picked (its row's name); null for every other item.
+const char16_t* SpecialMenuName(const MenuItem& item);
+
+// True when the name is one of the special menus, compared without regard to case.
+bool IsSpecialMenu(const std::u16string& name);
+
+// True when a special menu's name occurs anywhere in the text (case-insensitive).
+bool NamesSpecialMenu(const std::u16string& text);

@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "common/strings.h"
+#include "launcher/launcher_state.h"
 #include "launcher/menu/menu_item.h"
-#include "launcher/menu/menu_state.h"
 #include "launcher/menu/menu_text.h"
 #include "platform/files.h"
 

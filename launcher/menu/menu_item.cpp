@@ -4,23 +4,12 @@
 #include <new>
 
 #include "common/text.h"
-#include "launcher/menu/menu_state.h"
+#include "launcher/launcher_state.h"
 #include "launcher/menu/menu_text.h"
 #include "launcher/resources/string_table.h"
 #include "launcher/settings/display_settings.h"
-#include "launcher/startup/startup_state.h"
 #include "platform/draw.h"
 #include "platform/gdi.h"
-
-MenuItemList menuItems;
-std::int32_t menuTotalHeight = 0;
-std::int32_t menuLastItemHeight = 0;
-std::int32_t menuWidestLabel = 0;
-
-namespace {
-int fontDpiY = 96;
-int fontTextHeight = 0;  // 0 until the main window has made the menu font
-}  // namespace
 
 MenuItem::~MenuItem() {
   if (icon && iconId) pl::DeleteObject(pl::Gdi(icon));
@@ -31,15 +20,15 @@ pl::HBITMAP LoadItemBitmap(pl::UINT iconId) {
 }
 
 void SetMenuFontMetrics(int dpiY, int textHeight) {
-  fontDpiY = dpiY;
-  fontTextHeight = textHeight;
+  menuFontDpiY = dpiY;
+  menuFontTextHeight = textHeight;
 }
 
 std::int32_t ItemHeight(ItemKind kind) {
   if (kind == KIND_SEPARATOR)
-    return (fontDpiY + 24) * 2 / 96 + ScaleToDpi(displaySettings.sepLineHeight, fontDpiY);
-  const int iconHeight = (fontDpiY + 3) * 16 / 96;
-  return (fontDpiY + 12) * 4 / 96 + (fontTextHeight > iconHeight ? fontTextHeight : iconHeight);
+    return (menuFontDpiY + 24) * 2 / 96 + ScaleToDpi(displaySettings.sepLineHeight, menuFontDpiY);
+  const int iconHeight = (menuFontDpiY + 3) * 16 / 96;
+  return (menuFontDpiY + 12) * 4 / 96 + (menuFontTextHeight > iconHeight ? menuFontTextHeight : iconHeight);
 }
 
 void ClearMenuItems() {
@@ -49,7 +38,7 @@ void ClearMenuItems() {
 
 MenuItem* AddItem(std::unique_ptr<MenuItem> item) {
   if (!item) return nullptr;
-  if (fontTextHeight > 0) {
+  if (menuFontTextHeight > 0) {
     item->height = ItemHeight(item->kind);
     menuTotalHeight += item->height;
     if (item->kind != KIND_SEPARATOR) menuLastItemHeight = item->height;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "launcher/launcher_state.h"
 #include "platform/types.h"
 
 enum ItemKind : std::uint8_t {
@@ -66,17 +67,7 @@ pl::HBITMAP LoadItemBitmap(pl::UINT iconId);
 // item activation of the menu window).
 int LaunchProgram(MenuItem& item);
 
-using MenuItemList = std::vector<std::unique_ptr<MenuItem>>;
-
-// The menu being built or shown; owns its items.
-extern MenuItemList menuItems;
-
-// Kept while items are added, for the pager: the sum of the heights added since it was reset,
-// and the height of the last non-separator item added.
-extern std::int32_t menuTotalHeight;
-extern std::int32_t menuLastItemHeight;
-// Widest label of the popup + 20 (the separators' width); every list builder resets it to 0.
-extern std::int32_t menuWidestLabel;
+using MenuItemList = std::vector<std::unique_ptr<MenuItem>>;  // the type of menuItems
 
 // Called by the main window once the menu font exists: the screen's vertical dpi and the
 // text height of the menu font. Until then (text height 0) items get no height.

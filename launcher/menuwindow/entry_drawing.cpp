@@ -3,8 +3,8 @@
 #include "launcher/menuwindow/entry_drawing.h"
 
 #include "common/text.h"
+#include "launcher/launcher_state.h"
 #include "launcher/menuwindow/menu_view.h"
-#include "launcher/startup/startup_state.h"
 #include "platform/draw.h"
 #include "platform/gdi.h"
 #include "platform/modules.h"
@@ -127,9 +127,9 @@ void MeasureEntry(MenuView& view, pl::MEASUREITEMSTRUCT* measure) {
   const MenuItem* item = reinterpret_cast<const MenuItem*>(measure->itemData);
   pl::SIZE label{0, 0};
   if (item && item->kind != KIND_SEPARATOR) {
-    pl::HDC dc = pl::GetDC(view.window);
+    pl::HDC dc = pl::GetDC(mainWindow);
     label = LabelSize(view, dc, item->label);
-    pl::ReleaseDC(view.window, dc);
+    pl::ReleaseDC(mainWindow, dc);
   }
   pl::SIZE size = EntrySize(item, label, menuWidestLabel, displaySettings, dpiX, dpiY);
   measure->itemWidth = static_cast<pl::UINT>(size.cx);

@@ -4,11 +4,13 @@
 
 #include "common/text.h"
 #include "launcher/commands/command_table.h"
-#include "launcher/menu/menu_state.h"
+#include "launcher/launcher_state.h"
+#include "launcher/menuwindow/entry_drawing.h"
+#include "launcher/menuwindow/popup_cycle.h"
+#include "launcher/menuwindow/show_requests.h"
+#include "launcher/menuwindow/window_placement.h"
 #include "launcher/settings/display_settings.h"
-#include "launcher/startup/startup_state.h"
-#include "launcher/startup/watcher_supervision.h"
-#include "launcher/startup/window_placement.h"
+#include "launcher/watcherlink/watcher_supervision.h"
 #include "platform/draw.h"
 #include "platform/modules.h"
 #include "platform/notify_icon.h"
@@ -17,14 +19,7 @@
 #include "platform/system.h"
 #include "platform/window.h"
 
-const char16_t kMainWindowClass[] = u"PelkMenu";
-const char16_t kTopBarClass[] = u"HHTaskBar";
 
-pl::HWND mainWindow = nullptr;
-pl::HWND topBarWindow = nullptr;
-bool mainWindowOnTopBar = false;
-bool hiddenWindowMoved = false;
-pl::COLORREF windowColourInUse = 0;
 MenuWindow* menuWindow = nullptr;
 
 namespace {
@@ -74,7 +69,6 @@ pl::LRESULT MenuWindow::Handle(pl::HWND hwnd, pl::UINT msg, pl::WPARAM wParam,
 }
 
 void MenuWindow::OnCreate(pl::HWND hwnd) {
-  window = hwnd;
   mainWindow = hwnd;
   windowPicture.Release();
   CreateTrayAndPictures();
@@ -98,13 +92,13 @@ void MenuWindow::OnDestroy() {
 
 void MenuWindow::Paint() {
   pl::PAINTSTRUCT ps;
-  pl::HDC dc = pl::BeginPaint(window, &ps);
+  pl::HDC dc = pl::BeginPaint(mainWindow, &ps);
   if (dc && !windowPicture.bitmap) {
     pl::RECT client;
-    pl::GetClientRect(window, &client);
+    pl::GetClientRect(mainWindow, &client);
     pl::FillSolidRect(dc, &client, windowColourInUse);
   }
-  pl::EndPaint(window, &ps);
+  pl::EndPaint(mainWindow, &ps);
 }
 
 // "#TILE" (windowTile 0) tiles the picture; otherwise, and when tiling fails, it is stretched.
@@ -120,21 +114,15 @@ bool MenuWindow::DrawWindowPicture(pl::HDC dc) {
 void MenuWindow::Quit() {
   if (!displaySettings.tasksMode) {
     int count = displaySettings.trayCount < kTrayEntries ? displaySettings.trayCount : kTrayEntries;
-    for (int i = count - 1; i >= 0; --i) {
-      pl::NOTIFYICONDATAW nid{};
-      nid.cbSize = 152;
-      nid.hWnd = window;
-      nid.uID = pl::UINT(TRAY_ID_BASE + i);
-      pl::Shell_NotifyIconW(pl::NIM_DELETE, &nid);
-    }
+    for (int i = count - 1; i >= 0; --i) NotifyTrayIcon(pl::NIM_DELETE, i);
   }
   pl::Sleep(kQuitDelayMs);
-  pl::SendMessageW(window, pl::WM_DESTROY, 0, 0);
+  pl::SendMessageW(mainWindow, pl::WM_DESTROY, 0, 0);
 }
 
 void MenuWindow::Restart() {
   restartOnExit = true;
-  pl::SendMessageW(window, MSG_QUIT, 0, 0);
+  pl::SendMessageW(mainWindow, MSG_QUIT, 0, 0);
 }
 
 void MenuWindow::Reposition() {
@@ -143,16 +131,15 @@ void MenuWindow::Reposition() {
                       pl::GetSystemMetrics(pl::SM_CYSCREEN), dpiX, dpiY);
   windowPosX = p.posX;
   windowPosY = p.posY;
-  pl::MoveWindow(window, p.rect.left, p.rect.top, p.rect.right - p.rect.left,
+  pl::MoveWindow(mainWindow, p.rect.left, p.rect.top, p.rect.right - p.rect.left,
                  p.rect.bottom - p.rect.top, 1);
 }
 
 // Stock icon library, tray icons and their notification icons, menu background, window
-// picture (into windowPicture) and the two fonts: filled with the tray icons and pictures.
-void MenuWindow::CreateTrayAndPictures() { CreateMenuView(view, window, windowPicture); }
+// picture (into windowPicture) and the two fonts.
+void MenuWindow::CreateTrayAndPictures() { CreateMenuView(view, windowPicture); }
 
-// ShowMenu(currentMenuName) of the popup cycle, which posts MSG_QUIT when the menu closes:
-// filled with the popup cycle.
+// The popup cycle posts MSG_QUIT when the display-mode menu closes.
 void MenuWindow::ShowDisplayMenu() { ShowMenu(view, currentMenuName); }
 
 // The close button, the status window and the task icons panel come first: filled with the

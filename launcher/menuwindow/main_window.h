@@ -2,34 +2,10 @@
 // hidden window. One handler dispatches each message to a named operation.
 #pragma once
 #include "common/picture_holder.h"
+#include "launcher/launcher_messages.h"
+#include "launcher/launcher_state.h"
 #include "launcher/menuwindow/menu_view.h"
 #include "platform/types.h"
-
-// Messages of the main window.
-constexpr pl::UINT MSG_TRAY_NOTIFY = 1324;  // show the menu of a code (wParam), lParam 513
-constexpr pl::UINT MSG_SHOW_MENU = 1326;    // show the menu named by the string at wParam
-constexpr pl::UINT MSG_RESTART = 1357;      // end and start again
-constexpr pl::UINT MSG_QUIT = 1358;         // remove the tray icons and end
-constexpr pl::UINT MSG_USAGE_RELAY = 1427;  // forget the usage counts (to the usage window)
-constexpr pl::UINT MSG_REPOSITION = 1811;   // lay the window out again
-
-// Menu codes of MSG_TRAY_NOTIFY.
-constexpr int CODE_MAIN_MENU = 0;
-constexpr int CODE_STATUS_MENU = 1234;
-constexpr int CODE_HOLD_MENU = 4321;
-constexpr int CODE_STATUS_HOLD_MENU = 4322;
-constexpr int CODE_CLOSE_HOLD_MENU = 4323;
-constexpr int TRAY_ID_BASE = 732;  // + entry index
-
-extern const char16_t kMainWindowClass[];  // "PelkMenu"
-extern const char16_t kTopBarClass[];      // "HHTaskBar"
-
-// Kept for the other parts of the launcher.
-extern pl::HWND mainWindow;               // null until created
-extern pl::HWND topBarWindow;             // the top bar found when the window was placed
-extern bool mainWindowOnTopBar;           // created as a child of the top bar
-extern bool hiddenWindowMoved;            // the hidden window was moved onto the top bar
-extern pl::COLORREF windowColourInUse;    // wnColor, or bcColor for a hidden window
 
 class MenuWindow {
  public:
@@ -38,7 +14,6 @@ class MenuWindow {
 
   pl::LRESULT Handle(pl::HWND hwnd, pl::UINT msg, pl::WPARAM wParam, pl::LPARAM lParam);
 
-  pl::HWND window = nullptr;
   PictureHolder windowPicture;  // the hot spot's picture (windowBitmap); none: a colour fill
   MenuView view;                // tray icons, fonts, menu background, the open popup
 

@@ -1,5 +1,5 @@
 // The menu side of the main window: what its creation loads (tray icons, fonts, the menu
-// background), what its destruction frees, and the show requests from taps and tray icons.
+// background) and what its destruction frees.
 #include "launcher/menuwindow/menu_view.h"
 
 #include "common/files.h"
@@ -7,23 +7,16 @@
 #include "common/picture_holder.h"
 #include "common/strings.h"
 #include "common/text.h"
+#include "launcher/launcher_messages.h"
+#include "launcher/launcher_state.h"
 #include "launcher/menu/menu_item.h"
-#include "launcher/menu/menu_state.h"
-#include "launcher/menuwindow/item_activation.h"
-#include "launcher/menuwindow/main_window.h"
-#include "launcher/menuwindow/popup_placement.h"
-#include "launcher/startup/startup_state.h"
 #include "platform/draw.h"
 #include "platform/gdi.h"
-#include "platform/gesture.h"
 #include "platform/modules.h"
 #include "platform/notify_icon.h"
 #include "platform/screen.h"
 #include "platform/sync.h"
 #include "platform/window.h"
-
-pl::POINT popupAnchor{0, 0};
-pl::HWND usageListWindow = nullptr;
 
 namespace {
 
@@ -116,64 +109,25 @@ pl::HFONT MakeFont(int size, bool menu) {
 }
 
 void CreateFonts(MenuView& view) {
-  pl::HDC dc = pl::GetDC(view.window);
+  pl::HDC dc = pl::GetDC(mainWindow);
   view.menuFont = MakeFont(displaySettings.menuFontSize, true);
   view.statusFont = MakeFont(displaySettings.statusFontSize, false);
   pl::SIZE text{0, 0};
   pl::HGDIOBJ old = view.menuFont ? pl::SelectObject(dc, pl::Gdi(view.menuFont)) : nullptr;
   pl::GetTextExtentExPointW(dc, u"Ag", 2, 0, nullptr, nullptr, &text);
   if (old) pl::SelectObject(dc, old);
-  pl::ReleaseDC(view.window, dc);
+  pl::ReleaseDC(mainWindow, dc);
   SetMenuFontMetrics(dpiY, text.cy);
-}
-
-// The menu a code names and the anchor it sets (null name: the code is not one of ours).
-struct CodeMenu {
-  const char16_t* name = nullptr;
-  bool setsAnchor = false;
-  pl::POINT anchor{0, 0};
-  int trayEntry = 0;
-};
-
-CodeMenu MenuOfCode(pl::WPARAM code) {
-  const DisplaySettings& s = displaySettings;
-  switch (code) {
-    case CODE_MAIN_MENU: return {mainMenuName};
-    case CODE_STATUS_MENU: return {s.statusMenu};
-    case CODE_HOLD_MENU: return {s.holdMenu};
-    case CODE_STATUS_HOLD_MENU: return {s.statusHoldMenu};
-    case CODE_CLOSE_HOLD_MENU: return {s.closeHoldMenu, true, {kAnchorFar, 0}};
-    default: break;
-  }
-  const pl::WPARAM first = TRAY_ID_BASE;
-  if (code >= first && code - first < static_cast<pl::WPARAM>(s.trayCount) &&
-      code - first < static_cast<pl::WPARAM>(kTrayEntries)) {
-    const int i = static_cast<int>(code - first);
-    return {s.trayCommands[i], true, {kAnchorFar, kAnchorFar}, i + 1};
-  }
-  return {};
-}
-
-// With a replacement top bar running, the hidden window moves onto the top bar, once.
-void MoveOntoTopBar(MenuView& view) {
-  if (displaySettings.showInTaskbar != 0 || hiddenWindowMoved) return;
-  if (!pl::FindWindowW(u"WisBarAdv2_App", nullptr)) return;
-  pl::SetParent(view.window, pl::FindWindowW(u"HHTaskBar", nullptr));
-  pl::SetWindowPos(view.window, pl::HWND_TOPMOST, 0, 0, 1, 1, 0);
-  pl::ShowWindow(view.window, pl::SW_SHOW);
-  hiddenWindowMoved = true;
-  windowColourInUse = displaySettings.bcColor;
 }
 
 }  // namespace
 
-void NotifyTrayIcon(const MenuView& view, pl::DWORD message, int entry, pl::UINT callback,
-                    pl::HICON icon) {
+void NotifyTrayIcon(pl::DWORD message, int entry, pl::UINT callback, pl::HICON icon) {
   pl::NOTIFYICONDATAW data{};
   data.cbSize = kNotifyIconSize;
-  data.hWnd = view.window;
+  data.hWnd = mainWindow;
   data.uID = static_cast<pl::UINT>(TRAY_ID_BASE + entry);
-  data.uFlags = pl::NIF_MESSAGE | pl::NIF_ICON;
+  data.uFlags = message == pl::NIM_DELETE ? 0 : pl::NIF_MESSAGE | pl::NIF_ICON;
   data.uCallbackMessage = callback;
   data.hIcon = icon;
   pl::Shell_NotifyIconW(message, &data);
@@ -204,8 +158,7 @@ pl::HICON LoadIconSpec(MenuView& view, const std::u16string& spec, pl::HMODULE* 
   return pl::GetSmallFileIcon(file.c_str());
 }
 
-void CreateMenuView(MenuView& view, pl::HWND window, PictureHolder& windowPicture) {
-  view.window = window;
+void CreateMenuView(MenuView& view, PictureHolder& windowPicture) {
   view.openPopup = nullptr;
   menuBackStack.clear();
 
@@ -217,7 +170,7 @@ void CreateMenuView(MenuView& view, pl::HWND window, PictureHolder& windowPictur
     LoadTrayIcons(view);
     if (displaySettings.trayMode == 1) {
       for (int j = 0; j < displaySettings.trayCount && j < kTrayEntries; ++j)
-        NotifyTrayIcon(view, pl::NIM_ADD, j, MSG_TRAY_NOTIFY, view.trayIcons[j]);
+        NotifyTrayIcon(pl::NIM_ADD, j, MSG_TRAY_NOTIFY, view.trayIcons[j]);
     }
   }
   PrepareMenuBackground(view);
@@ -245,39 +198,4 @@ void DestroyMenuView(MenuView& view) {
   view.menuFont = view.statusFont = nullptr;
   if (view.stockLibrary) pl::FreeLibrary(view.stockLibrary);
   view.stockLibrary = nullptr;
-}
-
-void OnHotSpotTap(MenuView& view, pl::POINT client) {
-  pl::POINT screen = client;
-  pl::ClientToScreen(view.window, &screen);
-  popupAnchor = TapAnchor(screen, pl::GetSystemMetrics(pl::SM_CXSCREEN),
-                          pl::GetSystemMetrics(pl::SM_CYSCREEN));
-  pl::SHRGINFO gesture{20, view.window, client, pl::SHRG_RETURNCMD};
-  pl::WPARAM code = CODE_MAIN_MENU;
-  if (pl::SHRecognizeGesture(&gesture) == pl::GN_CONTEXTMENU) {
-    if (!displaySettings.holdMenu[0]) {
-      pl::SendMessageW(view.window, MSG_QUIT, 0, 0);
-      return;
-    }
-    code = CODE_HOLD_MENU;
-  }
-  OnTrayNotify(view, code, pl::WM_LBUTTONDOWN);
-}
-
-void OnTrayNotify(MenuView& view, pl::WPARAM code, pl::LPARAM lParam) {
-  if (lParam != pl::WM_LBUTTONDOWN) return;
-  CodeMenu menu = MenuOfCode(code);
-  if (!menu.name || view.openPopup) return;
-  view.trayEntry = menu.trayEntry;
-  view.folderDepth = 0;
-  currentMenuName = menu.name;
-  if (menu.setsAnchor) popupAnchor = menu.anchor;
-  MoveOntoTopBar(view);
-  menuBackStack.clear();
-  folderBase.clear();
-  lastMenuName = currentMenuName;
-  pl::HANDLE thread = pl::GetCurrentThread();
-  pl::SetThreadPriority(thread, pl::THREAD_PRIORITY_ABOVE_NORMAL);
-  DispatchMenuName(view);
-  pl::SetThreadPriority(thread, pl::THREAD_PRIORITY_NORMAL);
 }

@@ -1,6 +1,6 @@
-// The main window's menus on screen: tray icons, fonts, the menu background, show requests,
-// the popup cycle and its owner-drawn entries. MenuWindow holds one MenuView and hands it the
-// messages that concern menus.
+// What the main window holds for its menus: tray icons, fonts, the menu background and the open
+// popup, made when the window is created and freed when it is destroyed. MenuWindow holds one
+// MenuView; show requests, the popup cycle and the entry drawing work on it.
 #pragma once
 #include <string>
 #include <vector>
@@ -10,7 +10,6 @@
 #include "platform/types.h"
 
 struct MenuView {
-  pl::HWND window = nullptr;
   pl::HICON trayIcons[kTrayEntries] = {};      // shown while the entry's menu is closed
   pl::HICON trayOpenIcons[kTrayEntries] = {};  // shown while it is open; null = none
   std::vector<pl::HMODULE> iconLibraries;      // loaded for tray icons, freed on destroy
@@ -26,35 +25,18 @@ struct MenuView {
   int trayEntry = 0;                           // 1-based entry whose menu is shown, 0 = none
 };
 
-// 0 or 99999 per axis (the right or bottom screen edge); 9999 when set from popupCorner.
-extern pl::POINT popupAnchor;
-// The usage-list window while it exists; MSG_USAGE_COUNT strings go there.
-extern pl::HWND usageListWindow;
-
 struct PictureHolder;
 
 // Window creation, in this order: clears the popup state and the back stack, loads the stock
 // icon library, the tray icons and notification icons, the menu background, the hot spot's
 // picture (into windowPicture) and the fonts.
-void CreateMenuView(MenuView& view, pl::HWND window, PictureHolder& windowPicture);
+void CreateMenuView(MenuView& view, PictureHolder& windowPicture);
 // Frees everything CreateMenuView made (tray icons, pictures, libraries, fonts).
 void DestroyMenuView(MenuView& view);
 
-// Shell_NotifyIcon for tray entry (0-based) with flags NIF_MESSAGE | NIF_ICON.
-void NotifyTrayIcon(const MenuView& view, pl::DWORD message, int entry, pl::UINT callback,
-                    pl::HICON icon);
-
-// A tap on the hot spot at a client point: tap-and-hold or plain tap.
-void OnHotSpotTap(MenuView& view, pl::POINT client);
-// MSG_TRAY_NOTIFY: shows the menu of a code when lParam is 513 and no menu is open.
-void OnTrayNotify(MenuView& view, pl::WPARAM code, pl::LPARAM lParam);
-
-// The popup cycle for one menu name: fill, page, build, place, track, activate.
-void ShowMenu(MenuView& view, const std::u16string& name);
-
-// WM_MEASUREITEM and WM_DRAWITEM of the popup's owner-drawn entries.
-void MeasureEntry(MenuView& view, pl::MEASUREITEMSTRUCT* measure);
-void DrawEntry(MenuView& view, const pl::DRAWITEMSTRUCT* draw);
+// Shell_NotifyIcon for tray entry (0-based) of the main window, with flags NIF_MESSAGE |
+// NIF_ICON (none for NIM_DELETE).
+void NotifyTrayIcon(pl::DWORD message, int entry, pl::UINT callback = 0, pl::HICON icon = nullptr);
 
 // An icon from 'file', 'file?number' or '?number' (the stock library), ScaleToDpi(16) square;
 // null for an empty spec or when nothing loads. A library loaded for it is returned through

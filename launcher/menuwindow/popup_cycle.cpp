@@ -1,19 +1,20 @@
 // ShowMenu: the popup cycle. Fills menuItems from the named source, pages a menu taller than
 // the screen, builds the owner-drawn popup, places and tracks it, turns pages inside the
 // cycle and hands any other choice to item activation.
-#include "launcher/menuwindow/menu_view.h"
+#include "launcher/menuwindow/popup_cycle.h"
 
 #include "common/files.h"
 #include "common/strings.h"
+#include "launcher/commands/command_table.h"
+#include "launcher/launcher_messages.h"
+#include "launcher/launcher_state.h"
 #include "launcher/menu/folder_menu.h"
 #include "launcher/menu/menu_file.h"
 #include "launcher/menu/menu_item.h"
 #include "launcher/menuwindow/item_activation.h"
-#include "launcher/menuwindow/main_window.h"
 #include "launcher/menuwindow/popup_paging.h"
 #include "launcher/menuwindow/popup_placement.h"
 #include "launcher/resources/string_table.h"
-#include "launcher/startup/startup_state.h"
 #include "platform/draw.h"
 #include "platform/gdi.h"
 #include "platform/notify_icon.h"
@@ -26,19 +27,14 @@ namespace {
 constexpr std::size_t kNameText = 260;
 
 void SwitchTrayIcon(const MenuView& view, int entry, bool open) {
-  if (open) NotifyTrayIcon(view, pl::NIM_MODIFY, entry, 0, view.trayOpenIcons[entry]);
-  else NotifyTrayIcon(view, pl::NIM_MODIFY, entry, MSG_TRAY_NOTIFY, view.trayIcons[entry]);
-}
-
-bool IsNamed(const std::u16string& name, const char16_t* special) {
-  return CompareNoCase(name.c_str(), special) == 0;
+  if (open) NotifyTrayIcon(pl::NIM_MODIFY, entry, 0, view.trayOpenIcons[entry]);
+  else NotifyTrayIcon(pl::NIM_MODIFY, entry, MSG_TRAY_NOTIFY, view.trayIcons[entry]);
 }
 
 // Fills menuItems from the source the name names.
 void FillMenu(const std::u16string& name) {
   const int kind = GetPathKind(name.c_str());
-  if (IsNamed(name, u"#TASKS") || IsNamed(name, u"#CLOSETASKS") || IsNamed(name, u"#TOP") ||
-      IsNamed(name, u"#CONTROLPANEL") || IsNamed(name, u"#VIEWCLOG")) {
+  if (IsSpecialMenu(name)) {
     // The task and special lists are built by their own menus; until then they are empty.
     ClearMenuItems();
   } else if (kind == PATH_FOLDER || kind == PATH_STORAGE_CARD) {
@@ -62,7 +58,7 @@ MenuItem* MakeNextPageItem() {
 pl::HMENU BuildPopup(const MenuView& view) {
   pl::HMENU popup = pl::CreatePopupMenu();
   if (!popup) return nullptr;
-  pl::HDC dc = pl::GetDC(view.window);
+  pl::HDC dc = pl::GetDC(mainWindow);
   pl::HGDIOBJ oldFont = view.menuFont ? pl::SelectObject(dc, pl::Gdi(view.menuFont)) : nullptr;
   for (std::size_t j = 0; j < menuItems.size(); ++j) {
     MenuItem& item = *menuItems[j];
@@ -84,7 +80,7 @@ pl::HMENU BuildPopup(const MenuView& view) {
     pl::SetMenuItemInfoW(popup, id, 0, &info);
   }
   if (oldFont) pl::SelectObject(dc, oldFont);
-  pl::ReleaseDC(view.window, dc);
+  pl::ReleaseDC(mainWindow, dc);
   return popup;
 }
 
@@ -152,7 +148,7 @@ void ShowMenu(MenuView& view, const std::u16string& requested) {
     const pl::UINT flags = (place.bottomAlign ? pl::TPM_BOTTOMALIGN : 0u) | pl::TPM_RETURNCMD |
                            pl::TPM_NONOTIFY;
     view.chosenId =
-        pl::TrackPopupMenuEx(view.openPopup, flags, place.x, place.y, view.window, nullptr);
+        pl::TrackPopupMenuEx(view.openPopup, flags, place.x, place.y, mainWindow, nullptr);
     chosen = ChosenItem(view.openPopup, view.chosenId);
     if (chosen && (chosen->kind == KIND_NEXT_PAGE || chosen->kind == KIND_PREV_PAGE)) {
       if (chosen->kind == KIND_NEXT_PAGE) TurnToNextPage(pages);
@@ -169,5 +165,5 @@ void ShowMenu(MenuView& view, const std::u16string& requested) {
 
   if (chosen) ActivateItem(view, *chosen, name);
   if (s.displayMode == 1 && !(chosen && OpensAnotherMenu(*chosen)))
-    pl::PostMessageW(view.window, MSG_QUIT, 0, 0);
+    pl::PostMessageW(mainWindow, MSG_QUIT, 0, 0);
 }

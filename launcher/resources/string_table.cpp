@@ -1,7 +1,7 @@
 // String-table lookups: the language module chosen at start-up wins over the program's own.
 #include "launcher/resources/string_table.h"
 
-#include "launcher/startup/startup_state.h"
+#include "launcher/launcher_state.h"
 #include "platform/strings.h"
 
 std::u16string LoadText(pl::UINT id) {

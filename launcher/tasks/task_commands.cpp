@@ -6,7 +6,7 @@
 
 #include "common/strings.h"
 #include "launcher/commands/command_table.h"
-#include "launcher/menu/menu_state.h"
+#include "launcher/launcher_state.h"
 #include "launcher/menu/menu_text.h"
 #include "launcher/resources/string_table.h"
 #include "launcher/settings/display_settings.h"

@@ -9,7 +9,7 @@
 #include "common/text.h"
 #include "launcher/resources/string_table.h"
 #include "launcher/settings/display_settings.h"
-#include "launcher/startup/startup_state.h"
+#include "launcher/launcher_state.h"
 #include "platform/window.h"
 
 namespace {

@@ -1,18 +1,23 @@
 // The shared GoogleTest fixture: every test starts in a fresh fake world (empty log, empty file
-// root, registry, windows and every other service at their defaults), with small helpers for
-// device files and the effect log.
+// root, registry, windows and every other service at their defaults) and a launcher whose
+// process-wide state is as a new process has it, with small helpers for device files and the
+// effect log.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "launcher/launcher_state.h"
 #include "platform/fake/files.h"
 #include "platform/fake/world.h"
 
 class WorldTest : public ::testing::Test {
  protected:
-  void SetUp() override { fake::Reset(); }
+  void SetUp() override {
+    fake::Reset();
+    ResetLauncherState();
+  }
 
   // Writes a device file ("\Windows\x.txt") with exactly these bytes, making its folders.
   static void WriteDeviceFile(const char16_t* path, const std::string& bytes) {

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "launcher/commands/command_table.h"
+#include "launcher/launcher_state.h"
 #include "launcher/menu/menu_item.h"
 #include "launcher/menuwindow/main_window.h"
 #include "launcher/settings/display_settings.h"
-#include "launcher/startup/startup_state.h"
 #include "platform/fake/strings.h"
 #include "platform/fake/window.h"
 #include "tests/unit/world_test.h"
@@ -23,14 +23,10 @@ class Commands : public WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    ResetSettings();
-    languageModule = nullptr;
-    imageModule = nullptr;
     ASSERT_GT(fake::LoadStringScript(
                   nullptr, ProgramStrings()),
               30);
   }
-  void TearDown() override { mainWindow = nullptr; }
 };
 
 TEST(CommandTable, FortyUpperCaseNamesNoneInsideAnother) {
@@ -111,18 +107,38 @@ TEST_F(Commands, TheLanguageModuleWinsAndMissingStringsFallBack) {
   EXPECT_EQ(MakeCommandItem(u"#EXIT", 4)->label, u"Exit");
 }
 
-TEST_F(Commands, SpecialMenuRowsHaveDistinctHandlersNamedByTheirMenu) {
+// The five special menus are the rows marked special: an item made from such a row names its
+// menu, the name is recognised exactly or anywhere in a text, and no other row is special.
+TEST_F(Commands, SpecialMenuRowsNameTheirMenu) {
   const struct {
     int row;
+    const char16_t* line;
     const char16_t* name;
-  } specials[] = {{12, u"#TASKS"}, {13, u"#CLOSETASKS"}, {14, u"#TOP"}, {35, u"#VIEWCLOG"},
-                  {36, u"#CONTROLPANEL"}};
+  } specials[] = {{12, u"#TASKS #NAME(T)", u"#TASKS"},
+                  {13, u"#closetasks", u"#CLOSETASKS"},
+                  {14, u"#TOP", u"#TOP"},
+                  {35, u"#VIEWCLOG", u"#VIEWCLOG"},
+                  {36, u"#CONTROLPANEL", u"#CONTROLPANEL"}};
+  int specialRows = 0;
+  for (const CommandEntry& row : commandTable) specialRows += row.special != NOT_SPECIAL;
+  EXPECT_EQ(specialRows, 5);
   for (const auto& s : specials) {
-    ASSERT_NE(commandTable[s.row].handler, nullptr);
-    EXPECT_EQ(std::u16string(SpecialMenuName(commandTable[s.row].handler)), s.name);
+    SCOPED_TRACE(fake::Utf8(s.name));
+    EXPECT_NE(commandTable[s.row].special, NOT_SPECIAL);
+    std::unique_ptr<MenuItem> item = MakeCommandItem(s.line, s.row);
+    ASSERT_NE(item, nullptr);
+    ASSERT_NE(SpecialMenuName(*item), nullptr);
+    EXPECT_EQ(std::u16string(SpecialMenuName(*item)), s.name);
+    EXPECT_TRUE(IsSpecialMenu(s.name));
+    EXPECT_TRUE(NamesSpecialMenu(std::u16string(u"x ") + s.line));
   }
-  EXPECT_EQ(SpecialMenuName(commandTable[4].handler), nullptr);
-  EXPECT_EQ(SpecialMenuName(nullptr), nullptr);
+  EXPECT_EQ(SpecialMenuName(*MakeCommandItem(u"#EXIT", 4)), nullptr);
+  std::unique_ptr<MenuItem> program = NewItem(KIND_PROGRAM);
+  program->commandText = u"#TASKS";
+  EXPECT_EQ(SpecialMenuName(*program), nullptr);
+  EXPECT_TRUE(IsSpecialMenu(u"#closeTasks"));
+  EXPECT_FALSE(IsSpecialMenu(u"#TASKS #NAME(T)"));
+  EXPECT_FALSE(NamesSpecialMenu(u"#TASK #CLOSE"));
 }
 
 TEST_F(Commands, RunCommandStringRunsTheHandlerOfTheNamedCommand) {

@@ -1,12 +1,11 @@
-// The fixture of the command handlers' tests: a fresh fake world, default settings, the
-// program's own string table and no language module.
+// The fixture of the command handlers' tests: a fresh fake world, the launcher's state as at
+// start (default settings, no language module) and the program's own string table.
 #pragma once
 #include <string>
 #include <vector>
 
-#include "common/text.h"
+#include "launcher/launcher_state.h"
 #include "launcher/settings/display_settings.h"
-#include "launcher/startup/startup_state.h"
 #include "platform/fake/strings.h"
 #include "tests/unit/world_test.h"
 
@@ -20,9 +19,7 @@ class CommandsTest : public WorldTest {
   // A fresh world again, for the next case of a table.
   static void Fresh() {
     fake::Reset();
-    ResetSettings();
-    CopyTruncated(settingsFileName, kSettingsText, u"pelkmenu.pkc");
-    languageModule = nullptr;
+    ResetLauncherState();
     const std::string data = PELK_TEST_DATA;
     ASSERT_GT(fake::LoadStringScript(nullptr, data.substr(0, data.rfind("/tests/unit/")) +
                                                   "/launcher/resources/strings.rc"),

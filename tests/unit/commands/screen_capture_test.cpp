@@ -2,6 +2,7 @@
 // worker thread with its own copy of the command text, and the error texts.
 #include <cstring>
 
+#include "common/text.h"
 #include "launcher/commands/command_table.h"
 #include "launcher/commands/screen_capture.h"
 #include "platform/fake/device_status.h"

@@ -54,13 +54,13 @@ TEST_F(MessagesTest, AppendLogCreatesAMissingFileAndReportsFailureAsZero) {
   WriteDeviceFile(u"\\ro.txt", "");
   fake::SetAttributes(u"\\ro.txt", pl::FILE_ATTRIBUTE_READONLY);
   EXPECT_EQ(AppendLog(u"\\ro.txt", u"x"), 0);
-  EXPECT_EQ(sw::AppendLog(u"\\ro.txt", u"x"), 0);
+  EXPECT_EQ(watcher::AppendLog(u"\\ro.txt", u"x"), 0);
   EXPECT_EQ(ReadDeviceFile(u"\\ro.txt"), "");
 }
 
 TEST_F(MessagesTest, WatcherAppendLogCutsAt9999CharactersInOneWrite) {
   const std::u16string text(12000, u'w');
-  EXPECT_EQ(sw::AppendLog(u"\\sw.log", u"%s", text.c_str()), 9999);
+  EXPECT_EQ(watcher::AppendLog(u"\\sw.log", u"%s", text.c_str()), 9999);
   EXPECT_EQ(ReadDeviceFile(u"\\sw.log"), std::string(9999, 'w'));
   EXPECT_EQ(Log("WriteFile"), std::vector<std::string>{"WriteFile \\sw.log 9999"});
   EXPECT_EQ(AppendLog(u"\\menu.log", u"%s", text.c_str()), 12000);  // no limit in pelkmenu

@@ -131,7 +131,7 @@ TEST(GetBracketed, ValueAfterMarkerInBothVariants) {
     EXPECT_EQ(GetBracketed(c.key, c.text, out, 64, c.open, c.close), c.found);
     EXPECT_EQ(std::u16string(out), c.value);
     char16_t sw[64] = u"junk";
-    EXPECT_EQ(sw::GetBracketed(c.key, c.text, sw, 64, c.open, c.close), c.found);
+    EXPECT_EQ(watcher::GetBracketed(c.key, c.text, sw, 64, c.open, c.close), c.found);
     EXPECT_EQ(std::u16string(sw), c.watcher);
   }
 }

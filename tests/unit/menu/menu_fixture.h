@@ -3,10 +3,9 @@
 #pragma once
 #include <string>
 
+#include "launcher/launcher_state.h"
 #include "launcher/menu/menu_item.h"
-#include "launcher/menu/menu_state.h"
 #include "launcher/settings/display_settings.h"
-#include "launcher/startup/startup_state.h"
 #include "platform/fake/strings.h"
 #include "platform/fake/world.h"
 #include "tests/unit/world_test.h"
@@ -15,16 +14,7 @@ class MenuTest : public WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    ResetSettings();
-    ClearMenuItems();
-    SetMenuFontMetrics(96, 0);
-    menuTotalHeight = 0;
-    menuLastItemHeight = 0;
-    menuBackStack.clear();
-    folderBase.clear();
     lastMenuName = u"main.pkm";
-    imageModule = nullptr;
-    languageModule = nullptr;
     fake::LoadStringScript(nullptr, SourceRoot() + "/launcher/resources/strings.rc");
   }
   void TearDown() override { ClearMenuItems(); }

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "launcher/commands/command_table.h"
-#include "platform/fake/handles.h"
 #include "menu_fixture.h"
+#include "platform/fake/handles.h"
 
 namespace {
 
@@ -30,12 +30,12 @@ TEST_F(Dispatch, ShellTargetsMenusAndCommandStrings) {
     fake::Reset();
     ASSERT_GT(fake::LoadStringScript(nullptr, ProgramStrings()), 30);
     WriteMenu(u"\\m\\games.pkm", {"#CMD #NAME(Chess) #PATH(chess.exe)"});
-    view.window = mainWindow = fake::AddWindow(u"PelkMenu", u"", {0, 0, 8, 8}, 1);
+    mainWindow = fake::AddWindow(u"PelkMenu", u"", {0, 0, 8, 8}, 1);
     currentMenuName = c.name;
     DispatchMenuName(view);
     if (!c.expected) {
       EXPECT_EQ(Log("SendMessage "),
-                (std::vector<std::string>{"SendMessage " + Handle(view.window) + " 1358 0 0"}));
+                (std::vector<std::string>{"SendMessage " + Handle(mainWindow) + " 1358 0 0"}));
       continue;
     }
     const std::string want = c.expected;
@@ -197,7 +197,7 @@ TEST_F(DisplayModeEnd, OnlyAChoiceThatOpensAnotherMenuKeepsTheProcess) {
     const std::vector<std::string> log = Log();
     int quits = 0;
     for (std::size_t i = before; i < log.size(); ++i)
-      if (log[i] == "PostMessage " + Handle(view.window) + " 1358 0 0") ++quits;
+      if (log[i] == "PostMessage " + Handle(mainWindow) + " 1358 0 0") ++quits;
     EXPECT_EQ(quits, c.quits ? 1 : 0) << (c.choice ? fake::Utf8(c.choice) : "cancel");
   }
 }

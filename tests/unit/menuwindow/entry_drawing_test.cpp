@@ -5,10 +5,10 @@
 #include "launcher/menuwindow/entry_drawing.h"
 #include "menu_fixture.h"
 #include "platform/draw.h"
-#include "platform/gdi.h"
 #include "platform/fake/gdi.h"
 #include "platform/fake/modules.h"
 #include "platform/fake/process.h"
+#include "platform/gdi.h"
 
 namespace {
 
@@ -232,7 +232,7 @@ namespace {
 TEST_F(EntryDrawing, AMenuBackgroundFromTheProgramFolderIsCopiedBehindUnselectedEntries) {
   WriteDeviceFile(u"\\Program Files\\pelk\\paper.bmp", "BM");
   CopyTruncated(displaySettings.backgroundImage, kSettingsText, u"paper.bmp");
-  CreateMenuView(view, view.window, windowPicture);
+  CreateMenuView(view, windowPicture);
   EXPECT_EQ(std::u16string(displaySettings.backgroundImage), u"\\Program Files\\pelk\\paper.bmp");
   ASSERT_NE(view.backgroundDc, nullptr);
   const std::string source = fake::HandleText(view.backgroundDc);
@@ -329,7 +329,7 @@ TEST_F(EntryDrawing, PictureSettingsAreLookedUpInTheProgramFolder) {
   for (const auto& c : cases) {
     CopyTruncated(displaySettings.backgroundImage, kSettingsText, c.setting);
     CopyTruncated(displaySettings.windowBitmap, kSettingsText, c.setting);
-    CreateMenuView(view, view.window, windowPicture);
+    CreateMenuView(view, windowPicture);
     EXPECT_EQ(std::u16string(displaySettings.backgroundImage), c.resolved) << fake::Utf8(c.setting);
     EXPECT_EQ(std::u16string(displaySettings.windowBitmap), c.resolved) << fake::Utf8(c.setting);
     EXPECT_EQ(view.menuBackground != nullptr, *c.resolved != 0) << fake::Utf8(c.setting);

@@ -5,20 +5,22 @@
 #include <string>
 #include <vector>
 
+#include "common/text.h"
+#include "launcher/launcher_state.h"
 #include "launcher/menu/menu_file.h"
 #include "launcher/menu/menu_item.h"
-#include "launcher/menu/menu_state.h"
+#include "launcher/menuwindow/entry_drawing.h"
 #include "launcher/menuwindow/item_activation.h"
 #include "launcher/menuwindow/main_window.h"
 #include "launcher/menuwindow/menu_view.h"
+#include "launcher/menuwindow/popup_cycle.h"
+#include "launcher/menuwindow/show_requests.h"
 #include "launcher/settings/display_settings.h"
-#include "launcher/startup/startup_state.h"
 #include "platform/fake/draw.h"
 #include "platform/fake/popup.h"
 #include "platform/fake/screen.h"
 #include "platform/fake/strings.h"
 #include "platform/fake/window.h"
-#include "common/text.h"
 #include "tests/unit/world_test.h"
 
 // The program's own string table, the resource script in the source tree.
@@ -31,28 +33,13 @@ class MenuTest : public WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    ResetSettings();
-    ClearMenuItems();
-    menuBackStack.clear();
-    currentMenuName.clear();
-    lastMenuName.clear();
-    folderBase.clear();
-    popupAnchor = {0, 0};
-    usageListWindow = nullptr;
-    hiddenWindowMoved = false;
-    languageModule = nullptr;
-    imageModule = nullptr;
     SetDpi(96);
     ASSERT_GT(fake::LoadStringScript(nullptr, ProgramStrings()), 30);
     view = MenuView{};
-    view.window = fake::AddWindow(u"PelkMenu", u"", {0, 0, 8, 8}, 1);
-    mainWindow = view.window;
+    mainWindow = fake::AddWindow(u"PelkMenu", u"", {0, 0, 8, 8}, 1);
   }
 
-  void TearDown() override {
-    ClearMenuItems();
-    mainWindow = nullptr;
-  }
+  void TearDown() override { ClearMenuItems(); }
 
   // Screen 480 x 640 at this dpi; the menu font's text is dpi / 8 pixels tall.
   static void SetDpi(int dpi) {

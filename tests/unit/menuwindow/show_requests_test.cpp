@@ -33,7 +33,7 @@ class ShowRequests : public MenuTest {
 };
 
 TEST_F(ShowRequests, CreationAddsOneNotificationIconPerTrayEntry) {
-  CreateMenuView(view, view.window, windowPicture);
+  CreateMenuView(view, windowPicture);
   EXPECT_EQ(Log("Shell_NotifyIcon "),
             (std::vector<std::string>{
                 "Shell_NotifyIcon add size=152 id=732 flags=3 callback=1324 icon=res:0:510@16",
@@ -45,13 +45,13 @@ TEST_F(ShowRequests, CreationAddsOneNotificationIconPerTrayEntry) {
 
 TEST_F(ShowRequests, TasksModeMakesNoTrayIcons) {
   displaySettings.tasksMode = 1;
-  CreateMenuView(view, view.window, windowPicture);
+  CreateMenuView(view, windowPicture);
   EXPECT_TRUE(Log("Shell_NotifyIcon ").empty());
   EXPECT_EQ(view.trayIcons[0], nullptr);
 }
 
 TEST_F(ShowRequests, TrayEntryShowsItsOpenIconWhileItsMenuIsOpenAtTheBottomRight) {
-  CreateMenuView(view, view.window, windowPicture);
+  CreateMenuView(view, windowPicture);
   const std::size_t before = Log().size();
   OnTrayNotify(view, 734, 513);
   std::vector<std::string> log = Log();
@@ -70,7 +70,7 @@ TEST_F(ShowRequests, TrayEntryShowsItsOpenIconWhileItsMenuIsOpenAtTheBottomRight
 }
 
 TEST_F(ShowRequests, AnEmptyMenuRestoresTheTrayIconAndShowsNothing) {
-  CreateMenuView(view, view.window, windowPicture);
+  CreateMenuView(view, windowPicture);
   CopyTruncated(displaySettings.trayCommands[0], kSettingsText, u"\\m\\missing.pkm");
   OnTrayNotify(view, 732, 513);
   EXPECT_TRUE(Popups().empty());
@@ -80,7 +80,7 @@ TEST_F(ShowRequests, AnEmptyMenuRestoresTheTrayIconAndShowsNothing) {
 }
 
 TEST_F(ShowRequests, IgnoredRequests) {
-  CreateMenuView(view, view.window, windowPicture);
+  CreateMenuView(view, windowPicture);
   currentMenuName = u"before";
   OnTrayNotify(view, 0, 514);  // button up
   OnTrayNotify(view, 999, 513);
@@ -111,17 +111,17 @@ TEST_F(ShowRequests, AShowRequestStartsAFreshNavigation) {
 }
 
 TEST_F(ShowRequests, TapInTheLowerRightQuarterOpensTheMenuAtTheBottomRight) {
-  fake::FindFakeWindow(view.window)->rect = {400, 600, 408, 608};
+  fake::FindFakeWindow(mainWindow)->rect = {400, 600, 408, 608};
   OnHotSpotTap(view, {2, 2});
   EXPECT_EQ(Placements(), (std::vector<std::string>{"480,614 flags=0x1A0"}));
   EXPECT_EQ(Log("SHRecognizeGesture ").at(0),
-            "SHRecognizeGesture size=20 " + Handle(view.window) + " 2,2 flags=1");
+            "SHRecognizeGesture size=20 " + Handle(mainWindow) + " 2,2 flags=1");
 }
 
 TEST_F(ShowRequests, TapAndHoldEndsTheProgramWithoutAHoldMenuAndShowsItWithOne) {
   fake::SetGestureAnswer(1000);
   OnHotSpotTap(view, {2, 2});
-  EXPECT_EQ(Log("SendMessage "), (std::vector<std::string>{"SendMessage " + Handle(view.window) +
+  EXPECT_EQ(Log("SendMessage "), (std::vector<std::string>{"SendMessage " + Handle(mainWindow) +
                                                            " 1358 0 0"}));
   EXPECT_TRUE(Popups().empty());
 
@@ -139,7 +139,7 @@ TEST_F(ShowRequests, FontsFollowSizeStyleAndClearType) {
   displaySettings.clearType = 1;
   CopyTruncated(displaySettings.fontName, kSettingsText, u"Tahoma");
   fake::SetOsVersion(5);
-  CreateMenuView(view, view.window, windowPicture);
+  CreateMenuView(view, windowPicture);
   const std::vector<std::string> fonts = Log("CreateFont ");
   ASSERT_EQ(fonts.size(), 2u);
   EXPECT_NE(fonts[0].find("height=12 weight=700 italic=0 quality=5 face=Tahoma"), std::string::npos)
@@ -150,7 +150,7 @@ TEST_F(ShowRequests, FontsFollowSizeStyleAndClearType) {
   fake::SetOsVersion(3);
   displaySettings.fontStyle = u'I';
   SetDpi(192);
-  CreateMenuView(view, view.window, windowPicture);
+  CreateMenuView(view, windowPicture);
   EXPECT_NE(Log("CreateFont ").at(2).find("height=24 weight=400 italic=1 quality=4"),
             std::string::npos)
       << Log("CreateFont ").at(2);
@@ -173,7 +173,7 @@ TEST_F(ShowRequests, TrayIconSpecsFromTheStockLibraryAFileLibraryOrTheShell) {
   CopyTruncated(displaySettings.trayIcons[1], kSettingsText, u"\\icons\\missing.dll?3");
   CopyTruncated(displaySettings.trayIcons[2], kSettingsText, u"\\icons\\set.dll?3");
   CopyTruncated(displaySettings.trayIcons[3], kSettingsText, u"\\Windows\\notes.exe?0");
-  CreateMenuView(view, view.window, windowPicture);
+  CreateMenuView(view, windowPicture);
   const std::string n = std::to_string(reinterpret_cast<std::uintptr_t>(stock));
   const std::string m = std::to_string(reinterpret_cast<std::uintptr_t>(set));
   EXPECT_EQ(fake::IconName(view.trayIcons[0]), "res:" + n + ":7@16");
@@ -202,7 +202,7 @@ TEST_F(ShowRequests, AHiddenWindowMovesOntoTheTopBarOnceWhenAReplacementBarRuns)
   OnTrayNotify(view, 0, 513);
   OnTrayNotify(view, 0, 513);
   EXPECT_EQ(Log("SetParent "),
-            (std::vector<std::string>{"SetParent " + Handle(view.window) + " " + Handle(bar)}));
+            (std::vector<std::string>{"SetParent " + Handle(mainWindow) + " " + Handle(bar)}));
   EXPECT_EQ(Log("SetWindowPos ").size(), 1u);
   EXPECT_TRUE(hiddenWindowMoved);
   EXPECT_EQ(windowColourInUse, 0x123456u);

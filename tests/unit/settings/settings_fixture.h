@@ -22,8 +22,7 @@ class SettingsTest : public WorldTest {
   static void Fresh() {
     fake::Reset();
     fake::SetModulePath(u"\\Program Files\\pelk\\pelkmenu.exe");
-    ResetSettings();
-    CopyTruncated(mainMenuName, kSettingsText, u"pelkmenu.pkm");
+    ResetLauncherState();
   }
 
   // Writes the default settings file with this text (UTF-8) and reads it.

@@ -73,9 +73,6 @@ class InstanceCheck : public WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    ResetSettings();
-    displaySettings.tasksMode = 0;
-    displaySettings.closeTasksMode = 0;
     settingsFileName[0] = 0;
   }
 };

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "launcher/launcher_state.h"
+#include "launcher/menuwindow/window_placement.h"
 #include "launcher/settings/display_settings.h"
-#include "launcher/startup/startup_state.h"
-#include "launcher/startup/window_placement.h"
 #include "platform/fake/gdi.h"
 #include "tests/unit/startup/startup_fixture.h"
 
@@ -15,9 +15,6 @@ class MainWindowMessages : public StartupTest {
  protected:
   void SetUp() override {
     StartupTest::SetUp();
-    ResetSettings();
-    dpiX = dpiY = 96;
-    restartOnExit = false;
     ASSERT_TRUE(MenuWindow::RegisterWindowClass(nullptr));
     window = CreateMainWindow(&object);
     ASSERT_NE(window, nullptr);
@@ -25,7 +22,6 @@ class MainWindowMessages : public StartupTest {
   }
   void TearDown() override {
     if (pl::IsWindow(window)) pl::DestroyWindow(window);
-    mainWindow = nullptr;
   }
   MenuWindow object;
   pl::HWND window = nullptr;

@@ -2,7 +2,7 @@
 // delay, resource modules, task lists, and the restart through the shell.
 #include <string>
 
-#include "launcher/startup/startup_state.h"
+#include "launcher/launcher_state.h"
 #include "platform/fake/files.h"
 #include "platform/fake/handles.h"
 #include "platform/fake/modules.h"

@@ -3,10 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "launcher/menu/menu_state.h"
+#include "launcher/launcher_state.h"
 #include "launcher/settings/display_settings.h"
 #include "launcher/startup/instance.h"
-#include "launcher/startup/startup_state.h"
 #include "platform/fake/registry.h"
 #include "platform/fake/sync.h"
 #include "tests/unit/startup/startup_fixture.h"

@@ -2,9 +2,9 @@
 // edge, and where it is created: on the top bar, top-level, or hidden.
 #include <string>
 
+#include "launcher/launcher_state.h"
+#include "launcher/menuwindow/window_placement.h"
 #include "launcher/settings/display_settings.h"
-#include "launcher/startup/startup_state.h"
-#include "launcher/startup/window_placement.h"
 #include "tests/unit/startup/startup_fixture.h"
 
 TEST(PlaceMainWindow, RectangleAndKeptPosition) {
@@ -51,13 +51,10 @@ class MainWindowCreation : public StartupTest {
  protected:
   void SetUp() override {
     StartupTest::SetUp();
-    ResetSettings();
-    dpiX = dpiY = 96;
     ASSERT_TRUE(MenuWindow::RegisterWindowClass(nullptr));
   }
   void TearDown() override {
     if (mainWindow) pl::DestroyWindow(mainWindow);
-    mainWindow = nullptr;
   }
   MenuWindow object;
 };

@@ -4,10 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "launcher/launcher_state.h"
 #include "launcher/menu/menu_item.h"
-#include "launcher/menu/menu_state.h"
 #include "launcher/settings/display_settings.h"
-#include "launcher/startup/startup_state.h"
 #include "platform/fake/process.h"
 #include "platform/fake/strings.h"
 #include "platform/fake/window.h"

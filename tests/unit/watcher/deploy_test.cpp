@@ -1,6 +1,6 @@
 // The launcher's deployment of the embedded watcher: writing, version check, replacement of an
 // old copy (moved aside when in use), registration and starts.
-#include "launcher/startup/watcher_deploy.h"
+#include "launcher/watcherlink/watcher_deploy.h"
 #include "platform/fake/files.h"
 #include "platform/fake/handles.h"
 #include "platform/fake/resources.h"

@@ -2,7 +2,7 @@
 // leaving it, and relaying watcher events and setting changes to the launcher's windows.
 #include "launcher/menuwindow/main_window.h"
 #include "launcher/settings/display_settings.h"
-#include "launcher/startup/watcher_supervision.h"
+#include "launcher/watcherlink/watcher_supervision.h"
 #include "platform/fake/shell_folders.h"
 #include "platform/fake/sync.h"
 #include "platform/fake/window.h"
@@ -22,13 +22,7 @@ class SupervisionTest : public WorldTest {
     WriteDeviceFile(u"\\Windows\\pelksw.exe", "MZ");
     displaySettings.iconsPanelOn = 1;
   }
-  void TearDown() override {
-    displaySettings.iconsPanelOn = 0;
-    relayTargets.iconsPanel = relayTargets.usageWindow = nullptr;
-    relayTargets.statusWindow = relayTargets.closeButton = nullptr;
-    mainWindow = nullptr;
-    StopWatcherSupervision();
-  }
+  void TearDown() override { StopWatcherSupervision(); }
   static pl::HWND Window(const std::u16string& cls) {
     return fake::AddWindow(cls, u"w", pl::RECT{0, 0, 1, 1}, 9, 0);
   }

@@ -9,16 +9,6 @@
 constexpr pl::UINT kSupervisionTimer = 1111;
 constexpr pl::UINT kSupervisionPeriodMs = 300000;
 
-// The windows the supervision relays to. Each owner stores its window's handle here when it is
-// created and clears it when it is destroyed; a null entry is skipped.
-struct RelayTargets {
-  std::atomic<pl::HWND> statusWindow{nullptr};  // "PelkMBatt"
-  std::atomic<pl::HWND> closeButton{nullptr};   // "PelkMClose"
-  std::atomic<pl::HWND> iconsPanel{nullptr};    // "PelkMIcons"
-  std::atomic<pl::HWND> usageWindow{nullptr};   // "PelkMSmart"
-};
-extern RelayTargets relayTargets;
-
 // The supervision window while its thread runs, else null.
 extern std::atomic<pl::HWND> supervisionWindow;
 

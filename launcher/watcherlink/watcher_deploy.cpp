@@ -1,10 +1,11 @@
 // Deployment of the embedded watcher. Every failure is silent: without a watcher the launcher
 // simply gets no window events.
-#include "launcher/startup/watcher_deploy.h"
+#include "launcher/watcherlink/watcher_deploy.h"
 
 #include "common/files.h"
 #include "common/format.h"
 #include "common/text.h"
+#include "common/watcher_protocol.h"
 #include "platform/files.h"
 #include "platform/resources.h"
 #include "platform/shell_folders.h"
@@ -107,4 +108,4 @@ int DeployWatcher(int force) {
   return IsFile(path) ? 1 : 0;
 }
 
-pl::HWND FindWatcher() { return pl::FindWindowW(u"PELKSWATCH_CLASS", nullptr); }
+pl::HWND FindWatcher() { return pl::FindWindowW(watcher::kWatcherClass, nullptr); }

@@ -1,20 +1,20 @@
 // Supervision of the watcher from the launcher. The window's handler only posts, so it never
 // waits for the main thread or the watcher; only Connect's pauses hold this thread.
-#include "launcher/startup/watcher_supervision.h"
+#include "launcher/watcherlink/watcher_supervision.h"
 
-#include "launcher/menuwindow/main_window.h"
+#include "common/watcher_protocol.h"
+#include "launcher/launcher_messages.h"
+#include "launcher/launcher_state.h"
 #include "launcher/settings/display_settings.h"
-#include "launcher/startup/watcher_deploy.h"
+#include "launcher/watcherlink/watcher_deploy.h"
 #include "platform/sync.h"
 #include "platform/window.h"
 
-RelayTargets relayTargets;
 std::atomic<pl::HWND> supervisionWindow{nullptr};
 
 namespace {
 
 constexpr char16_t kSupervisionClass[] = u"PelkMWath";
-constexpr pl::UINT kMsgAddClient = 1227, kMsgRemoveClient = 1228, kMsgWatcherEvent = 1524;
 
 void PostIfThere(pl::HWND target, pl::UINT msg, pl::WPARAM wParam, pl::LPARAM lParam) {
   if (target) pl::PostMessageW(target, msg, wParam, lParam);
@@ -34,7 +34,7 @@ void Connect(pl::HWND supervision) {
     pl::Sleep(1000);
   }
   if (pl::HWND watcher = FindWatcher())
-    pl::PostMessageW(watcher, kMsgAddClient, reinterpret_cast<pl::WPARAM>(supervision), 0);
+    pl::PostMessageW(watcher, watcher::kMsgAddClient, reinterpret_cast<pl::WPARAM>(supervision), 0);
 }
 
 pl::LRESULT SupervisionWndProc(pl::HWND hwnd, pl::UINT msg, pl::WPARAM wParam, pl::LPARAM lParam) {
@@ -53,7 +53,7 @@ pl::LRESULT SupervisionWndProc(pl::HWND hwnd, pl::UINT msg, pl::WPARAM wParam, p
       if (ConnectsToWatcher()) {
         pl::KillTimer(hwnd, kSupervisionTimer);
         if (pl::HWND watcher = FindWatcher())
-          pl::PostMessageW(watcher, kMsgRemoveClient, reinterpret_cast<pl::WPARAM>(hwnd), 0);
+          pl::PostMessageW(watcher, watcher::kMsgRemoveClient, reinterpret_cast<pl::WPARAM>(hwnd), 0);
       }
       pl::DestroyWindow(hwnd);
       return 0;
@@ -63,7 +63,7 @@ pl::LRESULT SupervisionWndProc(pl::HWND hwnd, pl::UINT msg, pl::WPARAM wParam, p
       PostIfThere(relayTargets.closeButton, MSG_REPOSITION, 0, 0);
       PostIfThere(relayTargets.iconsPanel, MSG_REPOSITION, 0, 0);
       return 0;
-    case kMsgWatcherEvent:
+    case watcher::kMsgEvent:
       PostIfThere(relayTargets.iconsPanel, pl::WM_USER, wParam, lParam);
       PostIfThere(relayTargets.usageWindow, pl::WM_USER, wParam, lParam);
       return 0;

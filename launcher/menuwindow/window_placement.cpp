@@ -1,9 +1,10 @@
 // The main window's rectangle and its creation on or off the top bar.
-#include "launcher/startup/window_placement.h"
+#include "launcher/menuwindow/window_placement.h"
 
+#include "common/shell_classes.h"
 #include "common/text.h"
-#include "launcher/menuwindow/main_window.h"
-#include "launcher/startup/startup_state.h"
+#include "launcher/launcher_messages.h"
+#include "launcher/launcher_state.h"
 #include "platform/screen.h"
 #include "platform/window.h"
 

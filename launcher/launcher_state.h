@@ -1,0 +1,73 @@
+// The launcher's process-wide state, below every area: what start-up prepares, the main
+// window's handle and placement, where the menus are in their navigation, and the windows the
+// areas hand each other. An area that adds a process-wide value declares it here and resets it
+// in ResetLauncherState.
+#pragma once
+#include <atomic>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/string_list.h"
+#include "platform/types.h"
+
+constexpr int kPathText = 260;
+
+// Start-up.
+extern char16_t programPath[kPathText];  // the program's own file
+extern pl::HMODULE programInstance;      // the module instance handed to the entry
+extern int dpiX, dpiY;                   // logical pixels per inch of the screen
+extern int smallIconSize, largeIconSize;
+extern pl::HMODULE languageModule;       // strings are looked up here first
+extern pl::HMODULE imageModule;          // pictures of the command items
+extern pl::HANDLE instanceEvent;         // held from the instance check until shutdown
+extern bool startupLaunch;               // "#STARTUP": started with the device
+extern bool restartOnExit;               // set by the restart message
+extern pl::HWND previousForeground;      // the foreground window when the process started
+extern int windowCreatedCode;            // shell event code of a new top-level window
+extern int windowPosX, windowPosY;       // computed position of the main window
+extern StringList ignoreTasks;           // lines of ignoreTasksFile
+extern StringList keepOpenTasks;         // lines of notCloseTasksFile
+
+// The main window ("PelkMenu").
+extern pl::HWND mainWindow;               // null until created
+extern pl::HWND topBarWindow;             // the top bar found when the window was placed
+extern bool mainWindowOnTopBar;           // created as a child of the top bar
+extern bool hiddenWindowMoved;            // the hidden window was moved onto the top bar
+extern pl::COLORREF windowColourInUse;    // wnColor, or bcColor for a hidden window
+
+// Where the menus are: the menu to show next, the one shown last, the folder that folder menus
+// were entered from, and the menus a "#BACK" item returns to.
+extern std::u16string currentMenuName;
+extern std::u16string lastMenuName;
+extern std::u16string folderBase;                  // empty outside folder menus
+extern std::vector<std::u16string> menuBackStack;  // last entry = the menu "#BACK" opens
+// 0 or 99999 per axis (the right or bottom screen edge); 9999 when set from popupCorner.
+extern pl::POINT popupAnchor;
+
+// The menu being built or shown (it owns its items), and what the pager adds up while items
+// are added: the sum of their heights and the height of the last non-separator item. The
+// widest label of the popup + 20 is the separators' width; every list builder resets it.
+struct MenuItem;
+extern std::vector<std::unique_ptr<MenuItem>> menuItems;
+extern std::int32_t menuTotalHeight;
+extern std::int32_t menuLastItemHeight;
+extern std::int32_t menuWidestLabel;
+extern int menuFontDpiY;       // the screen's vertical dpi when the menu font was made
+extern int menuFontTextHeight; // its text height; 0 until the main window made the font
+
+// The windows the supervision relays to. Each owner stores its window's handle here when it is
+// created and clears it when it is destroyed; a null entry is skipped.
+struct RelayTargets {
+  std::atomic<pl::HWND> statusWindow{nullptr};  // "PelkMBatt"
+  std::atomic<pl::HWND> closeButton{nullptr};   // "PelkMClose"
+  std::atomic<pl::HWND> iconsPanel{nullptr};    // "PelkMIcons"
+  std::atomic<pl::HWND> usageWindow{nullptr};   // "PelkMSmart"
+};
+extern RelayTargets relayTargets;
+// The usage-list window while it exists; the counts of picked items go there.
+extern pl::HWND usageListWindow;
+
+// Every value above, the settings record and the two names beside it back to what the process
+// starts with.
+void ResetLauncherState();
