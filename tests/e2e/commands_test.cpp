@@ -40,6 +40,41 @@ TEST_F(CommandsTest, RotateTwiceStepsOnFromTheShellsOrientation) {
   EXPECT_EQ(LogSince(before), (std::vector<std::string>{"rotate 0", first, "rotate 0", second}));
 }
 
+TEST_F(CommandsTest, InputPanelAndScreenOffAreRequestsToTheShell) {
+  const struct {
+    const char* command;
+    const char* request;
+  } steps[] = {{"#SIPOFF", "sip hide"},
+               {"#SIPTOGGLE", "sip show"},
+               {"#SIPTOGGLE", "sip hide"},
+               {"#SCREENOFF", "screenoff"}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.command);
+    const std::size_t before = DeviceLog().size();
+    ASSERT_EQ(RunProgram("pelkmenu.exe", {step.command}), kCommandExit);
+    EXPECT_EQ(LogSince(before), std::vector<std::string>{step.request});
+  }
+}
+
+TEST_F(CommandsTest, FindAndSettingsStartTheirProgramsWithTheirCommandLines) {
+  const struct {
+    const char* command;
+    const char* record;  // the stand-in's log of its starts
+    const char* line;
+  } cases[] = {// an empty command line reaches a desktop program as its own quoted name
+               {"#FIND", "C:\\windows\\shfind.log", "\"Windows\\shfind.exe\""},
+               {"#SETTINGS", "pelkmcfg.log", "C:\\pelk\\pelkmenu.pkc"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    RemoveFile(c.record);
+    ASSERT_EQ(RunProgram("pelkmenu.exe", {c.command}), kCommandExit);
+    std::optional<std::string> record;
+    EXPECT_TRUE(WaitUntil([&] { return bool(record = ReadFile(c.record)); }, 10000));
+    EXPECT_EQ(record.value_or("(none)"), std::string(c.line) + "\n");
+    RemoveFile(c.record);
+  }
+}
+
 TEST_F(CommandsTest, MakeCallReachesThePhoneLibraryWithTheNumber) {
   RemoveFile("phone.log");
   EXPECT_EQ(RunProgram("pelkmenu.exe", {"#MAKECALL PHONE(+1 555 0100) #ASK(1)"}), kCommandExit);
