@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "common/messages.h"
+#include "common/message_box.h"
 #include "platform/memory.h"
 
 bool CLPA::Add(std::uint64_t value) {

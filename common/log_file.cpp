@@ -1,6 +1,9 @@
 // Appending text to a log or shortcut file through the files seam.
 #include "common/log_file.h"
 
+#include <cstdarg>
+
+#include "common/format.h"
 #include "common/text_file.h"
 #include "platform/files.h"
 #include "platform/sync.h"
@@ -23,4 +26,12 @@ bool AppendTextToFile(const char16_t* path, const std::u16string& text) {
          written == bytes.size();
   pl::CloseHandle(file);
   return ok;
+}
+
+int AppendLog(const char16_t* path, const char16_t* format, ...) {
+  va_list args;
+  va_start(args, format);
+  const std::u16string text = FormatStringV(format, args);
+  va_end(args);
+  return AppendTextToFile(path, text) ? int(text.size()) : 0;
 }

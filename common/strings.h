@@ -11,6 +11,23 @@
 const char16_t* FindNoCase(const char16_t* text, const char16_t* pattern);
 char16_t* FindNoCase(char16_t* text, const char16_t* pattern);
 
+// True when FindNoCase finds word in text.
+inline bool ContainsNoCase(const char16_t* text, const char16_t* word) {
+  return FindNoCase(text, word) != nullptr;
+}
+
+// The value after a word: the word found anywhere in text without regard to case, the first
+// open character at or after where it begins, and the first close character after that. value
+// and length give the text between them; word is null (and so is value) when the word or
+// either character is missing. No nesting: ("#menu", "x #menu(a(b)c)") gives "a(b".
+struct ValueAfterWord {
+  const char16_t* word = nullptr;
+  const char16_t* value = nullptr;
+  std::size_t length = 0;
+};
+ValueAfterWord FindValueAfterWord(const char16_t* text, const char16_t* word, char16_t open,
+                                  char16_t close);
+
 // 0 if equal; else the difference of the first unequal lowered code units; +1 if b ends first,
 // -1 if a ends first; null a gives -1 (0 if b is null too), null b gives +1.
 int CompareNoCase(const char16_t* a, const char16_t* b);

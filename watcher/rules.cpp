@@ -5,11 +5,11 @@
 #include <string>
 
 #include "common/files.h"
+#include "common/programs.h"
 #include "common/strings.h"
 #include "common/text.h"
 #include "common/watcher_variants.h"
 #include "platform/files.h"
-#include "platform/process.h"
 #include "platform/sync.h"
 #include "platform/window.h"
 #include "watcher/utf8_reader.h"
@@ -72,24 +72,6 @@ int LoadRules(StringList* rules, const char16_t* path) {
     if (IsRule(line) && rules->AddCopy(line)) ++kept;
   }
   return kept;
-}
-
-bool FindProgramName(std::uint32_t processId, char16_t* out) {
-  out[0] = 0;
-  pl::HANDLE snapshot = pl::CreateToolhelp32Snapshot(
-      pl::TH32CS_SNAPPROCESS | pl::TH32CS_SNAPTHREAD | pl::TH32CS_SNAPNOHEAPS, 0);
-  if (!snapshot) return false;
-  bool found = false;
-  pl::PROCESSENTRY32W entry{};
-  entry.dwSize = sizeof entry;
-  for (bool more = pl::Process32FirstW(snapshot, &entry); more;
-       more = pl::Process32NextW(snapshot, &entry)) {
-    if (entry.th32ProcessID != processId) continue;
-    CopyTruncated(out, 260, entry.szExeFile);  // the last entry with this id wins
-    found = true;
-  }
-  pl::CloseToolhelp32Snapshot(snapshot);
-  return found;
 }
 
 bool ReadWindowFacts(pl::HWND window, WatchedWindow* record) {

@@ -33,10 +33,6 @@ void RulesPath(const char16_t* commandLine, char16_t* out);
 // "#off["); returns how many. A file that does not open leaves the list as it was and gives 0.
 int LoadRules(StringList* rules, const char16_t* path);
 
-// The program file name of process id (the last snapshot entry with that id) into out
-// (260 characters); false when there is no snapshot or no such process.
-bool FindProgramName(std::uint32_t processId, char16_t* out);
-
 // Clears record and fills in what the window tells of itself: title, class, window, process id
 // and program name. False when its program cannot be found (it then matches no rule).
 bool ReadWindowFacts(pl::HWND window, WatchedWindow* record);

@@ -3,7 +3,9 @@
 #include "watcher/startup.h"
 
 #include "common/format.h"
-#include "common/messages.h"
+#include "common/log_file.h"
+#include "common/message_box.h"
+#include "common/os_version.h"
 #include "common/registry.h"
 #include "common/shell_classes.h"
 #include "common/strings.h"
@@ -37,7 +39,6 @@ constexpr ShortcutSwitch kShortcutSwitches[] = {
 // The running watcher; the taskbar hook reaches it through this.
 Watcher* g_running = nullptr;
 
-bool Has(const char16_t* commandLine, const char16_t* sw) { return FindNoCase(commandLine, sw); }
 
 void LogPath(const char16_t* commandLine, char16_t* out) {
   if (watcher::GetBracketed(u"log", commandLine, out, 260, u'(', u')') && out[0]) return;
@@ -100,34 +101,34 @@ bool RunCommandLine(Watcher* watcher, const char16_t* commandLine, int* exitCode
   watcher->existing = pl::FindWindowW(kWatcherClass, nullptr);
   RulesPath(commandLine, watcher->rulesPath);
   LogPath(commandLine, watcher->logPath);
-  if (Has(commandLine, u"#stop")) {
+  if (ContainsNoCase(commandLine, u"#stop")) {
     watcher->watching = 0;
     PostIfRunning(watcher->existing, kMsgStop);
   }
-  if (Has(commandLine, u"#start")) {
+  if (ContainsNoCase(commandLine, u"#start")) {
     watcher->watching = 1;
     PostIfRunning(watcher->existing, kMsgStart);
   }
-  if (Has(commandLine, u"#version")) {
+  if (ContainsNoCase(commandLine, u"#version")) {
     *exitCode = kVersion;
     return false;
   }
-  if (Has(commandLine, u"#unload")) {
+  if (ContainsNoCase(commandLine, u"#unload")) {
     PostIfRunning(watcher->existing, kMsgUnload);
     return false;
   }
-  if (Has(commandLine, u"#reload")) {
+  if (ContainsNoCase(commandLine, u"#reload")) {
     PostIfRunning(watcher->existing, kMsgReload);
     return false;
   }
-  if (Has(commandLine, u"#install")) return !watcher->existing;
+  if (ContainsNoCase(commandLine, u"#install")) return !watcher->existing;
   for (const ShortcutSwitch& s : kShortcutSwitches) {
-    if (!Has(commandLine, s.name)) continue;
+    if (!ContainsNoCase(commandLine, s.name)) continue;
     WriteStartupShortcut(s.text);
     return false;
   }
   RegisterAlias();
-  if (Has(commandLine, u"#register") || Has(commandLine, u"#stop") || Has(commandLine, u"#start"))
+  if (ContainsNoCase(commandLine, u"#register") || ContainsNoCase(commandLine, u"#stop") || ContainsNoCase(commandLine, u"#start"))
     return false;
   ShowStatus(watcher->existing);
   return false;

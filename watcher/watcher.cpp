@@ -5,10 +5,10 @@
 #include <cstdarg>
 #include <new>
 
+#include "common/programs.h"
 #include "common/registry.h"
 #include "common/strings.h"
 #include "common/watcher_variants.h"
-#include "platform/shell.h"
 #include "watcher/rules.h"
 
 namespace watcher {
@@ -129,13 +129,7 @@ void Watcher::DoDestroy(pl::HWND w) {
 
 void Watcher::DoCommand(const char16_t* command, const char16_t* parameters) {
   Log(u"DoCommand %s:%s\n", command, parameters);
-  pl::SHELLEXECUTEINFOW info{};
-  info.cbSize = 60;
-  info.fMask = pl::SEE_MASK_FLAG_NO_UI;
-  info.lpFile = command;
-  info.lpParameters = parameters;
-  info.nShow = pl::SW_HIDE;
-  pl::ShellExecuteExW(&info);
+  ShellStart(command, parameters, pl::SEE_MASK_FLAG_NO_UI);
 }
 
 pl::LRESULT Watcher::Handle(pl::HWND hwnd, pl::UINT msg, pl::WPARAM wParam, pl::LPARAM lParam) {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <new>
 
-#include "common/messages.h"
+#include "common/message_box.h"
 #include "launcher/menu/menu_text.h"
 #include "launcher/settings/display_settings.h"
 #include "launcher/settings/settings_file.h"

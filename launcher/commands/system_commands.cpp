@@ -3,7 +3,9 @@
 #include "launcher/commands/system_commands.h"
 
 #include "common/files.h"
-#include "common/messages.h"
+#include "common/message_box.h"
+#include "common/os_version.h"
+#include "common/programs.h"
 #include "common/strings.h"
 #include "common/text.h"
 #include "launcher/menu/menu_text.h"

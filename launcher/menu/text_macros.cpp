@@ -25,13 +25,10 @@ SquareBracketed FindSquareBracketed(const std::u16string& key, const std::u16str
                                     std::size_t from) {
   SquareBracketed found;
   const std::u16string marker = key + u"[";
-  const char16_t* at = FindNoCase(text.c_str() + from, marker.c_str());
-  if (!at) return found;
-  const std::size_t open = std::size_t(at - text.c_str()) + key.size();
-  const std::size_t close = text.find(u']', open + 1);
-  if (close == std::u16string::npos) return found;
-  found.marker = open - key.size();
-  found.value = text.substr(open + 1, close - open - 1);
+  const ValueAfterWord v = FindValueAfterWord(text.c_str() + from, marker.c_str(), u'[', u']');
+  if (!v.value) return found;
+  found.marker = std::size_t(v.word - text.c_str());
+  found.value.assign(v.value, v.length);
   return found;
 }
 
@@ -102,10 +99,6 @@ double UnitOf(const std::u16string& sizeIn) {
   return 1.0;
 }
 
-bool Holds(const std::u16string& text, const char16_t* macro) {
-  return FindNoCase(text.c_str(), macro) != nullptr;
-}
-
 // The date or the time by the settings' picture; empty when it does not fit in 48 characters.
 std::u16string DateTimeText(bool date, const pl::SYSTEMTIME& now) {
   char16_t out[kDateTimeChars];
@@ -143,13 +136,13 @@ MenuItem* MakeInfoItem(const std::u16string& line) {
   ExpandBracketed(text, u"SF", unit, [](const std::u16string& p) { return VolumeOf(p.c_str()).free; });
 
   std::u16string date, time, battery, memoryFree, memoryAll, storageAll, storageFree;
-  if (Holds(text, u"#DA") || Holds(text, u"#TI")) {
+  if (ContainsNoCase(text.c_str(), u"#DA") || ContainsNoCase(text.c_str(), u"#TI")) {
     pl::SYSTEMTIME now;
     pl::GetLocalTime(&now);
     date = DateTimeText(true, now);
     time = DateTimeText(false, now);
   }
-  if (Holds(text, u"#BA")) {
+  if (ContainsNoCase(text.c_str(), u"#BA")) {
     pl::SYSTEM_POWER_STATUS_EX power;
     if (pl::GetSystemPowerStatusEx(&power, 1)) {
       char digits[8];
@@ -157,14 +150,14 @@ MenuItem* MakeInfoItem(const std::u16string& line) {
       battery.assign(digits, digits + std::char_traits<char>::length(digits));
     }
   }
-  if (Holds(text, u"#MF") || Holds(text, u"#MA")) {
+  if (ContainsNoCase(text.c_str(), u"#MF") || ContainsNoCase(text.c_str(), u"#MA")) {
     pl::MEMORYSTATUS memory{};
     memory.dwLength = sizeof memory;
     pl::GlobalMemoryStatus(&memory);
     memoryFree = FormatSize(memory.dwAvailPhys, unit);
     memoryAll = FormatSize(memory.dwTotalPhys, unit);
   }
-  if (Holds(text, u"#SF") || Holds(text, u"#SA")) {
+  if (ContainsNoCase(text.c_str(), u"#SF") || ContainsNoCase(text.c_str(), u"#SA")) {
     const VolumeBytes store = VolumeOf(u"\\Windows\\");
     storageAll = FormatSize(store.total, unit);
     storageFree = FormatSize(store.free, unit);

@@ -2,13 +2,13 @@
 // grayed colours, the menu background behind unselected entries.
 #include "launcher/menuwindow/entry_drawing.h"
 
+#include "common/programs.h"
 #include "common/text.h"
 #include "launcher/launcher_state.h"
 #include "launcher/menuwindow/menu_view.h"
 #include "platform/draw.h"
 #include "platform/gdi.h"
 #include "platform/modules.h"
-#include "platform/process.h"
 #include "platform/window.h"
 
 namespace {
@@ -37,19 +37,8 @@ struct Picture {
 pl::HICON TaskIcon(pl::HWND window) {
   pl::DWORD pid = 0;
   pl::GetWindowThreadProcessId(window, &pid);
-  pl::HICON icon = nullptr;
-  if (pl::HANDLE snapshot = pl::CreateToolhelp32Snapshot(pl::TH32CS_SNAPPROCESS, 0)) {
-    pl::PROCESSENTRY32W entry{};
-    entry.dwSize = sizeof entry;
-    for (pl::BOOL more = pl::Process32FirstW(snapshot, &entry); more && pid;
-         more = pl::Process32NextW(snapshot, &entry)) {
-      if (entry.th32ProcessID == pid) {
-        icon = pl::GetSmallFileIcon(entry.szExeFile);
-        break;
-      }
-    }
-    pl::CloseToolhelp32Snapshot(snapshot);
-  }
+  char16_t program[260];
+  pl::HICON icon = pid && FindProgramName(pid, program) ? pl::GetSmallFileIcon(program) : nullptr;
   return icon ? icon : pl::GetSmallFileIcon(u"\\windows\\shell32.exe");
 }
 

@@ -5,7 +5,7 @@
 #include <new>
 
 #include "common/files.h"
-#include "common/shell_start.h"
+#include "common/programs.h"
 #include "common/strings.h"
 #include "launcher/commands/command_table.h"
 #include "launcher/commands/system_commands.h"

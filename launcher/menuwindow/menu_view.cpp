@@ -3,7 +3,7 @@
 #include "launcher/menuwindow/menu_view.h"
 
 #include "common/files.h"
-#include "common/messages.h"
+#include "common/os_version.h"
 #include "common/picture_holder.h"
 #include "common/strings.h"
 #include "common/text.h"

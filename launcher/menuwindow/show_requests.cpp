@@ -2,8 +2,8 @@
 // name opens a shell target, shows a menu or runs a command string.
 #include "launcher/menuwindow/show_requests.h"
 
+#include "common/programs.h"
 #include "common/shell_classes.h"
-#include "common/shell_start.h"
 #include "common/strings.h"
 #include "launcher/commands/command_table.h"
 #include "launcher/launcher_messages.h"

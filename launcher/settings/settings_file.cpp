@@ -24,8 +24,6 @@ DisplaySettings& cfg = displaySettings;
 
 // --- Values of a line ---------------------------------------------------------------------
 
-bool Has(const char16_t* line, const char16_t* word) { return FindNoCase(line, word) != nullptr; }
-
 bool IsBlank(char16_t c) { return c == u' '; }
 
 // The text after the first blank of the line ("" when there is none).
@@ -57,9 +55,9 @@ bool HexNumber(const char16_t* text, std::int32_t* out) {
 }
 
 // KEY(value) anywhere in the line, nested brackets counted; "" when absent.
-struct Bracketed {
+struct BracketedValue {
   char16_t text[kLineCapacity];
-  Bracketed(const char16_t* line, const char16_t* key) {
+  BracketedValue(const char16_t* line, const char16_t* key) {
     GetBracketed(key, line, text, kLineCapacity, u'(', u')');
   }
   bool empty() const { return text[0] == 0; }
@@ -86,7 +84,7 @@ void PositionList(const char16_t* line, std::int32_t* const (&fields)[4]) {
 // near-edge letter gives 0, the far-edge letter 1, anything else leaves the field alone.
 void SideLetter(const char16_t* line, const char16_t* key, char16_t farEdge, char16_t nearEdge,
                 std::int32_t* field) {
-  Bracketed value(line, key);
+  BracketedValue value(line, key);
   char16_t c = UpperChar(value.text[0]);
   if (c == 0 || c == nearEdge) *field = 0;
   else if (c == farEdge) *field = 1;
@@ -101,18 +99,8 @@ void Sides(const char16_t* line, std::int32_t* fromRight, std::int32_t* fromBott
 // alone when the word or either bracket is missing.
 template <std::size_t N>
 void StoreAfterWord(const char16_t* line, const char16_t* word, char16_t (&field)[N]) {
-  const char16_t* at = FindNoCase(line, word);
-  if (!at) return;
-  while (*at && *at != u'(') ++at;
-  if (!*at) return;
-  const char16_t* begin = at + 1;
-  const char16_t* end = begin;
-  while (*end && *end != u')') ++end;
-  if (!*end) return;
-  std::size_t length = std::size_t(end - begin);
-  if (length >= N) length = N - 1;
-  for (std::size_t i = 0; i < length; ++i) field[i] = begin[i];
-  field[length] = 0;
+  const ValueAfterWord found = FindValueAfterWord(line, word, u'(', u')');
+  if (found.value) Store(field, std::u16string(found.value, found.length).c_str());
 }
 
 void TrimTrailingBlanks(char16_t* line) {
@@ -164,31 +152,31 @@ void Include(const char16_t* line, int depth) {
 }
 
 void IconsPanel(const char16_t* line, int) {
-  cfg.iconsPanelOn = Bracketed(line, u"#ICONSPANEL").text[0] == u'1';
-  cfg.iconsPanelX = ReadSettingsNumber(Bracketed(line, u"#X").text);
-  cfg.iconsPanelY = ReadSettingsNumber(Bracketed(line, u"#Y").text);
-  cfg.iconsPanelW = ReadSettingsNumber(Bracketed(line, u"#W").text);
-  cfg.iconsPanelH = ReadSettingsNumber(Bracketed(line, u"#H").text);
-  if (Has(line, u"#BORDER")) cfg.iconsPanelBorder = 1;
+  cfg.iconsPanelOn = BracketedValue(line, u"#ICONSPANEL").text[0] == u'1';
+  cfg.iconsPanelX = ReadSettingsNumber(BracketedValue(line, u"#X").text);
+  cfg.iconsPanelY = ReadSettingsNumber(BracketedValue(line, u"#Y").text);
+  cfg.iconsPanelW = ReadSettingsNumber(BracketedValue(line, u"#W").text);
+  cfg.iconsPanelH = ReadSettingsNumber(BracketedValue(line, u"#H").text);
+  if (ContainsNoCase(line, u"#BORDER")) cfg.iconsPanelBorder = 1;
   Sides(line, &cfg.iconsPanelFromRight, &cfg.iconsPanelFromBottom);
 }
 
 void Battery(const char16_t* line, int) {
   cfg.statusOn = 1;
-  bool digital = Has(line, u"DIGITAL");
-  cfg.statusStyle = digital ? 0 : Has(line, u"VERTICAL") ? 2 : 1;
+  bool digital = ContainsNoCase(line, u"DIGITAL");
+  cfg.statusStyle = digital ? 0 : ContainsNoCase(line, u"VERTICAL") ? 2 : 1;
   PositionList(line, {&cfg.statusX, &cfg.statusY, &cfg.statusW, &cfg.statusH});
   if (cfg.statusW == 0) cfg.statusW = digital ? 30 : 86;
   if (cfg.statusH == 0) cfg.statusH = digital ? 14 : 8;
   StoreAfterWord(line, u"#menu", cfg.statusMenu);
   StoreAfterWord(line, u"#thmenu", cfg.statusHoldMenu);
-  if (Has(line, u"#NOBORDER")) cfg.statusBorder = 0;
-  std::int32_t fontSize = ReadSettingsNumber(Bracketed(line, u"FONTSIZE").text);
+  if (ContainsNoCase(line, u"#NOBORDER")) cfg.statusBorder = 0;
+  std::int32_t fontSize = ReadSettingsNumber(BracketedValue(line, u"FONTSIZE").text);
   cfg.statusFontSize = fontSize ? fontSize : 9;
   Sides(line, &cfg.statusFromRight, &cfg.statusFromBottom);
-  Bracketed statusTemplate(line, u"bitemplate");
+  BracketedValue statusTemplate(line, u"bitemplate");
   if (!statusTemplate.empty()) Store(cfg.statusTemplate, statusTemplate.text);
-  Bracketed interval(line, u"interval");
+  BracketedValue interval(line, u"interval");
   if (!interval.empty()) cfg.statusInterval = ReadSettingsNumber(interval.text);
 }
 
@@ -196,19 +184,19 @@ void Battery(const char16_t* line, int) {
 // picture would print garbage, the previous one still prints a date.
 template <std::size_t N>
 void StorePicture(const char16_t* line, const char16_t* key, char16_t (&field)[N]) {
-  Bracketed value(line, key);
+  BracketedValue value(line, key);
   if (!value.empty() && StrLen(value.text) < N) Store(field, value.text);
 }
 
 void Corner(const char16_t* line, int) {
   static const char16_t* const kCorners[] = {u"LEFT-TOP", u"LEFT-BOTTOM", u"RIGHT-BOTTOM",
                                              u"RIGHT-TOP"};
-  Bracketed value(line, u"CORNER");
+  BracketedValue value(line, u"CORNER");
   if (value.empty()) return;
   cfg.popupCorner = 0;
   for (int i = 0; i < 4; ++i)
     if (CompareNoCase(value.text, kCorners[i]) == 0) cfg.popupCorner = i;
-  if (Has(line, u"#FORALL")) cfg.cornerForAll = 1;
+  if (ContainsNoCase(line, u"#FORALL")) cfg.cornerForAll = 1;
 }
 
 void FontType(const char16_t* line, int) {
@@ -217,26 +205,26 @@ void FontType(const char16_t* line, int) {
   for (const char16_t* p = RestOfLine(line); *p; ++p)
     if (!IsBlank(*p)) value[n++] = *p;
   value[n] = 0;
-  cfg.fontStyle = Has(value, u"bold") ? u'B' : Has(value, u"ital") ? u'I' : u'N';
+  cfg.fontStyle = ContainsNoCase(value, u"bold") ? u'B' : ContainsNoCase(value, u"ital") ? u'I' : u'N';
 }
 
 void CloseButton(const char16_t* line, int) {
   cfg.closeButtonOn = 1;
-  Store(cfg.closeHoldMenu, Bracketed(line, u"thmenu").text);
-  if (Has(line, u"#NOKILL")) cfg.killTasks = 0;
-  cfg.closeTransparent = Has(line, u"#TRANSPARENTBGCOLOR");
+  Store(cfg.closeHoldMenu, BracketedValue(line, u"thmenu").text);
+  if (ContainsNoCase(line, u"#NOKILL")) cfg.killTasks = 0;
+  cfg.closeTransparent = ContainsNoCase(line, u"#TRANSPARENTBGCOLOR");
 }
 
 void ScreenShot(const char16_t* line, int) {
-  cfg.screenShotDelay = ReadSettingsNumber(Bracketed(line, u"DELAY").text);
-  Store(cfg.screenShotPath, Bracketed(line, u"PATH").text);
+  cfg.screenShotDelay = ReadSettingsNumber(BracketedValue(line, u"DELAY").text);
+  Store(cfg.screenShotPath, BracketedValue(line, u"PATH").text);
 }
 
 // "/TODAY": the first Today background picture present; "/WALLPAPER": the Today wallpaper
 // file the shell names; otherwise the value is the picture itself.
 void Background(const char16_t* line, int) {
   const char16_t* value = RestOfLine(line);
-  if (Has(value, u"/TODAY")) {
+  if (ContainsNoCase(value, u"/TODAY")) {
     static const char16_t* const kTodayPictures[] = {
         u"\\windows\\tdywater.gif", u"\\windows\\stwater.gif",
         u"\\windows\\default_stwater.gif"};
@@ -246,7 +234,7 @@ void Background(const char16_t* line, int) {
         Store(cfg.backgroundImage, picture);
         break;
       }
-  } else if (Has(value, u"/WALLPAPER")) {
+  } else if (ContainsNoCase(value, u"/WALLPAPER")) {
     char16_t wallpaper[kSettingsText];
     RegReadString(pl::HKEY_CURRENT_USER, u"Software\\Microsoft\\Today", u"WallFile", wallpaper,
                   kSettingsText);
@@ -261,8 +249,8 @@ void Window(const char16_t* line, int) {
   if (cfg.windowW == 0) cfg.windowW = 8;
   if (cfg.windowH == 0) cfg.windowH = 8;
   if (cfg.windowW < 3) cfg.windowBorder = 0;
-  if (Has(line, u"#TILE")) cfg.windowTile = 0;
-  Store(cfg.windowBitmap, Bracketed(line, u"BITMAP").text);
+  if (ContainsNoCase(line, u"#TILE")) cfg.windowTile = 0;
+  Store(cfg.windowBitmap, BracketedValue(line, u"BITMAP").text);
   Sides(line, &cfg.windowFromRight, &cfg.windowFromBottom);
 }
 
@@ -279,7 +267,7 @@ void Tray(const char16_t* line, int) {
     *at = 0;
     TrimTrailingBlanks(cut);  // "#TRAY menu.pkm #ICON(...)" names "menu.pkm"
   }
-  Bracketed command(cut, u"CMD");
+  BracketedValue command(cut, u"CMD");
   const char16_t* menu = command.text;
   if (command.empty()) {
     menu = RestOfLine(cut);
@@ -338,13 +326,13 @@ const KeywordRow kKeywords[] = {
     {u"#OKMODEOS"sv, FlagRow<&DisplaySettings::okModeOs, 1>},
     {u"#SCROLL"sv,
      [](const char16_t* l, int) {
-       cfg.scrollMenus = Has(l, u"#yes");
-       cfg.pageBackItem = Has(l, u"#back");
+       cfg.scrollMenus = ContainsNoCase(l, u"#yes");
+       cfg.pageBackItem = ContainsNoCase(l, u"#back");
      }},
     {u"#FONTTYPE "sv, FontType},
     {u"#FGCOLOR "sv, ColourRow<&DisplaySettings::fgColor>},
     {u"#SMALLBITMAP "sv,
-     [](const char16_t* l, int) { cfg.stretchSmallBitmap = Has(l, u"stretch"); }},
+     [](const char16_t* l, int) { cfg.stretchSmallBitmap = ContainsNoCase(l, u"stretch"); }},
     {u"#seplineoffset "sv, NumberRow<&DisplaySettings::sepLineOffset>},
     {u"#seplineheight "sv,
      [](const char16_t* l, int) { cfg.sepLineHeight = ReadSettingsNumber(RestOfLine(l)) + 2; }},
@@ -375,7 +363,7 @@ const KeywordRow kKeywords[] = {
     {u"#NOMAKEICONLIST"sv, FlagRow<&DisplaySettings::makeIconList, 0>},
     {u"#CLOSEBUTTON"sv, CloseButton},
     {u"#CLOSESKIN"sv,
-     [](const char16_t* l, int) { Store(cfg.closeSkin, Bracketed(l, u"IMAGE").text); }},
+     [](const char16_t* l, int) { Store(cfg.closeSkin, BracketedValue(l, u"IMAGE").text); }},
     {u"#TASKS"sv,
      [](const char16_t*, int) {
        cfg.displayMode = 1;
@@ -405,7 +393,7 @@ const KeywordRow kKeywords[] = {
     {u"#NOICONBG"sv, FlagRow<&DisplaySettings::noIconBackground, 1>},
     {u"#fixedwidth"sv,
      [](const char16_t* l, int) {
-       cfg.fixedWidth = ReadSettingsNumber(Bracketed(l, u"FIXEDWIDTH").text);
+       cfg.fixedWidth = ReadSettingsNumber(BracketedValue(l, u"FIXEDWIDTH").text);
      }},
 };
 

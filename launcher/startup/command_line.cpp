@@ -23,18 +23,9 @@ void RemoveAll(char16_t* buffer, std::size_t capacity, const char16_t* word) {
 
 bool SwitchValue(const char16_t* text, const char16_t* name, char16_t* value) {
   value[0] = 0;
-  const char16_t* at = FindNoCase(text, name);
-  if (!at) return false;
-  const char16_t* open = at;
-  while (*open && *open != u'(') ++open;
-  if (!*open) return false;
-  const char16_t* close = open + 1;
-  while (*close && *close != u')') ++close;
-  if (!*close) return false;
-  std::size_t length = std::size_t(close - open - 1);
-  if (length > kSwitchValue - 1) length = kSwitchValue - 1;
-  for (std::size_t i = 0; i < length; ++i) value[i] = open[1 + i];
-  value[length] = 0;
+  const ValueAfterWord found = FindValueAfterWord(text, name, u'(', u')');
+  if (!found.value) return false;
+  CopyTruncated(value, kSwitchValue, std::u16string(found.value, found.length).c_str());
   return true;
 }
 

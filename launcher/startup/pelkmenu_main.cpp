@@ -7,7 +7,8 @@
 
 #include "common/files.h"
 #include "common/format.h"
-#include "common/messages.h"
+#include "common/os_version.h"
+#include "common/programs.h"
 #include "common/registry.h"
 #include "common/shell_classes.h"
 #include "common/strings.h"
@@ -43,10 +44,6 @@ struct VersionValue {
   pl::DWORD value;
 };
 const VersionValue kVersionValues[] = {{u"V1", 1}, {u"V2", 2}, {u"V3", 170}};
-
-bool Has(const char16_t* commandLine, const char16_t* word) {
-  return FindNoCase(commandLine, word) != nullptr;
-}
 
 void RegisterAlias(const char16_t* alias, const char16_t* windowClass,
                    const char16_t* commandLine) {
@@ -159,13 +156,7 @@ void RunMessageLoop() {
 }
 
 void StartAgain(const char16_t* commandLine) {
-  std::u16string parameters = RestartParameters(commandLine);
-  pl::SHELLEXECUTEINFOW info{};
-  info.cbSize = 60;
-  info.fMask = pl::SEE_MASK_NOCLOSEPROCESS | pl::SEE_MASK_FLAG_NO_UI;
-  info.lpFile = u":PELKMENU";
-  info.lpParameters = parameters.c_str();
-  if (pl::ShellExecuteExW(&info) && info.hProcess) pl::CloseHandle(info.hProcess);
+  ShellStart(u":PELKMENU", RestartParameters(commandLine).c_str(), kLauncherShellMask);
 }
 
 int Shutdown(const char16_t* commandLine) {
@@ -206,13 +197,13 @@ int PelkMenuMain(pl::HMODULE instance, const char16_t* commandLine) {
   RegisterAliases();
   WriteVersionValues();
   WriteShortcutFiles();
-  if (Has(commandLine, u"#register")) {
+  if (ContainsNoCase(commandLine, u"#register")) {
     RegisterWatcher();
     return kExitNormal;
   }
 
-  startupLaunch = Has(commandLine, u"#STARTUP");
-  bool restart = Has(commandLine, u"#RESTART");
+  startupLaunch = ContainsNoCase(commandLine, u"#STARTUP");
+  bool restart = ContainsNoCase(commandLine, u"#RESTART");
   ResetSettings();
   smallIconSize = ScaleToDpi(16, dpiX);
   largeIconSize = ScaleToDpi(32, dpiX);
@@ -221,7 +212,7 @@ int PelkMenuMain(pl::HMODULE instance, const char16_t* commandLine) {
   bool both = ApplyFileSwitches(stored.c_str());
   both = ApplyFileSwitches(commandLine) || both;
   LoadSettings(settingsFileName);
-  if (Has(commandLine, u"#DISPLAY")) ApplyDisplaySwitch();
+  if (ContainsNoCase(commandLine, u"#DISPLAY")) ApplyDisplaySwitch();
   LoadTaskLists();
   ChooseLanguageModule();
 

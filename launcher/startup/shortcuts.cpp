@@ -1,7 +1,7 @@
 // Shortcut files rewritten at every start, so that they always name the alias ":PELKMENU".
 #include "launcher/startup/shortcuts.h"
 
-#include "common/messages.h"
+#include "common/log_file.h"
 #include "platform/files.h"
 
 const ShortcutFile kShortcutFiles[2] = {

@@ -6,7 +6,6 @@
 
 #include "platform/database.h"
 #include "platform/fake/handles.h"
-#include "platform/fake/log_text.h"
 #include "platform/fake/world.h"
 
 namespace {
@@ -55,8 +54,8 @@ HANDLE CeOpenDatabaseEx(CEGUID* volume, CEOID*, const char16_t* name, CEPROPID s
   }
   std::string guid = "none";
   if (volume)
-    guid = fake::HexText(volume->Data1) + "," + fake::HexText(volume->Data2) + "," +
-           fake::HexText(volume->Data3) + "," + fake::HexText(volume->Data4);
+    guid = fake::Hex(volume->Data1) + "," + fake::Hex(volume->Data2) + "," +
+           fake::Hex(volume->Data3) + "," + fake::Hex(volume->Data4);
   fake::Log("CeOpenDatabaseEx \"" + fake::Utf8(key) + "\" guid=" + guid + " sort=" +
             std::to_string(sortProperty) + " flags=" + std::to_string(flags) + " -> " +
             (h == INVALID_HANDLE_VALUE ? std::string("invalid") : N(h)));

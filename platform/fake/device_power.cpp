@@ -2,13 +2,12 @@
 #include "platform/fake/device_power.h"
 
 #include "platform/device_power.h"
-#include "platform/fake/log_text.h"
 #include "platform/fake/world.h"
 
 namespace pl {
 
 BOOL KernelIoControl(DWORD code, void*, DWORD, void*, DWORD, DWORD*) {
-  fake::Log("KernelIoControl " + fake::HexText(code));
+  fake::Log("KernelIoControl " + fake::Hex(code));
   return 1;
 }
 

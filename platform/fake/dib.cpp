@@ -6,7 +6,6 @@
 
 #include "platform/dib.h"
 #include "platform/fake/gdi.h"
-#include "platform/fake/log_text.h"
 #include "platform/fake/world.h"
 #include "platform/gdi.h"
 
@@ -64,7 +63,7 @@ HBITMAP CreateDIBSection(HDC dc, const BITMAPINFO* info, UINT, void** bits, HAND
 HGDIOBJ CreatePalette(const LOGPALETTE* palette) {
   const bool ok = !Fails("CreatePalette") && palette && palette->palNumEntries > 0;
   HGDIOBJ made = ok ? Gdi(fake::MakeBitmap(0, 0)) : nullptr;
-  fake::Log("CreatePalette version=" + fake::HexText(palette ? palette->palVersion : 0) +
+  fake::Log("CreatePalette version=" + fake::Hex(palette ? palette->palVersion : 0) +
             " entries=" + std::to_string(palette ? palette->palNumEntries : 0) + " -> " +
             (ok ? N(made) : "0 failed"));
   return made;

@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "platform/display.h"
-#include "platform/fake/log_text.h"
 #include "platform/fake/world.h"
 #include "platform/gdi.h"
 
@@ -64,9 +63,9 @@ LONG ChangeDisplaySettingsExW(const char16_t*, DEVMODEW* mode, HWND, DWORD flags
     S().orientation = mode->dmDisplayOrientation;
   }
   fake::Log("ChangeDisplaySettingsEx size=" + std::to_string(mode ? mode->dmSize : 0) +
-            " fields=" + fake::HexText(mode ? mode->dmFields : 0) + " orientation=" +
+            " fields=" + fake::Hex(mode ? mode->dmFields : 0) + " orientation=" +
             std::to_string(mode ? mode->dmDisplayOrientation : 0) + " flags=" +
-            fake::HexText(flags) + " -> " + std::to_string(result));
+            fake::Hex(flags) + " -> " + std::to_string(result));
   return result;
 }
 

@@ -3,7 +3,6 @@
 
 #include <cstdio>
 
-#include "platform/fake/log_text.h"
 #include "platform/fake/world.h"
 #include "platform/keyboard.h"
 
@@ -41,11 +40,11 @@ BOOL PostKeybdMessage(HWND window, UINT vKey, UINT keyState, UINT characters,
                       const UINT* shiftStates, const UINT* characterBuffer) {
   std::string shifts, chars;
   for (UINT i = 0; i < characters; ++i) {
-    shifts += (i ? "," : "") + fake::HexText(shiftStates[i]);
-    chars += (i ? "," : "") + fake::HexText(characterBuffer[i]);
+    shifts += (i ? "," : "") + fake::Hex(shiftStates[i]);
+    chars += (i ? "," : "") + fake::Hex(characterBuffer[i]);
   }
   fake::Log("PostKeybdMessage " + std::to_string(reinterpret_cast<std::intptr_t>(window)) + " " +
-            fake::HexText(vKey) + " " + fake::HexText(keyState) + " " +
+            fake::Hex(vKey) + " " + fake::Hex(keyState) + " " +
             std::to_string(characters) + " shift=" + shifts + " char=" + chars);
   return 1;
 }

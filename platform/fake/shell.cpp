@@ -1,7 +1,6 @@
 // The fake shell: aliases kept in a table, program starts only logged.
 #include "platform/fake/shell.h"
 
-#include <cstdio>
 #include <map>
 
 #include "platform/fake/system.h"
@@ -18,11 +17,6 @@ ShellState& S() { return State<ShellState>(); }
 
 std::string Text(const char16_t* s) { return s ? Utf8(s) : std::string(); }
 
-std::string Hex(unsigned v) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "0x%x", v);
-  return buf;
-}
 }  // namespace
 
 void FailShellExecute(bool fail) { S().failExecute = fail; }

@@ -1,7 +1,6 @@
 // The fake input panel keeps its flags; full screen is only logged.
 #include "platform/fake/shell_bar.h"
 
-#include "platform/fake/log_text.h"
 #include "platform/fake/world.h"
 #include "platform/shell_bar.h"
 
@@ -29,13 +28,13 @@ BOOL SHSipInfo(UINT action, UINT, SIPINFO* info, UINT) {
   if (action == SPI_GETSIPINFO) info->fdwFlags = S().sipFlags;
   if (action == SPI_SETSIPINFO) S().sipFlags = info->fdwFlags;
   fake::Log("SHSipInfo " + std::to_string(action) + " size=" + std::to_string(info->cbSize) +
-            " flags=" + fake::HexText(info->fdwFlags));
+            " flags=" + fake::Hex(info->fdwFlags));
   return action == SPI_GETSIPINFO || action == SPI_SETSIPINFO;
 }
 
 BOOL SHFullScreen(HWND window, DWORD state) {
   fake::Log("SHFullScreen " + std::to_string(reinterpret_cast<std::uintptr_t>(window)) + " " +
-            fake::HexText(state));
+            fake::Hex(state));
   return 1;
 }
 

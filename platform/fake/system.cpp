@@ -4,7 +4,6 @@
 
 #include <deque>
 #include <map>
-#include <sstream>
 
 #include "platform/fake/handles.h"
 #include "platform/fake/world.h"
@@ -27,12 +26,6 @@ struct SystemState {
 };
 
 SystemState& S() { return fake::State<SystemState>(); }
-
-std::string Hex(pl::DWORD v) {
-  std::ostringstream out;
-  out << std::hex << std::uppercase << v;
-  return out.str();
-}
 
 }  // namespace
 
@@ -87,7 +80,7 @@ BOOL CreateProcessW(const char16_t* application, char16_t* commandLine, void*, v
                     DWORD flags, void*, const char16_t*, void*, PROCESS_INFORMATION* info) {
   std::u16string app = application ? application : u"";
   fake::Log("CreateProcess \"" + fake::Utf8(app) + "\" \"" +
-            fake::Utf8(commandLine ? commandLine : u"") + "\" flags=0x" + Hex(flags));
+            fake::Utf8(commandLine ? commandLine : u"") + "\" flags=0x" + fake::HexUpper(flags));
   if (S().startError) {
     SetLastError(S().startError);
     return 0;
@@ -121,7 +114,7 @@ int MessageBoxW(HWND owner, const char16_t* text, const char16_t* caption, UINT 
   }
   fake::Log("MessageBox owner=" + std::to_string(reinterpret_cast<std::uintptr_t>(owner)) +
             " \"" + fake::Utf8(text ? text : u"") + "\" \"" + fake::Utf8(caption ? caption : u"") +
-            "\" style=0x" + Hex(type) + " -> " + std::to_string(answer));
+            "\" style=0x" + fake::HexUpper(type) + " -> " + std::to_string(answer));
   return answer;
 }
 

@@ -3,7 +3,6 @@
 #include "platform/fake/window.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <deque>
 #include <list>
 #include <map>
@@ -35,12 +34,6 @@ WindowState& S() { return State<WindowState>(); }
 const std::uintptr_t kDesktop = 0x10;
 
 std::string N(pl::HWND h) { return std::to_string(reinterpret_cast<std::intptr_t>(h)); }
-
-std::string Hex(pl::DWORD v) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "0x%x", unsigned(v));
-  return buf;
-}
 
 std::string Rect4(int x, int y, int w, int h) {
   return std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(w) + "," +

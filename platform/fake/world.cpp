@@ -2,6 +2,7 @@
 
 #include "common/text_file.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -54,6 +55,18 @@ std::string Utf8(const char16_t* text) { return text ? EncodeUtf8(text) : std::s
 std::string Utf8(const std::u16string& text) { return EncodeUtf8(text); }
 
 std::u16string Utf16(const std::string& text) { return DecodeText(text); }
+
+std::string Hex(unsigned value) {
+  char text[16];
+  std::snprintf(text, sizeof text, "0x%x", value);
+  return text;
+}
+
+std::string HexUpper(unsigned value) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%X", value);
+  return text;
+}
 
 std::u16string AsciiLower(std::u16string text) {
   for (char16_t& c : text)

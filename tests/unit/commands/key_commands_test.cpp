@@ -117,7 +117,7 @@ TEST_F(KeyCommands, KeywordActivatesTheTopApplicationThenTypes) {
   const std::vector<std::string> log = LogOf({"SetForegroundWindow", "PostKeybdMessage", "keybd"});
   ASSERT_EQ(log.size(), 9u);
   EXPECT_EQ(log[0], "SetForegroundWindow " + fake::HandleText(app));
-  EXPECT_EQ(log[2], "PostKeybdMessage -1 0x6F 0x0 1 shift=0x0 char=0x6F");
+  EXPECT_EQ(log[2], "PostKeybdMessage -1 0x6f 0x0 1 shift=0x0 char=0x6f");
   EXPECT_EQ(log[8], "keybd_event 0xd 0 0x2 1");
 
   Fresh();  // an empty sequence still activates the application

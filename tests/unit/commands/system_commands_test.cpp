@@ -34,7 +34,7 @@ TEST_F(SystemCommands, EachCommandMakesItsPlatformCalls) {
   } cases[] = {
       {u"#POWEROFF", {}, {"keybd_event"}, {"keybd_event 0xdf 0 0x0 0", "keybd_event 0xdf 0 0x2 0"}},
       {u"#SOFTRESET", [] { fake::SetOsVersion(4); }, {"KernelIoControl", "Sleep", "LoadLibrary "},
-       {"KernelIoControl 0x101003C", "Sleep 500"}},
+       {"KernelIoControl 0x101003c", "Sleep 500"}},
       {u"#SCREENOFF", {}, {"GetDC", "ExtEscape", "ReleaseDC"},
        {"GetDC 0 -> 196608", "ExtEscape 196608 8 in=6147", "ExtEscape 196608 6147 in=12,1,4",
         "ReleaseDC 0 196608"}},
@@ -87,10 +87,10 @@ TEST_F(SystemCommands, ResetsAskFirstAndOnlyTheProceedingAnswerResets) {
     int answer;
     Lines expected;
   } cases[] = {
-      {u"#QSOFTRESET", pl::IDYES, {askSoft + "6", "KernelIoControl 0x101003C"}},
+      {u"#QSOFTRESET", pl::IDYES, {askSoft + "6", "KernelIoControl 0x101003c"}},
       {u"#QSOFTRESET", pl::IDNO, {askSoft + "7"}},
       {u"#HARDRESET", pl::IDYES, {askHard + "6"}},
-      {u"#HARDRESET", pl::IDNO, {askHard + "7", "SetCleanRebootFlag", "KernelIoControl 0x101003C"}},
+      {u"#HARDRESET", pl::IDNO, {askHard + "7", "SetCleanRebootFlag", "KernelIoControl 0x101003c"}},
       {u"#HARDRESET", pl::IDOK, {askHard + "1"}},
   };
   for (const auto& c : cases) {
@@ -123,7 +123,7 @@ TEST_F(SystemCommands, SoftResetFallsBackToTheShellsRebootFromVersionFive) {
     if (major >= 5) {
       EXPECT_EQ(g_exitFlags, pl::EWX_REBOOT);
       EXPECT_EQ(LogOf({"KernelIoControl", "Sleep", "LoadLibrary"}),
-                (Lines{"KernelIoControl 0x101003C", "Sleep 500", "LoadLibrary aygshell.dll -> 256"}));
+                (Lines{"KernelIoControl 0x101003c", "Sleep 500", "LoadLibrary aygshell.dll -> 256"}));
     }
     EXPECT_EQ(fake::LoadedModules(), 0);
   }
@@ -246,7 +246,7 @@ TEST_F(SystemCommands, ClearCallLogDeletesEveryRecordOfTheObjectStoresLog) {
   const Lines log = LogOf({"CeOpenDatabaseEx", "CeSeekDatabase", "CeDeleteRecord"});
   ASSERT_EQ(log.size(), 8u);
   EXPECT_EQ(log[0].substr(0, log[0].find(" -> ")),
-            "CeOpenDatabaseEx \"clog.db\" guid=0xFFFFFFFF,0xFFFFFFFF,0xFFFFFFFF,0xFFFFFFFF "
+            "CeOpenDatabaseEx \"clog.db\" guid=0xffffffff,0xffffffff,0xffffffff,0xffffffff "
             "sort=0 flags=0");
   EXPECT_NE(log[1].find(" 2 0 -> 1"), std::string::npos) << "seeks from the beginning";
   EXPECT_NE(log[7].find("-> 0"), std::string::npos);

@@ -1,5 +1,8 @@
 // Message boxes, both AppendLog variants, the system version and starting programs.
-#include "common/messages.h"
+#include "common/log_file.h"
+#include "common/message_box.h"
+#include "common/os_version.h"
+#include "common/programs.h"
 #include "common/watcher_variants.h"
 #include "platform/fake/handles.h"
 #include "platform/fake/system.h"

@@ -107,6 +107,36 @@ TEST(ReplaceFirst, RepeatedUntilNoneRemovesEveryOccurrence) {
   EXPECT_EQ(calls, 4);
 }
 
+// The value after a word: the first open bracket at or after the word, then the first close
+// after it; no nesting, the word may sit anywhere and contain the open bracket itself.
+TEST(FindValueAfterWord, FirstBracketsAfterTheWord) {
+  const struct {
+    const char16_t* text;
+    const char16_t* word;
+    char16_t open, close;
+    const char16_t* value;  // null: not found
+    int wordAt;
+  } cases[] = {
+      {u"x #MENU (a(b)c)", u"#menu", u'(', u')', u"a(b", 2},
+      {u"#menu()", u"#menu", u'(', u')', u"", 0},
+      {u"#da[x]#DA[y]", u"#DA[", u'[', u']', u"x", 0},
+      {u"#menu(abc", u"#menu", u'(', u')', nullptr, 0},
+      {u"#menu abc)", u"#menu", u'(', u')', nullptr, 0},
+      {u"#men(x)", u"#menu", u'(', u')', nullptr, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(&c - cases);
+    const ValueAfterWord found = FindValueAfterWord(c.text, c.word, c.open, c.close);
+    if (!c.value) {
+      EXPECT_EQ(found.value, nullptr);
+      continue;
+    }
+    ASSERT_NE(found.value, nullptr);
+    EXPECT_EQ(std::u16string(found.value, found.length), c.value);
+    EXPECT_EQ(found.word - c.text, c.wordAt);
+  }
+}
+
 struct BracketCase {
   const char16_t* key;
   const char16_t* text;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "common/programs.h"
 #include "platform/fake/process.h"
 #include "platform/fake/system.h"
 #include "platform/fake/window.h"
@@ -147,9 +148,9 @@ TEST_F(MatchRuleTest, WindowOfAnUnknownProcessMatchesNothing) {
 TEST_F(MatchRuleTest, LastSnapshotEntryOfAProcessNamesItsProgram) {
   fake::AddProcess(21, u"reused.exe");
   char16_t name[260];
-  ASSERT_TRUE(watcher::FindProgramName(21, name));
+  ASSERT_TRUE(FindProgramName(21, name));
   EXPECT_EQ(std::u16string(name), u"reused.exe");
-  EXPECT_FALSE(watcher::FindProgramName(77, name));
+  EXPECT_FALSE(FindProgramName(77, name));
 }
 
 TEST_F(MatchRuleTest, ValuesEndAtTheFirstClosingBracket) {
