@@ -1,6 +1,10 @@
-// Typed characters on the device: the system's own PostKeybdMessage.
+// Typed characters on the device: the system's own PostKeybdMessage; every key event is the
+// system's too.
 #include "platform/keyboard.h"
 #include "platform/win32/ce_api.h"
+#include "platform/win32/twins.h"
+
+bool w32::TakeDeviceKey(BYTE, DWORD) { return false; }
 
 namespace pl {
 

@@ -1,8 +1,16 @@
 // Typed characters on a desktop, which has no PostKeybdMessage: each character the call carries
 // becomes Unicode input (SendInput with KEYEVENTF_UNICODE) for the window with the focus; the
-// halves that carry no character give nothing.
+// halves that carry no character give nothing. The power button is a request to the stand-in
+// shell.
 #include "platform/keyboard.h"
-#include "platform/win32/win32.h"
+#include "platform/win32/devshell_link.h"
+#include "platform/win32/twins.h"
+
+bool w32::TakeDeviceKey(BYTE key, DWORD flags) {
+  if (key != pl::VK_OFF) return false;
+  if (flags & KEYEVENTF_KEYUP) w32::SendDeviceRequest(devshell::kRequestPower, L"poweroff");
+  return true;
+}
 
 namespace pl {
 

@@ -40,14 +40,15 @@ TEST_F(CommandsTest, RotateTwiceStepsOnFromTheShellsOrientation) {
   EXPECT_EQ(LogSince(before), (std::vector<std::string>{"rotate 0", first, "rotate 0", second}));
 }
 
-TEST_F(CommandsTest, InputPanelAndScreenOffAreRequestsToTheShell) {
+TEST_F(CommandsTest, PowerScreenAndInputPanelAreRequestsToTheShell) {
   const struct {
     const char* command;
     const char* request;
   } steps[] = {{"#SIPOFF", "sip hide"},
                {"#SIPTOGGLE", "sip show"},
                {"#SIPTOGGLE", "sip hide"},
-               {"#SCREENOFF", "screenoff"}};
+               {"#SCREENOFF", "screenoff"},
+               {"#POWEROFF", "poweroff"}};
   for (const auto& step : steps) {
     SCOPED_TRACE(step.command);
     const std::size_t before = DeviceLog().size();
