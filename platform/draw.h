@@ -30,7 +30,8 @@ constexpr BYTE CLEARTYPE_QUALITY = 5;
 // Fonts are selected and deleted with SelectObject / DeleteObject (platform/gdi.h).
 HFONT CreateFontIndirectW(const LOGFONTW* font);
 
-// Size of the first count characters in the font selected into dc.
+// Size of the first count characters in the font selected into dc; fit, when given, receives
+// how many of them fit in maxExtent pixels.
 BOOL GetTextExtentExPointW(HDC dc, const char16_t* text, int count, int maxExtent, int* fit,
                            int* dx, SIZE* size);
 

@@ -9,6 +9,7 @@
 #include "platform/draw.h"
 #include "platform/gdi.h"
 #include "platform/modules.h"
+#include "platform/screen.h"
 #include "platform/window.h"
 
 namespace {
@@ -16,15 +17,9 @@ namespace {
 constexpr pl::COLORREF kTransparentKey = pl::RGB(1, 254, 1);
 constexpr pl::UINT kIconProgram = 737;
 constexpr pl::UINT kIconFolderOwn = 738;
-
-pl::SIZE LabelSize(const MenuView& view, pl::HDC dc, const std::u16string& label) {
-  pl::SIZE size{0, 0};
-  pl::HGDIOBJ old = view.menuFont ? pl::SelectObject(dc, pl::Gdi(view.menuFont)) : nullptr;
-  pl::GetTextExtentExPointW(dc, label.c_str(), static_cast<int>(label.size()), 0, nullptr,
-                            nullptr, &size);
-  if (old) pl::SelectObject(dc, old);
-  return size;
-}
+// 96-dpi pixels a popup adds around its widest entry: its frame and the check-mark room (measured
+// on the desktop: 18 pixels at 96 dpi, 30 at 192).
+constexpr int kPopupFrame = 18;
 
 // What an entry's picture is: an item bitmap, or an icon to destroy after drawing (with the
 // library it came from), or nothing.
@@ -82,21 +77,71 @@ void CopyBackground(const MenuView& view, pl::HDC dc, const pl::RECT& r) {
              pl::SRCCOPY);
 }
 
-void DrawSeparator(const MenuView& view, pl::HDC dc, const pl::RECT& r, int column) {
-  const DisplaySettings& s = displaySettings;
-  if (view.backgroundDc) CopyBackground(view, dc, {column, r.top, r.right, r.bottom});
-  else pl::FillSolidRect(dc, &r, s.bgColor);
-  pl::RECT icons{r.left, r.top, column, r.bottom};
-  pl::FillSolidRect(dc, &icons, s.ibColor);
-  pl::RECT line{r.left + ScaleToDpi(s.sepLineOffset, dpiX), r.top + ScaleToDpi(1, dpiY),
-                r.right - ScaleToDpi(4, dpiX), r.bottom - ScaleToDpi(1, dpiY)};
-  pl::FillSolidRect(dc, &line, SeparatorColor(s));
+// The label as it fits in width pixels of the selected font: whole, or cut with an ellipsis.
+std::u16string FitLabel(pl::HDC dc, const std::u16string& label, int width) {
+  const int length = static_cast<int>(label.size());
+  pl::SIZE size{0, 0};
+  pl::GetTextExtentExPointW(dc, label.c_str(), length, 0, nullptr, nullptr, &size);
+  if (size.cx <= width) return label;
+  pl::SIZE dots{0, 0};
+  pl::GetTextExtentExPointW(dc, kEllipsis, 1, 0, nullptr, nullptr, &dots);
+  int fit = 0;
+  const int room = width > dots.cx ? width - dots.cx : 0;
+  pl::GetTextExtentExPointW(dc, label.c_str(), length, room, &fit, nullptr, &size);
+  return label.substr(0, static_cast<std::size_t>(fit < 0 ? 0 : fit)) + kEllipsis;
+}
+
+// Draws what the layout says, with the picture (an icon is destroyed once drawn, a library it
+// came from freed) and the label fitted to its text rectangle.
+void PaintEntry(const MenuView& view, pl::HDC dc, const EntryLayout& l, const Picture& picture,
+                const std::u16string& label) {
+  if (l.copyBackground) CopyBackground(view, dc, l.background);
+  else pl::FillSolidRect(dc, &l.background, l.backgroundColour);
+  if (l.fillColumn) pl::FillSolidRect(dc, &l.column, l.columnColour);
+  if (l.separator) {
+    pl::FillSolidRect(dc, &l.line, l.lineColour);
+    return;
+  }
+  const int s16x = ScaleToDpi(16, dpiX), s16y = ScaleToDpi(16, dpiY);
+  if (picture.bitmap) {
+    pl::TransparentImage(dc, l.bitmapAt.x, l.bitmapAt.y, s16x, s16y, picture.bitmap, 0, 0, s16x,
+                         s16y, kTransparentKey);
+  } else if (picture.icon) {
+    pl::DrawIconEx(dc, l.iconAt.x, l.iconAt.y, picture.icon, 0, 0, 0, nullptr, pl::DI_NORMAL);
+    pl::DestroyIcon(picture.icon);
+  }
+  if (picture.library) pl::FreeLibrary(picture.library);
+
+  pl::HGDIOBJ oldFont = view.menuFont ? pl::SelectObject(dc, pl::Gdi(view.menuFont)) : nullptr;
+  const std::u16string shown = FitLabel(dc, label, l.text.right - l.text.left);
+  const int length = static_cast<int>(shown.size());
+  pl::SetBkMode(dc, pl::TRANSPARENT);
+  if (l.shadow) {
+    pl::RECT shadow = l.shadowText;
+    pl::SetTextColor(dc, l.shadowColour);
+    pl::DrawTextW(dc, shown.c_str(), length, &shadow, pl::DT_EXPANDTABS);
+  }
+  pl::RECT text = l.text;
+  pl::SetTextColor(dc, l.textColour);
+  pl::DrawTextW(dc, shown.c_str(), length, &text, pl::DT_EXPANDTABS);
+  if (oldFont) pl::SelectObject(dc, oldFont);
 }
 
 }  // namespace
 
+pl::SIZE LabelSize(const MenuView& view, pl::HDC dc, const std::u16string& label) {
+  pl::SIZE size{0, 0};
+  pl::HGDIOBJ old = view.menuFont ? pl::SelectObject(dc, pl::Gdi(view.menuFont)) : nullptr;
+  pl::GetTextExtentExPointW(dc, label.c_str(), static_cast<int>(label.size()), 0, nullptr,
+                            nullptr, &size);
+  if (old) pl::SelectObject(dc, old);
+  return size;
+}
+
+int PopupFrameWidth(int dpiX) { return ScaleToDpi(kPopupFrame, dpiX); }
+
 pl::SIZE EntrySize(const MenuItem* item, pl::SIZE labelSize, int widestLabel,
-                   const DisplaySettings& s, int dpiX, int dpiY) {
+                   const DisplaySettings& s, int dpiX, int dpiY, int maxWidth) {
   pl::SIZE size;
   if (item && item->kind != KIND_SEPARATOR) {
     size.cx = (s.skipIcons ? 0 : ScaleToDpi(16, dpiX)) + ScaleToDpi(4, dpiX) + labelSize.cx;
@@ -108,6 +153,7 @@ pl::SIZE EntrySize(const MenuItem* item, pl::SIZE labelSize, int widestLabel,
     size.cy = ScaleToDpi(s.sepLineHeight, dpiY);
   }
   if (s.fixedWidth != 0) size.cx = ScaleToDpi(s.fixedWidth, dpiX);
+  if (size.cx > maxWidth) size.cx = maxWidth;
   return size;
 }
 
@@ -120,32 +166,34 @@ void MeasureEntry(MenuView& view, pl::MEASUREITEMSTRUCT* measure) {
     label = LabelSize(view, dc, item->label);
     pl::ReleaseDC(mainWindow, dc);
   }
-  pl::SIZE size = EntrySize(item, label, menuWidestLabel, displaySettings, dpiX, dpiY);
+  const int screenWidth = pl::GetSystemMetrics(pl::SM_CXSCREEN);
+  pl::SIZE size = EntrySize(item, label, menuWidestLabel, displaySettings, dpiX, dpiY,
+                            screenWidth - PopupFrameWidth(dpiX));
   measure->itemWidth = static_cast<pl::UINT>(size.cx);
   measure->itemHeight = static_cast<pl::UINT>(size.cy);
 }
 
-void DrawEntry(MenuView& view, const pl::DRAWITEMSTRUCT* draw) {
-  if (!draw || draw->CtlType != pl::ODT_MENU) return;
-  const DisplaySettings& s = displaySettings;
-  const pl::RECT& r = draw->rcItem;
-  pl::HDC dc = draw->hDC;
+EntryLayout LayOutEntry(const DisplaySettings& s, const pl::RECT& r, bool separator,
+                        bool selected, bool grayed, bool menuBackground, pl::SIZE label, int dpiX,
+                        int dpiY) {
+  EntryLayout l;
   const int s16x = ScaleToDpi(16, dpiX), s16y = ScaleToDpi(16, dpiY);
   const int column = r.left + s16x + 1;  // right edge of the icon column
-  MenuItem* item = reinterpret_cast<MenuItem*>(draw->itemData);
-  if (!item || item->kind == KIND_SEPARATOR) {
-    DrawSeparator(view, dc, r, column);
-    return;
+  l.separator = separator;
+  l.column = {r.left, r.top, column, r.bottom};
+  if (separator) {
+    l.copyBackground = menuBackground;
+    l.background = menuBackground ? pl::RECT{column, r.top, r.right, r.bottom} : r;
+    l.backgroundColour = s.bgColor;
+    l.fillColumn = true;
+    l.columnColour = s.ibColor;
+    l.line = {r.left + ScaleToDpi(s.sepLineOffset, dpiX), r.top + ScaleToDpi(1, dpiY),
+              r.right - ScaleToDpi(4, dpiX), r.bottom - ScaleToDpi(1, dpiY)};
+    l.lineColour = SeparatorColor(s);
+    return l;
   }
-  if (!(draw->itemAction & (pl::ODA_DRAWENTIRE | pl::ODA_SELECT))) return;
 
-  const bool selected = draw->itemState & pl::ODS_SELECTED;
-  const bool grayed = draw->itemState & pl::ODS_GRAYED;
-  const pl::COLORREF background = selected ? s.slColor : s.bgColor;
-  const pl::COLORREF iconBackground = selected ? s.slColor : s.ibColor;
-  const pl::COLORREF text = selected ? (grayed ? s.gtColor : s.htColor) : s.fgColor;
   const bool icons = !s.skipIcons;
-
   const int height = r.bottom - r.top;
   pl::RECT iconRect{r.left, r.top + (height - s16y) / 2, r.left + s16x + 1,
                     r.top + (height - s16y) / 2 + s16y};
@@ -154,52 +202,46 @@ void DrawEntry(MenuView& view, const pl::DRAWITEMSTRUCT* draw) {
     iconRect = {r.left, r.top + height / 2, r.left, r.top + height / 2};
     textArea = r;
   }
-
-  Picture picture;
-  if (icons) picture = PictureOf(view, *item);
+  l.showsPicture = icons;
 
   const bool wideBackground = s.noIconBackground || !icons;
-  if (view.backgroundDc && !selected) {
-    CopyBackground(view, dc, {wideBackground ? r.left : column, r.top, r.right, r.bottom});
+  l.copyBackground = menuBackground && !selected;
+  if (l.copyBackground) {
+    l.background = {wideBackground ? r.left : column, r.top, r.right, r.bottom};
   } else {
-    pl::RECT fill = textArea;
-    if (s.noIconBackground && icons) fill.left = r.left;
-    pl::FillSolidRect(dc, &fill, background);
+    l.background = textArea;
+    if (s.noIconBackground && icons) l.background.left = r.left;
   }
-  if (!wideBackground) {
-    pl::RECT columnRect{r.left, r.top, column, r.bottom};
-    pl::FillSolidRect(dc, &columnRect, iconBackground);
-  }
+  l.backgroundColour = selected ? s.slColor : s.bgColor;
+  l.fillColumn = !wideBackground;
+  l.columnColour = selected ? s.slColor : s.ibColor;
 
-  if (picture.bitmap) {
-    pl::TransparentImage(dc, iconRect.left + 1, iconRect.top, s16x, s16y, picture.bitmap, 0, 0,
-                         s16x, s16y, kTransparentKey);
-  } else if (picture.icon) {
-    pl::DrawIconEx(dc, iconRect.left + ScaleToDpi(1, dpiX), iconRect.top, picture.icon, 0, 0,
-                   0, nullptr, pl::DI_NORMAL);
-    pl::DestroyIcon(picture.icon);
-  }
-  if (picture.library) pl::FreeLibrary(picture.library);
+  l.bitmapAt = {iconRect.left + 1, iconRect.top};
+  l.iconAt = {iconRect.left + ScaleToDpi(1, dpiX), iconRect.top};
 
-  pl::HGDIOBJ oldFont = view.menuFont ? pl::SelectObject(dc, pl::Gdi(view.menuFont)) : nullptr;
-  pl::SIZE label{0, 0};
-  pl::GetTextExtentExPointW(dc, item->label.c_str(), static_cast<int>(item->label.size()), 0,
-                            nullptr, nullptr, &label);
   int top = r.top + (height - label.cy) / 2;
   if (top < r.top) top = r.top;
-  pl::RECT textRect{iconRect.right + 2, top, r.right, r.bottom};
-  pl::SetBkMode(dc, pl::TRANSPARENT);
-  const int length = static_cast<int>(item->label.size());
-  if (grayed) {
-    pl::RECT shadow{textRect.left + ScaleToDpi(1, dpiX), textRect.top + ScaleToDpi(1, dpiY),
-                    textRect.right + ScaleToDpi(1, dpiX),
-                    textRect.bottom + ScaleToDpi(1, dpiY)};
-    pl::SetTextColor(dc, s.htColor);
-    pl::DrawTextW(dc, item->label.c_str(), length, &shadow, pl::DT_EXPANDTABS);
-    pl::SetTextColor(dc, s.gtColor);
-  } else {
-    pl::SetTextColor(dc, text);
-  }
-  pl::DrawTextW(dc, item->label.c_str(), length, &textRect, pl::DT_EXPANDTABS);
-  if (oldFont) pl::SelectObject(dc, oldFont);
+  l.text = {iconRect.right + 2, top, r.right, r.bottom};
+  l.textColour = grayed ? s.gtColor : selected ? s.htColor : s.fgColor;
+  l.shadow = grayed;
+  l.shadowText = {l.text.left + ScaleToDpi(1, dpiX), l.text.top + ScaleToDpi(1, dpiY),
+                  l.text.right + ScaleToDpi(1, dpiX), l.text.bottom + ScaleToDpi(1, dpiY)};
+  l.shadowColour = s.htColor;
+  return l;
+}
+
+void DrawEntry(MenuView& view, const pl::DRAWITEMSTRUCT* draw) {
+  if (!draw || draw->CtlType != pl::ODT_MENU) return;
+  const MenuItem* item = reinterpret_cast<const MenuItem*>(draw->itemData);
+  const bool separator = !item || item->kind == KIND_SEPARATOR;
+  if (!separator && !(draw->itemAction & (pl::ODA_DRAWENTIRE | pl::ODA_SELECT))) return;
+  const pl::SIZE label =
+      separator ? pl::SIZE{0, 0} : LabelSize(view, draw->hDC, item->label);
+  const EntryLayout layout = LayOutEntry(displaySettings, draw->rcItem, separator,
+                                   draw->itemState & pl::ODS_SELECTED,
+                                   draw->itemState & pl::ODS_GRAYED, view.backgroundDc != nullptr,
+                                   label, dpiX, dpiY);
+  Picture picture;
+  if (layout.showsPicture) picture = PictureOf(view, *item);
+  PaintEntry(view, draw->hDC, layout, picture, separator ? std::u16string() : item->label);
 }

@@ -11,6 +11,7 @@
 #include "launcher/menu/folder_menu.h"
 #include "launcher/menu/menu_file.h"
 #include "launcher/menu/menu_item.h"
+#include "launcher/menuwindow/entry_drawing.h"
 #include "launcher/menuwindow/item_activation.h"
 #include "launcher/menuwindow/popup_paging.h"
 #include "launcher/menuwindow/popup_placement.h"
@@ -59,13 +60,10 @@ pl::HMENU BuildPopup(const MenuView& view) {
   pl::HMENU popup = pl::CreatePopupMenu();
   if (!popup) return nullptr;
   pl::HDC dc = pl::GetDC(mainWindow);
-  pl::HGDIOBJ oldFont = view.menuFont ? pl::SelectObject(dc, pl::Gdi(view.menuFont)) : nullptr;
   for (std::size_t j = 0; j < menuItems.size(); ++j) {
     MenuItem& item = *menuItems[j];
     if (item.hidden != 0 || item.shown == 0) continue;
-    pl::SIZE label{0, 0};
-    pl::GetTextExtentExPointW(dc, item.label.c_str(), static_cast<int>(item.label.size()), 0,
-                              nullptr, nullptr, &label);
+    const pl::SIZE label = LabelSize(view, dc, item.label);
     if (label.cx + 20 > menuWidestLabel) menuWidestLabel = label.cx + 20;
     if (item.kind == KIND_SEPARATOR) {
       pl::AppendMenuW(popup, pl::MF_SEPARATOR | pl::MF_OWNERDRAW, 0, nullptr);
@@ -79,7 +77,6 @@ pl::HMENU BuildPopup(const MenuView& view) {
     info.dwItemData = reinterpret_cast<std::uintptr_t>(&item);
     pl::SetMenuItemInfoW(popup, id, 0, &info);
   }
-  if (oldFont) pl::SelectObject(dc, oldFont);
   pl::ReleaseDC(mainWindow, dc);
   return popup;
 }

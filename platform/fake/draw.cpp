@@ -1,6 +1,7 @@
 // Fake drawing: handles are numbers with a recorded origin, drawing calls go to the log.
 #include "platform/fake/draw.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -26,11 +27,6 @@ struct DrawState {
 
 DrawState& S() { return fake::State<DrawState>(); }
 
-std::string Hex(pl::COLORREF c) {
-  char b[16];
-  std::snprintf(b, sizeof b, "0x%06X", static_cast<unsigned>(c));
-  return b;
-}
 
 std::string Rect(const pl::RECT& r) {
   return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) +
@@ -87,10 +83,10 @@ HFONT CreateFontIndirectW(const LOGFONTW* font) {
   return reinterpret_cast<HFONT>(h);
 }
 
-BOOL GetTextExtentExPointW(HDC, const char16_t* text, int count, int, int* fit, int*,
+BOOL GetTextExtentExPointW(HDC, const char16_t* text, int count, int maxExtent, int* fit, int*,
                            SIZE* size) {
   if (!text || count < 0) return 0;
-  if (fit) *fit = count;
+  if (fit) *fit = S().charWidth > 0 ? std::clamp(maxExtent / S().charWidth, 0, count) : count;
   if (size) *size = {count * S().charWidth, S().lineHeight};
   return 1;
 }
@@ -99,8 +95,8 @@ int DrawTextW(HDC dc, const char16_t* text, int count, RECT* rect, UINT format) 
   if (!text || !rect) return 0;
   std::u16string shown = count < 0 ? std::u16string(text) : std::u16string(text, count);
   fake::Log("DrawText \"" + fake::Utf8(shown) + "\" " + Rect(*rect) + " color=" +
-            Hex(S().textColour[dc]) + " mode=" + std::to_string(S().bkMode[dc]) + " format=" +
-            Hex(format));
+            fake::Hex(S().textColour[dc], "0x%06X") + " mode=" + std::to_string(S().bkMode[dc]) +
+            " format=" + fake::Hex(format, "0x%06X"));
   return S().lineHeight;
 }
 
@@ -118,7 +114,7 @@ int SetBkMode(HDC dc, int mode) {
 
 BOOL FillSolidRect(HDC, const RECT* rect, COLORREF colour) {
   if (!rect) return 0;
-  fake::Log("FillRect " + Rect(*rect) + " " + Hex(colour));
+  fake::Log("FillRect " + Rect(*rect) + " " + fake::Hex(colour, "0x%06X"));
   return 1;
 }
 
@@ -145,7 +141,7 @@ BOOL TransparentImage(HDC, int x, int y, int cx, int cy, HBITMAP source, int sx,
   fake::Log("TransparentImage " + std::to_string(x) + "," + std::to_string(y) + "," +
             std::to_string(cx) + "," + std::to_string(cy) + " " + name + " src=" +
             std::to_string(sx) + "," + std::to_string(sy) + "," + std::to_string(sw) + "," +
-            std::to_string(sh) + " key=" + Hex(transparent));
+            std::to_string(sh) + " key=" + fake::Hex(transparent, "0x%06X"));
   return 1;
 }
 

@@ -213,7 +213,7 @@ BOOL SetFileAttributesW(const char16_t* path, DWORD attributes) {
   if (Attributes(host) == INVALID_FILE_ATTRIBUTES) return Fail(ERROR_FILE_NOT_FOUND);
   S().attributes[Key(host)] =
       attributes & ~(FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_NORMAL);
-  fake::Log("SetFileAttributes " + fake::Utf8(path) + " 0x" + fake::HexUpper(attributes));
+  fake::Log("SetFileAttributes " + fake::Utf8(path) + " 0x" + fake::Hex(attributes, "%X"));
   return 1;
 }
 
@@ -302,7 +302,7 @@ HANDLE CreateFileW(const char16_t* path, DWORD access, DWORD, void*, DWORD dispo
     S().files.erase(reinterpret_cast<std::uintptr_t>(closed));
   });
   S().files[reinterpret_cast<std::uintptr_t>(h)] = OpenFile{host, fake::Utf8(path), access, 0};
-  fake::Log("CreateFile " + fake::Utf8(path) + " access=0x" + fake::HexUpper(access) +
+  fake::Log("CreateFile " + fake::Utf8(path) + " access=0x" + fake::Hex(access, "%X") +
             " disposition=" + std::to_string(disposition));
   SetLastError(exists && (disposition == OPEN_ALWAYS || disposition == CREATE_ALWAYS)
                    ? ERROR_ALREADY_EXISTS

@@ -80,7 +80,7 @@ BOOL CreateProcessW(const char16_t* application, char16_t* commandLine, void*, v
                     DWORD flags, void*, const char16_t*, void*, PROCESS_INFORMATION* info) {
   std::u16string app = application ? application : u"";
   fake::Log("CreateProcess \"" + fake::Utf8(app) + "\" \"" +
-            fake::Utf8(commandLine ? commandLine : u"") + "\" flags=0x" + fake::HexUpper(flags));
+            fake::Utf8(commandLine ? commandLine : u"") + "\" flags=0x" + fake::Hex(flags, "%X"));
   if (S().startError) {
     SetLastError(S().startError);
     return 0;
@@ -114,7 +114,7 @@ int MessageBoxW(HWND owner, const char16_t* text, const char16_t* caption, UINT 
   }
   fake::Log("MessageBox owner=" + std::to_string(reinterpret_cast<std::uintptr_t>(owner)) +
             " \"" + fake::Utf8(text ? text : u"") + "\" \"" + fake::Utf8(caption ? caption : u"") +
-            "\" style=0x" + fake::HexUpper(type) + " -> " + std::to_string(answer));
+            "\" style=0x" + fake::Hex(type, "%X") + " -> " + std::to_string(answer));
   return answer;
 }
 

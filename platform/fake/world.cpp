@@ -56,15 +56,9 @@ std::string Utf8(const std::u16string& text) { return EncodeUtf8(text); }
 
 std::u16string Utf16(const std::string& text) { return DecodeText(text); }
 
-std::string Hex(unsigned value) {
+std::string Hex(unsigned value, const char* format) {
   char text[16];
-  std::snprintf(text, sizeof text, "0x%x", value);
-  return text;
-}
-
-std::string HexUpper(unsigned value) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%X", value);
+  std::snprintf(text, sizeof text, format, value);
   return text;
 }
 

@@ -41,10 +41,9 @@ std::string Utf8(const char16_t* text);
 std::string Utf8(const std::u16string& text);
 std::u16string Utf16(const std::string& text);
 
-// A number in hexadecimal for the log: "0x1a" as most lines write it, or "1A" where a line has
-// its own "0x" and upper-case digits.
-std::string Hex(unsigned value);
-std::string HexUpper(unsigned value);
+// A number in hexadecimal for the log, by a printf format: "0x1a" unless a line asks for
+// another form ("%X" after its own "0x", "0x%06X" for colours).
+std::string Hex(unsigned value, const char* format = "0x%x");
 
 // Lower-cases A-Z only: the fakes key their tables by names compared without regard to case.
 std::u16string AsciiLower(std::u16string text);

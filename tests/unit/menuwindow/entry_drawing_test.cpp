@@ -18,6 +18,7 @@ struct SizeCase {
   pl::SIZE label;
   int widest, dpi, skipIcons, fixedWidth;
   pl::LONG cx, cy;
+  int maxWidth = 1000;  // the screen less the popup's frame
 };
 
 TEST(EntrySize, ByKindDpiAndSettings) {
@@ -32,6 +33,10 @@ TEST(EntrySize, ByKindDpiAndSettings) {
       {"separator at 192 dpi", true, {0, 0}, 40, 192, 0, 0, 140, 6},
       {"fixedWidth 100 at 192 dpi", false, {240, 24}, 0, 192, 0, 100, 200, 40},
       {"fixedWidth applies to separators", true, {0, 0}, 300, 192, 0, 100, 200, 6},
+      {"a label wider than the screen", false, {900, 12}, 0, 96, 0, 0, 474, 20, 474},
+      {"the same at 192 dpi", false, {1800, 24}, 0, 192, 0, 0, 468, 40, 468},
+      {"a separator as wide as that label", true, {0, 0}, 920, 96, 0, 0, 474, 3, 474},
+      {"fixedWidth beyond the screen", false, {24, 12}, 0, 96, 0, 600, 474, 20, 474},
   };
   MenuItem program;
   program.kind = KIND_PROGRAM;
@@ -40,9 +45,62 @@ TEST(EntrySize, ByKindDpiAndSettings) {
     s.sepLineHeight = 3;
     s.skipIcons = c.skipIcons;
     s.fixedWidth = c.fixedWidth;
-    pl::SIZE size = EntrySize(c.separator ? nullptr : &program, c.label, c.widest, s, c.dpi, c.dpi);
+    pl::SIZE size =
+        EntrySize(c.separator ? nullptr : &program, c.label, c.widest, s, c.dpi, c.dpi, c.maxWidth);
     EXPECT_EQ(size.cx, c.cx) << c.what;
     EXPECT_EQ(size.cy, c.cy) << c.what;
+  }
+}
+
+// The layout alone, without drawing: what is filled or copied, in which colour, and where the
+// label goes, by the entry's state and the settings (the rectangle is 100 x 20 at 96 dpi).
+TEST(EntryLayout, ByStateAndSettings) {
+  const struct {
+    const char* what;
+    bool separator, selected, grayed, menuBackground;
+    int skipIcons, noIconBackground;
+    pl::RECT background;
+    bool copies, fillsColumn;
+    pl::COLORREF backgroundColour, columnColour, textColour;
+    int textLeft;
+  } cases[] = {
+      {"plain", false, false, false, false, 0, 0, {17, 0, 100, 20}, false, true, 1, 2, 4, 19},
+      {"selected", false, true, false, false, 0, 0, {17, 0, 100, 20}, false, true, 3, 3, 5, 19},
+      {"grayed", false, false, true, false, 0, 0, {17, 0, 100, 20}, false, true, 1, 2, 6, 19},
+      {"selected and grayed", false, true, true, false, 0, 0, {17, 0, 100, 20}, false, true, 3, 3,
+       6, 19},
+      {"menu background", false, false, false, true, 0, 0, {17, 0, 100, 20}, true, true, 1, 2, 4,
+       19},
+      {"menu background, selected", false, true, false, true, 0, 0, {17, 0, 100, 20}, false, true,
+       3, 3, 5, 19},
+      {"no icon background", false, false, false, false, 0, 1, {0, 0, 100, 20}, false, false, 1,
+       2, 4, 19},
+      {"skipIcons", false, false, false, true, 1, 0, {0, 0, 100, 20}, true, false, 1, 2, 4, 2},
+      {"separator", true, false, false, false, 0, 0, {0, 0, 100, 20}, false, true, 1, 2, 0, 0},
+      {"separator on a menu background", true, false, false, true, 0, 0, {17, 0, 100, 20}, true,
+       true, 1, 2, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    DisplaySettings s{};
+    s.bgColor = 1, s.ibColor = 2, s.slColor = 3, s.fgColor = 4, s.htColor = 5, s.gtColor = 6;
+    s.skipIcons = c.skipIcons;
+    s.noIconBackground = c.noIconBackground;
+    const EntryLayout l = LayOutEntry(s, {0, 0, 100, 20}, c.separator, c.selected, c.grayed,
+                                      c.menuBackground, {30, 12}, 96, 96);
+    EXPECT_EQ(l.background.left, c.background.left);
+    EXPECT_EQ(l.background.right, c.background.right);
+    EXPECT_EQ(l.copyBackground, c.copies);
+    EXPECT_EQ(l.fillColumn, c.fillsColumn);
+    EXPECT_EQ(l.backgroundColour, c.backgroundColour);
+    if (c.fillsColumn) {
+      EXPECT_EQ(l.columnColour, c.columnColour);
+    }
+    if (c.separator) continue;
+    EXPECT_EQ(l.textColour, c.textColour);
+    EXPECT_EQ(l.shadow, c.grayed);
+    EXPECT_EQ(l.text.left, c.textLeft);
+    EXPECT_EQ(l.text.top, 4) << "the label centred in the entry";
   }
 }
 
@@ -210,6 +268,47 @@ TEST_F(EntryDrawing, IconSourcesByKindAreDrawnAndFreed) {
   EXPECT_EQ(fake::LiveIcons(), 0) << "every fetched icon is destroyed after drawing";
   pl::DeleteObject(pl::Gdi(folder.icon));
   folder.icon = nullptr;
+}
+
+// A label far wider than the screen: the entry stops at the screen's width less the popup's
+// frame, and the label drawn in it is cut to end with an ellipsis that still fits its rectangle.
+TEST_F(EntryDrawing, ALabelWiderThanTheScreenEndsWithAnEllipsis) {
+  const std::u16string label(127, u'W');
+  for (int dpi : {96, 192}) {
+    SCOPED_TRACE(dpi);
+    SetDpi(dpi);
+    MenuItem& p = Program(label.c_str(), false);
+    pl::MEASUREITEMSTRUCT m{pl::ODT_MENU, 0, 1, 0, 0, reinterpret_cast<std::uintptr_t>(&p)};
+    MeasureEntry(view, &m);
+    const int width = 480 - PopupFrameWidth(dpi);
+    EXPECT_EQ(int(m.itemWidth), width);
+
+    const pl::RECT r{0, 0, width, pl::LONG(m.itemHeight)};
+    std::vector<std::string> drawn = Drawn({pl::ODT_MENU, 0, 1, pl::ODA_DRAWENTIRE, 0, nullptr,
+                                            nullptr, r, reinterpret_cast<std::uintptr_t>(&p)});
+    ASSERT_FALSE(drawn.empty());
+    const std::string& text = drawn.back();  // DrawText "<label>" left,top,right,bottom ...
+    const std::size_t open = text.find('"'), close = text.find('"', open + 1);
+    ASSERT_NE(close, std::string::npos) << text;
+    const std::u16string shown = fake::Utf16(text.substr(open + 1, close - open - 1));
+    const int left = std::stoi(text.substr(close + 2));
+    ASSERT_GT(shown.size(), 1u);
+    EXPECT_EQ(shown.back(), kEllipsis[0]);
+    EXPECT_EQ(shown.substr(0, shown.size() - 1), label.substr(0, shown.size() - 1));
+    const int charWidth = dpi / 16;  // the fake's text metrics of SetDpi
+    EXPECT_LE(int(shown.size()) * charWidth, width - left) << "the cut label fits";
+    EXPECT_GT(int(shown.size() + 1) * charWidth, width - left) << "and uses the room it has";
+  }
+}
+
+// A label that fits is drawn whole.
+TEST_F(EntryDrawing, ALabelThatFitsIsDrawnWhole) {
+  MenuItem& p = Program(u"Notes", false);
+  std::vector<std::string> drawn = Drawn({pl::ODT_MENU, 0, 1, pl::ODA_DRAWENTIRE, 0, nullptr,
+                                          nullptr, {0, 0, 49, 20},
+                                          reinterpret_cast<std::uintptr_t>(&p)});
+  ASSERT_FALSE(drawn.empty());
+  EXPECT_EQ(drawn.back().rfind("DrawText \"Notes\" 19,", 0), 0u) << drawn.back();
 }
 
 TEST_F(EntryDrawing, MeasureItemAnswersBySeparatorRuleWhenNoItemIsAttached) {
