@@ -1,5 +1,6 @@
 // LoadSettings on a large generated settings file: reading, line preparation and the walk of
-// the keyword table, with lines that match early, late and not at all.
+// the keyword table, with lines that match early, late and not at all; and on a file that
+// includes itself.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -48,6 +49,22 @@ void BM_LoadSettings(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_LoadSettings)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// A file that includes itself n times among ordinary lines: each include of a file already being
+// read is skipped, so the time grows with n, not with n to the power of the include depth.
+void BM_SelfIncludingSettings(benchmark::State& state) {
+  fake::Reset();
+  fake::SetModulePath(u"\\Program Files\\pelk\\pelkmenu.exe");
+  std::string text = MakeSettings(200);
+  for (int i = 0; i < state.range(0); ++i) text += "#INCLUDE big.pkc\r\n";
+  fake::PutFile(kFile, text);
+  for (auto _ : state) {
+    ResetSettings();
+    LoadSettings(kFile);
+    benchmark::DoNotOptimize(displaySettings.fgColor);
+  }
+}
+BENCHMARK(BM_SelfIncludingSettings)->Arg(1)->Arg(3)->Arg(8)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

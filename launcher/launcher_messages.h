@@ -6,7 +6,7 @@
 inline constexpr char16_t kMainWindowClass[] = u"PelkMenu";
 
 constexpr pl::UINT MSG_TRAY_NOTIFY = 1324;  // show the menu of a code (wParam), lParam 513
-constexpr pl::UINT MSG_SHOW_MENU = 1326;    // show the menu named by the string at wParam
+constexpr pl::UINT MSG_SHOW_MENU = 1326;    // show the next requested menu (menu_requests.h)
 constexpr pl::UINT MSG_RESTART = 1357;      // end and start again
 constexpr pl::UINT MSG_QUIT = 1358;         // remove the tray icons and end
 constexpr pl::UINT MSG_USAGE_RELAY = 1427;  // forget the usage counts (to the usage window)

@@ -30,6 +30,7 @@ std::u16string currentMenuName;
 std::u16string lastMenuName;
 std::u16string folderBase;
 std::vector<std::u16string> menuBackStack;
+std::deque<std::u16string> requestedMenus;
 pl::POINT popupAnchor{0, 0};
 
 std::vector<std::unique_ptr<MenuItem>> menuItems;
@@ -65,6 +66,7 @@ void ResetLauncherState() {
   lastMenuName.clear();
   folderBase.clear();
   menuBackStack.clear();
+  requestedMenus.clear();
   popupAnchor = {0, 0};
 
   menuItems.clear();

@@ -4,6 +4,7 @@
 // in ResetLauncherState.
 #pragma once
 #include <atomic>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +43,8 @@ extern std::u16string currentMenuName;
 extern std::u16string lastMenuName;
 extern std::u16string folderBase;                  // empty outside folder menus
 extern std::vector<std::u16string> menuBackStack;  // last entry = the menu "#BACK" opens
+// Menus asked for with MSG_SHOW_MENU, oldest first (see menu_requests.h).
+extern std::deque<std::u16string> requestedMenus;
 // 0 or 99999 per axis (the right or bottom screen edge); 9999 when set from popupCorner.
 extern pl::POINT popupAnchor;
 

@@ -1,4 +1,4 @@
-// Activation of picked items. Sub-menus, folders and "#BACK" only post MSG_SHOW_MENU, so the
+// Activation of picked items. Sub-menus, folders and "#BACK" only request their menu, so the
 // next popup is built after the current cycle has ended.
 #include "launcher/menuwindow/item_activation.h"
 
@@ -11,6 +11,7 @@
 #include "launcher/commands/system_commands.h"
 #include "launcher/launcher_messages.h"
 #include "launcher/launcher_state.h"
+#include "launcher/menu_requests.h"
 #include "launcher/menu/folder_menu.h"
 #include "launcher/menu/menu_text.h"
 #include "launcher/menuwindow/menu_view.h"
@@ -31,12 +32,6 @@ void CountUsage(const MenuItem& item) {
     delete[] copy;
 }
 
-void PostShowMenu(const char16_t* name) {
-  pl::PostMessageW(mainWindow, MSG_SHOW_MENU, reinterpret_cast<pl::WPARAM>(name), 0);
-}
-
-std::u16string backBuffer;  // the name the last "#BACK" took from the back stack
-
 }  // namespace
 
 bool OpensAnotherMenu(const MenuItem& item) {
@@ -49,7 +44,7 @@ void ActivateItem(MenuView& view, MenuItem& item, const std::u16string& shownNam
     case KIND_COMMAND:
     case KIND_PROGRAM:
       if (const char16_t* special = SpecialMenuName(item)) {
-        PostShowMenu(special);
+        RequestMenu(special);
       } else {
         CountUsage(item);
         if (item.handler) item.handler(item);
@@ -65,20 +60,19 @@ void ActivateItem(MenuView& view, MenuItem& item, const std::u16string& shownNam
       lastMenuName = item.target;
       if (GetPathKind(shownName.c_str()) != PATH_FOLDER && item.noHistory != 1)
         menuBackStack.push_back(shownName);
-      PostShowMenu(item.target.c_str());
+      RequestMenu(item.target);
       break;
     case KIND_FOLDER:
       if (view.folderDepth < 1) folderBase = ParentFolder(item.target);
       ++view.folderDepth;
-      PostShowMenu(item.target.c_str());
+      RequestMenu(item.target);
       break;
     case KIND_BACK:
       folderBase.clear();
       if (!menuBackStack.empty()) {
-        backBuffer = menuBackStack.back();
-        lastMenuName = backBuffer;
+        lastMenuName = menuBackStack.back();
         menuBackStack.pop_back();
-        PostShowMenu(backBuffer.c_str());
+        RequestMenu(lastMenuName);
       }
       break;
     default:

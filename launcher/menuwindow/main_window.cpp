@@ -5,6 +5,7 @@
 #include "common/text.h"
 #include "launcher/commands/command_table.h"
 #include "launcher/launcher_state.h"
+#include "launcher/menu_requests.h"
 #include "launcher/menuwindow/entry_drawing.h"
 #include "launcher/menuwindow/popup_cycle.h"
 #include "launcher/menuwindow/show_requests.h"
@@ -56,9 +57,7 @@ pl::LRESULT MenuWindow::Handle(pl::HWND hwnd, pl::UINT msg, pl::WPARAM wParam,
       OnHotSpotTap(view, {short(lParam & 0xFFFF), short((lParam >> 16) & 0xFFFF)});
       return 0;
     case MSG_TRAY_NOTIFY: OnTrayNotify(view, wParam, lParam); return 0;
-    case MSG_SHOW_MENU:
-      if (wParam) ShowMenu(view, reinterpret_cast<const char16_t*>(wParam));
-      return 0;
+    case MSG_SHOW_MENU: ShowRequestedMenu(); return 0;
     case MSG_RESTART: Restart(); return 0;
     case MSG_QUIT: Quit(); return 0;
     case MSG_USAGE_RELAY: RelayUsageReset(); return 0;
@@ -118,6 +117,11 @@ void MenuWindow::Quit() {
   }
   pl::Sleep(kQuitDelayMs);
   pl::SendMessageW(mainWindow, pl::WM_DESTROY, 0, 0);
+}
+
+void MenuWindow::ShowRequestedMenu() {
+  std::u16string name;
+  if (TakeRequestedMenu(&name)) ShowMenu(view, name);
 }
 
 void MenuWindow::Restart() {

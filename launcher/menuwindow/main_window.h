@@ -22,6 +22,7 @@ class MenuWindow {
   void OnDestroy();
   void Paint();
   bool DrawWindowPicture(pl::HDC dc);
+  void ShowRequestedMenu();
   void Quit();
   void Restart();
   void Reposition();

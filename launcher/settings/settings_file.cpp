@@ -3,7 +3,9 @@
 #include "launcher/settings/settings_file.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/files.h"
 #include "common/registry.h"
@@ -132,6 +134,15 @@ void NumberRow(const char16_t* line, int) {
 
 void LoadFile(const char16_t* path, int depth);
 
+// The files being read, the top file first: an include of one of them is skipped.
+std::vector<std::u16string> includeChain;
+
+bool OnIncludeChain(const char16_t* path) {
+  for (const std::u16string& open : includeChain)
+    if (CompareNoCase(open.c_str(), path) == 0) return true;
+  return false;
+}
+
 // Steps 2 and 3 of locating a file: the name itself when it is a file, else the program folder
 // + "\" + name when that is a file. A joined path that would not fit is not tried.
 bool LocateFile(const char16_t* name, char16_t (&path)[kSettingsText]) {
@@ -148,7 +159,8 @@ bool LocateFile(const char16_t* name, char16_t (&path)[kSettingsText]) {
 
 void Include(const char16_t* line, int depth) {
   char16_t path[kSettingsText];
-  if (depth < kMaxIncludeDepth && LocateFile(RestOfLine(line), path)) LoadFile(path, depth + 1);
+  if (depth < kMaxIncludeDepth && LocateFile(RestOfLine(line), path) && !OnIncludeChain(path))
+    LoadFile(path, depth + 1);
 }
 
 void IconsPanel(const char16_t* line, int) {
@@ -426,11 +438,13 @@ void PrepareLine(char16_t* line) {
 void LoadFile(const char16_t* path, int depth) {
   TextFile file;
   if (!file.Open(path, TextOpen::kReadUpdate)) return;
+  includeChain.push_back(path);
   char16_t line[kLineCapacity];
   while (file.ReadLine(line, kReadCapacity)) {
     PrepareLine(line);
     if (line[0]) ApplyLine(line, depth);
   }
+  includeChain.pop_back();
 }
 
 }  // namespace

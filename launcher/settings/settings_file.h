@@ -5,7 +5,8 @@
 #include "platform/types.h"
 
 // Nesting bound of "#INCLUDE": the top file is depth 0 and files up to this depth are read;
-// an include that would go deeper is skipped, which also ends a file that includes itself.
+// an include that would go deeper is skipped. An include of a file that is already being read
+// (the file itself, or one that includes it) is skipped too, so a file is read once per chain.
 constexpr int kMaxIncludeDepth = 8;
 
 // Reads the settings file `fileName` (null: "pelkmenu.pkc" in the program folder). A name that

@@ -58,12 +58,18 @@ class Activation : public MenuTest {
     item->target = target;
     return *AddItem(std::move(item));
   }
-  // The names posted to the main window with MSG_SHOW_MENU.
+  // The names requested from the main window: each waits in the launcher's queue and one
+  // MSG_SHOW_MENU (0, 0) announces it.
   std::vector<std::u16string> ShownNext() {
-    std::vector<std::u16string> out;
-    for (const pl::MSG& m : fake::PostedMessages())
-      if (m.message == MSG_SHOW_MENU) out.push_back(reinterpret_cast<const char16_t*>(m.wParam));
-    return out;
+    std::size_t posts = 0;
+    for (const pl::MSG& m : fake::PostedMessages()) {
+      if (m.message != MSG_SHOW_MENU) continue;
+      EXPECT_EQ(m.hwnd, mainWindow);
+      EXPECT_EQ(m.wParam, 0u);
+      ++posts;
+    }
+    EXPECT_EQ(posts, requestedMenus.size());
+    return {requestedMenus.begin(), requestedMenus.end()};
   }
 };
 

@@ -104,8 +104,8 @@ TEST_F(SettingsTest, IncludeNamedByTheProfile) {
   EXPECT_EQ(Text(mainMenuName), u"work.pkm");
 }
 
-// A file that includes itself, directly or through another, is read a bounded number of times
-// and the lines after the include still count.
+// A file that includes itself, directly or through another (named in another case), is not
+// read again while it is being read, and the lines after the include still count.
 TEST_F(SettingsTest, IncludeCyclesEnd) {
   WriteDeviceFile(u"\\Program Files\\pelk\\self.pkc", "#INCLUDE self.pkc\n#FONTSIZE 13\n");
   LoadSettings(u"self.pkc");
@@ -116,8 +116,23 @@ TEST_F(SettingsTest, IncludeCyclesEnd) {
   WriteDeviceFile(u"\\Program Files\\pelk\\b.pkc", "#TRAY b\n#INCLUDE A.PKC\n");
   LoadSettings(u"a.pkc");
   EXPECT_EQ(displaySettings.topCount, 4);
-  EXPECT_EQ(displaySettings.trayCount, 8);
-  EXPECT_EQ(Text(displaySettings.trayCommands[7]), u"b");
+  EXPECT_EQ(displaySettings.trayCount, 2);
+  EXPECT_EQ(Text(displaySettings.trayCommands[0]), u"a");
+  EXPECT_EQ(Text(displaySettings.trayCommands[1]), u"b");
+}
+
+// A file with four includes of itself is opened once; a file included twice side by side (not
+// a cycle) is read both times.
+TEST_F(SettingsTest, SelfIncludesOpenTheFileOnce) {
+  WriteDeviceFile(u"\\Program Files\\pelk\\self.pkc",
+                  "#INCLUDE self.pkc\n#INCLUDE self.pkc\n#INCLUDE self.pkc\n#INCLUDE self.pkc\n");
+  LoadSettings(u"self.pkc");
+  EXPECT_EQ(Log("CreateFile \\Program Files\\pelk\\self.pkc").size(), 1u);
+
+  Fresh();
+  WriteDeviceFile(u"\\Program Files\\pelk\\tray.pkc", "#TRAY t\n");
+  Load("#INCLUDE tray.pkc\n#INCLUDE tray.pkc\n");
+  EXPECT_EQ(displaySettings.trayCount, 2);
 }
 
 // A chain of files each naming the next: files down to depth kMaxIncludeDepth are read, the

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "launcher/launcher_state.h"
+#include "launcher/menu_requests.h"
 #include "launcher/menuwindow/window_placement.h"
 #include "launcher/settings/display_settings.h"
 #include "platform/fake/gdi.h"
@@ -61,6 +62,26 @@ TEST_F(MainWindowMessages, QuitInTasksModeLeavesTheTrayAlone) {
   pl::SendMessageW(window, MSG_QUIT, 0, 0);
   EXPECT_TRUE(Log("Shell_NotifyIcon").empty());
   EXPECT_EQ(Log("PostQuitMessage").size(), 1u);
+}
+
+// MSG_SHOW_MENU shows the menus the launcher asked for, one per message, and nothing for one
+// that another program posts with any parameters (its wParam is never read as an address).
+TEST_F(MainWindowMessages, ShowMenuShowsOnlyTheLaunchersOwnRequests) {
+  WriteDeviceFile(u"\\a.pkm", "#CMD #NAME(A) #PATH(a.exe)\r\n");
+  WriteDeviceFile(u"\\b.pkm", "#CMD #NAME(B) #PATH(b.exe)\r\n");
+  for (pl::WPARAM forged : {pl::WPARAM(0x1234), pl::WPARAM(0), ~pl::WPARAM(0)})
+    pl::SendMessageW(window, MSG_SHOW_MENU, forged, 0x5678);
+  EXPECT_TRUE(Log("TrackPopupMenuEx").empty());
+
+  RequestMenu(u"\\a.pkm");
+  RequestMenu(u"\\b.pkm");
+  fake::RunPostedMessages();
+  Lines popups = Log("TrackPopupMenuEx");
+  ASSERT_EQ(popups.size(), 2u);
+  EXPECT_NE(popups[0].find("[A]"), std::string::npos) << popups[0];
+  EXPECT_NE(popups[1].find("[B]"), std::string::npos) << popups[1];
+  pl::SendMessageW(window, MSG_SHOW_MENU, 0x1234, 0);
+  EXPECT_EQ(Log("TrackPopupMenuEx").size(), 2u) << "the queue is empty again";
 }
 
 TEST_F(MainWindowMessages, RestartMarksTheRestartAndQuits) {
