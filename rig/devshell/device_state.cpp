@@ -14,12 +14,12 @@ bool Is(const wchar_t* text, const wchar_t* word) { return lstrcmpW(text, word) 
 }  // namespace
 
 void NoteRequest(const wchar_t* text) {
-  static const unsigned kAngles[] = {0, 90, 180, 270};
-  for (unsigned angle : kAngles) {
-    wchar_t request[16];
-    wsprintfW(request, L"rotate %u", angle);
-    if (Is(text, request)) orientation = angle;
-  }
+  static const struct {
+    const wchar_t* request;
+    unsigned degrees;
+  } kRotations[] = {{L"rotate 0", 0}, {L"rotate 90", 90}, {L"rotate 180", 180}, {L"rotate 270", 270}};
+  for (const auto& r : kRotations)
+    if (Is(text, r.request)) orientation = r.degrees;
   if (Is(text, L"sip show")) sipShown = true;
   if (Is(text, L"sip hide")) sipShown = false;
 }
