@@ -1,6 +1,6 @@
 // FindNoCase over the texts it scans: a command line and a 1,000-character line, with the
 // switch near the end or absent (the worst case of the search).
-#include <benchmark/benchmark.h>
+#include "bench/bench_main.h"
 
 #include <string>
 
@@ -44,4 +44,4 @@ BENCHMARK(MissIn1000Characters);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+PELK_BENCHMARK_MAIN()

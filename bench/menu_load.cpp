@@ -1,6 +1,6 @@
 // The menu model on large inputs: LoadMenuFile on a 5,000-line menu file mixing every common
 // kind of line, and BuildFolderMenu on a folder of 10,000 files (two listings and the sort).
-#include <benchmark/benchmark.h>
+#include "bench/bench_main.h"
 
 #include <string>
 
@@ -56,4 +56,4 @@ void BM_BuildFolderMenu(benchmark::State& state) {
 BENCHMARK(BM_BuildFolderMenu)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-BENCHMARK_MAIN();
+PELK_BENCHMARK_MAIN()

@@ -3,7 +3,7 @@
 // and their ratio. Needs the Windows build (PELK_WIN_BIN, default build/win); sets up its own
 // Xvfb screen and Wine prefix through scripts/wine_env.sh (state in PELK_BENCH_STATE, default
 // build/bench-popup).
-#include <benchmark/benchmark.h>
+#include "bench/bench_main.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -89,4 +89,4 @@ BENCHMARK(BM_DisplayToPopup)->UseManualTime()->Iterations(5)->Unit(benchmark::kM
 
 }  // namespace
 
-BENCHMARK_MAIN();
+PELK_BENCHMARK_MAIN()

@@ -1,7 +1,7 @@
 // LoadSettings on a large generated settings file: reading, line preparation and the walk of
 // the keyword table, with lines that match early, late and not at all; and on a file that
 // includes itself.
-#include <benchmark/benchmark.h>
+#include "bench/bench_main.h"
 
 #include <string>
 
@@ -68,4 +68,4 @@ BENCHMARK(BM_SelfIncludingSettings)->Arg(1)->Arg(3)->Arg(8)->Unit(benchmark::kMi
 
 }  // namespace
 
-BENCHMARK_MAIN();
+PELK_BENCHMARK_MAIN()

@@ -1,6 +1,6 @@
 // Cost of one window's creation and destruction in the watcher: 100 rules against a system of
 // 100 processes (the match is the last rule), compared with a single rule.
-#include <benchmark/benchmark.h>
+#include "bench/bench_main.h"
 
 #include <string>
 
@@ -45,4 +45,4 @@ void CreateAndDestroy(benchmark::State& state) {
 
 BENCHMARK(CreateAndDestroy)->Args({100, 100})->Args({1, 100})->Args({1, 1});
 
-BENCHMARK_MAIN();
+PELK_BENCHMARK_MAIN()

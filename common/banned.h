@@ -1,5 +1,7 @@
-// Turns the unbounded C string calls into compile errors in every unit that includes a common
-// header: text is copied with CopyTruncated / AppendTruncated and formatted with FormatText.
+// Turns the unbounded or unsafe C string calls into compile errors in every unit of the
+// portable libraries (the build includes this file first in each of them): text is copied with
+// CopyTruncated / AppendTruncated, formatted with FormatText and read with the parsers of
+// common/.
 // The runtime headers are included first so that their own declarations stay intact; a call of
 // a banned name then expands to an undeclared identifier that names the ban.
 #pragma once
@@ -18,3 +20,9 @@
 #define _swprintf(...) banned_swprintf_use_FormatText
 #define gets(...) banned_gets
 #define _getws(...) banned_getws
+#define strncpy(...) banned_strncpy_use_CopyTruncated
+#define wcsncpy(...) banned_wcsncpy_use_CopyTruncated
+#define sscanf(...) banned_sscanf
+#define swscanf(...) banned_swscanf
+#define strtok(...) banned_strtok
+#define wcstok(...) banned_wcstok

@@ -25,8 +25,6 @@
 
 namespace {
 
-constexpr std::size_t kNameText = 260;
-
 void SwitchTrayIcon(const MenuView& view, int entry, bool open) {
   if (open) NotifyTrayIcon(pl::NIM_MODIFY, entry, 0, view.trayOpenIcons[entry]);
   else NotifyTrayIcon(pl::NIM_MODIFY, entry, MSG_TRAY_NOTIFY, view.trayIcons[entry]);
@@ -103,7 +101,7 @@ void ApplyPage(PageState& state, int screenHeight) {
 
 void ShowMenu(MenuView& view, const std::u16string& requested) {
   const DisplaySettings& s = displaySettings;
-  const std::u16string name = requested.substr(0, kNameText - 1);
+  const std::u16string name = requested.substr(0, kPathText - 1);
 
   const int k = view.trayEntry;
   const bool switched = s.displayMode == 0 && s.trayMode == 1 && k >= 1 && k <= kTrayEntries &&

@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr std::size_t kNameText = 260;
-
 // The menu a code names and the anchor it sets (null name: the code is not one of ours).
 struct CodeMenu {
   const char16_t* name = nullptr;
@@ -62,7 +60,7 @@ void MoveOntoTopBar() {
 void OpenShellTarget(const std::u16string& text) {
   const char16_t* open = FindNoCase(text.c_str(), u"OPEN:");
   if (!open) return;
-  std::u16string target = std::u16string(open + 5).substr(0, kNameText - 1);
+  std::u16string target = std::u16string(open + 5).substr(0, kPathText - 1);
   std::u16string parameters;
   std::size_t slash = target.find(u'/');
   if (slash != std::u16string::npos) {

@@ -27,11 +27,3 @@ foreach(dpi 96 192)
     add_dependencies(pelkmenu glyphset${dpi})
   endif()
 endforeach()
-
-# The benchmark of bench/popup_display.cpp measures the launcher's popup against a minimal
-# popup program with a stopwatch that runs on the emulated device too.
-foreach(tool popup_floor popup_clock)
-  add_executable(${tool} ${CMAKE_SOURCE_DIR}/bench/popup_floor/${tool}.cpp)
-  target_compile_definitions(${tool} PRIVATE UNICODE _UNICODE)
-  target_link_libraries(${tool} PRIVATE user32 shell32)
-endforeach()

@@ -1,4 +1,4 @@
-// Stopwatch of the popup benchmark: starts a program and measures the time until a popup menu
+// Stopwatch of the popup benchmark (bench/popup_display.cpp): starts a program and measures the time until a popup menu
 // of that process is on the screen, then ends the process.
 // Usage: popup_clock.exe RESULT_FILE PROGRAM [ARGUMENTS]   writes the microseconds to RESULT_FILE
 #include <windows.h>

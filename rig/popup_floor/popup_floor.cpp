@@ -1,5 +1,5 @@
-// The floor of the popup benchmark: the least a Win32 program does to show a popup menu (one
-// window, one item, TrackPopupMenuEx), started the way the launcher is.
+// The floor of the popup benchmark (bench/popup_display.cpp): the least a Win32 program does to
+// show a popup menu (one window, one item, TrackPopupMenuEx), started the way the launcher is.
 #include <windows.h>
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
