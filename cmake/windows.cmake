@@ -15,7 +15,7 @@ set(PELK_WIN32_LIBS pelk_win32 gdi32 user32 comctl32 shell32 ole32 msimg32 advap
 file(GLOB CE_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/win32/*_ce.cpp)
 if(CE_SRC)
   add_library(pelk_ce_check OBJECT ${CE_SRC})
-  target_compile_definitions(pelk_ce_check PRIVATE _WIN32_WCE=0x600 UNICODE _UNICODE)
+  target_compile_definitions(pelk_ce_check PRIVATE _WIN32_WCE=0x502 UNICODE _UNICODE)
 endif()
 
 function(pelk_program name entry)

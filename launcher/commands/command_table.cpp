@@ -112,10 +112,10 @@ const char16_t* SpecialMenuName(const MenuItem& item) {
   return commandTable[index].name;
 }
 
-bool IsSpecialMenu(const std::u16string& name) {
+const CommandEntry* FindSpecialMenu(const std::u16string& name) {
   for (const CommandEntry& row : commandTable)
-    if (row.special != NOT_SPECIAL && CompareNoCase(name.c_str(), row.name) == 0) return true;
-  return false;
+    if (row.special != NOT_SPECIAL && CompareNoCase(name.c_str(), row.name) == 0) return &row;
+  return nullptr;
 }
 
 bool NamesSpecialMenu(const std::u16string& text) {

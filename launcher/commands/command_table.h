@@ -52,8 +52,9 @@ int RunCommandString(const std::u16string& text);
 // The special menu a command item opens when picked (its row's name); null for every other item.
 const char16_t* SpecialMenuName(const MenuItem& item);
 
-// True when the name is one of the special menus, compared without regard to case.
-bool IsSpecialMenu(const std::u16string& name);
+// The row of the special menu the name is, compared without regard to case; null for any other
+// name. Its name and special field tell the menu builders which list to make.
+const CommandEntry* FindSpecialMenu(const std::u16string& name);
 
 // True when a special menu's name occurs anywhere in the text (case-insensitive).
 bool NamesSpecialMenu(const std::u16string& text);

@@ -5,7 +5,6 @@
 #include "common/files.h"
 #include "common/os_version.h"
 #include "common/picture_holder.h"
-#include "common/strings.h"
 #include "common/text.h"
 #include "launcher/launcher_messages.h"
 #include "launcher/launcher_state.h"
@@ -15,7 +14,6 @@
 #include "platform/modules.h"
 #include "platform/notify_icon.h"
 #include "platform/screen.h"
-#include "platform/sync.h"
 #include "platform/window.h"
 
 namespace {

@@ -33,7 +33,7 @@ void SwitchTrayIcon(const MenuView& view, int entry, bool open) {
 // Fills menuItems from the source the name names.
 void FillMenu(const std::u16string& name) {
   const int kind = GetPathKind(name.c_str());
-  if (IsSpecialMenu(name)) {
+  if (FindSpecialMenu(name)) {
     // The task and special lists are built by their own menus; until then they are empty.
     ClearMenuItems();
   } else if (kind == PATH_FOLDER || kind == PATH_STORAGE_CARD) {

@@ -1,18 +1,41 @@
-// The device-only calls and records the backend's *_ce.cpp twins use, declared from their
-// documented signatures; a desktop <windows.h> has none of them. Device builds only.
+// The device's side of the backend (Windows Mobile, CE 5.x): the device-only calls and records
+// the *_ce.cpp twins use. Device builds only; win32.h brings it in wherever _WIN32_WCE is
+// defined. The device exports the shell's ShellExecuteEx, Shell_NotifyIcon and SHGetFileInfo
+// under their plain names only, so the shared files call them by those names (a desktop's
+// UNICODE headers map them onto the W calls).
+//
+// A device build links coredll (kernel, windows, GDI, the shell's ShellExecuteEx,
+// Shell_NotifyIcon, SHGetFileInfo and SHGetSpecialFolderPath), aygshell (SHRecognizeGesture,
+// SHLoadDIBitmap; the alias registration is looked up in it at run time), toolhelp (process
+// snapshots), commctrl (InitCommonControlsEx), ole32 and, with the SDK's compiler, corelibc
+// (cmake/wince.cmake).
+//
+// With a CE SDK its own headers declare these calls and records. The test command's syntax pass
+// compiles the device files against the mingw-w64 headers instead, which lack them (and whose
+// Toolhelp records are the desktop's), so there they are declared here from their documented
+// signatures; only the mingw-w64 headers define __MINGW64_VERSION_MAJOR. The pass takes both
+// sides: the SDK's through the stand-in headers of tests/ce_sdk.
 #pragma once
 #ifdef _WIN32_WCE
 
 #include "platform/win32/win32.h"
 
+#include <shellapi.h>
 #include <shlobj.h>
 
-// <shlobj.h> maps this name onto a desktop W variant; the device exports the plain name.
-#undef SHGetSpecialFolderPath
+#include <cstddef>
 
 #ifndef GWL_WNDPROC
 #define GWL_WNDPROC (-4)  // a window's procedure (desktop 64-bit headers only know GWLP_WNDPROC)
 #endif
+
+#ifdef __MINGW64_VERSION_MAJOR
+
+// <shlobj.h> maps this name onto a desktop W variant; the device exports the plain name.
+#undef SHGetSpecialFolderPath
+
+// The desktop <tlhelp32.h> stays out: its process record is not the device's.
+#define _INC_TOOLHELP32
 
 extern "C" {
 
@@ -56,41 +79,38 @@ BOOL WINAPI TransparentImage(HDC dest, LONG x, LONG y, LONG cx, LONG cy, HANDLE 
 // Loads a ".bmp" file as a bitmap (null when it cannot).
 HBITMAP WINAPI SHLoadDIBitmap(LPCWSTR file);
 
-// Ends a Toolhelp snapshot (on the device a snapshot is not closed with CloseHandle).
-BOOL WINAPI CloseToolhelp32Snapshot(HANDLE snapshot);
+// The device's procedure lookup takes the export's name as wide text.
+FARPROC WINAPI GetProcAddressW(HMODULE module, LPCWSTR name);
 
-// The six-word record of an application alias: 0, window class, command line, 0, flags, 0.
-struct SHAPPALIASRECORD {
-  DWORD reserved0;
-  LPCWSTR windowClass;
-  LPCWSTR commandLine;
-  DWORD reserved3;
-  DWORD flags;
-  DWORD reserved5;
+// Toolhelp on the device: one process of a snapshot, with the process's memory slot and access
+// key after the program file name.
+struct PROCESSENTRY32 {
+  DWORD dwSize;
+  DWORD cntUsage;
+  DWORD th32ProcessID;
+  DWORD th32DefaultHeapID;
+  DWORD th32ModuleID;
+  DWORD cntThreads;
+  DWORD th32ParentProcessID;
+  LONG pcPriClassBase;
+  DWORD dwFlags;
+  WCHAR szExeFile[MAX_PATH];
+  DWORD th32MemoryBase;
+  DWORD th32AccessKey;
 };
 
-// The shell library's application-alias registration: the alias (":NAME"), the mask of the
-// record's fields that are set (31: all), and the record.
-BOOL WINAPI SHRegisterApplicationAlias(LPCWSTR alias, DWORD mask, const SHAPPALIASRECORD* record);
+HANDLE WINAPI CreateToolhelp32Snapshot(DWORD flags, DWORD processId);
+BOOL WINAPI Process32First(HANDLE snapshot, PROCESSENTRY32* entry);
+BOOL WINAPI Process32Next(HANDLE snapshot, PROCESSENTRY32* entry);
 
-// The kernel's switch that lets the calling thread reach every process (returns the old state).
-BOOL WINAPI SetKMode(BOOL on);
-
-// The shell library's test whether the second window already stands for the application of the
-// first one.
-BOOL WINAPI SameApplication(HWND first, HWND second);
+// Ends a Toolhelp snapshot (on the device a snapshot is not closed with CloseHandle).
+BOOL WINAPI CloseToolhelp32Snapshot(HANDLE snapshot);
 
 // Keyboard: characters with their shift states for a window (-1: the one with the focus).
 BOOL WINAPI PostKeybdMessage(HWND window, UINT vKey, UINT keyStateFlags, UINT characters,
                              UINT* shiftStates, UINT* characterBuffer);
 
-// The kernel's controls (IOCTL_HAL_REBOOT resets the device) and the hard-reset flag.
-BOOL WINAPI KernelIoControl(DWORD code, LPVOID in, DWORD inSize, LPVOID out, DWORD outSize,
-                            LPDWORD bytesReturned);
-void WINAPI SetCleanRebootFlag(void);
-
 // The input panel (SPI_GETSIPINFO 225, SPI_SETSIPINFO 224) and full-screen windows.
-#ifndef SPI_SETSIPINFO
 struct SIPINFO {
   DWORD cbSize;
   DWORD fdwFlags;
@@ -99,12 +119,10 @@ struct SIPINFO {
   DWORD dwImDataSize;
   void* pvImData;
 };
-#endif
 BOOL WINAPI SHSipInfo(UINT action, UINT param, PVOID info, UINT winIni);
 BOOL WINAPI SHFullScreen(HWND window, DWORD state);
 
 // Databases of the object store.
-#ifndef CEDB_SEEK_BEGINNING
 typedef DWORD CEOID;
 typedef DWORD CEPROPID;
 struct CEGUID {
@@ -114,20 +132,43 @@ struct CEGUID {
   DWORD Data4;
 };
 typedef struct _CENOTIFYREQUEST CENOTIFYREQUEST;
-#endif
 HANDLE WINAPI CeOpenDatabaseEx(CEGUID* volume, CEOID* oid, LPWSTR name, CEPROPID sortProperty,
                                DWORD flags, CENOTIFYREQUEST* request);
 CEOID WINAPI CeSeekDatabase(HANDLE database, DWORD seekType, DWORD value, LPDWORD index);
 BOOL WINAPI CeDeleteRecord(HANDLE database, CEOID record);
 
-// A library's function by its wide name.
-FARPROC WINAPI GetProcAddressW(HMODULE module, LPCWSTR name);
+}  // extern "C"
+
+#else
+
+#include <aygshell.h>
+#include <tlhelp32.h>
+
+#endif  // __MINGW64_VERSION_MAJOR
+
+// Calls that an SDK's headers leave to the platform's own headers: declared on both sides.
+extern "C" {
+
+// The kernel's switch that lets the calling thread reach every process (returns the old state).
+BOOL WINAPI SetKMode(BOOL on);
+
+// The shell library's test whether the second window already stands for the application of the
+// first one.
+BOOL WINAPI SameApplication(HWND first, HWND second);
+
+// The kernel's controls (IOCTL_HAL_REBOOT resets the device) and the hard-reset flag.
+BOOL WINAPI KernelIoControl(DWORD code, LPVOID in, DWORD inSize, LPVOID out, DWORD outSize,
+                            LPDWORD bytesReturned);
+void WINAPI SetCleanRebootFlag(void);
 
 }  // extern "C"
 
 static_assert(sizeof(void*) != 4 || sizeof(SHRGINFO) == 20, "SHRGINFO is 20 bytes on the device");
-static_assert(sizeof(void*) != 4 || sizeof(SHAPPALIASRECORD) == 24, "six 32-bit words");
 static_assert(sizeof(SYSTEM_POWER_STATUS_EX) == 24, "SYSTEM_POWER_STATUS_EX layout");
+static_assert(sizeof(PROCESSENTRY32) == 564, "the device's process record is 564 bytes");
+static_assert(offsetof(PROCESSENTRY32, szExeFile) == 36 &&
+                  offsetof(PROCESSENTRY32, th32AccessKey) == 560,
+              "the program file name sits between the nine words and the memory base");
 static_assert(sizeof(void*) != 4 || sizeof(SIPINFO) == 48, "SIPINFO is 48 bytes on the device");
 
 #endif  // _WIN32_WCE

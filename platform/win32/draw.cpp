@@ -82,8 +82,8 @@ HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height) {
 
 HICON GetSmallFileIcon(const char16_t* path) {
   if (!path || !*path) return nullptr;
-  ::SHFILEINFOW info{};
-  if (!::SHGetFileInfoW(w32::PlatformPath(path).c_str(), 0, &info, sizeof info,
+  ::SHFILEINFO info{};
+  if (!::SHGetFileInfo(w32::PlatformPath(path).c_str(), 0, &info, sizeof info,
                         SHGFI_ICON | SHGFI_SMALLICON))
     return nullptr;
   return w32::H<HICON>(info.hIcon);

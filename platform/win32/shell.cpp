@@ -15,7 +15,7 @@ BOOL ShellExecuteExW(SHELLEXECUTEINFOW* info) {
     ::SetLastError(ERROR_FILE_NOT_FOUND);
     return 0;
   }
-  ::SHELLEXECUTEINFOW real{};
+  ::SHELLEXECUTEINFO real{};
   real.cbSize = sizeof real;
   real.fMask = info->fMask;
   real.hwnd = w32::H<::HWND>(info->hwnd);
@@ -24,7 +24,7 @@ BOOL ShellExecuteExW(SHELLEXECUTEINFOW* info) {
   real.lpParameters = parameters.empty() ? nullptr : parameters.c_str();
   real.lpDirectory = w32::W(info->lpDirectory);
   real.nShow = info->nShow;
-  BOOL ok = ::ShellExecuteExW(&real);
+  BOOL ok = ::ShellExecuteEx(&real);
   info->hInstApp = w32::H<HMODULE>(real.hInstApp);
   info->hProcess = w32::H<HANDLE>(real.hProcess);
   return ok;

@@ -18,3 +18,6 @@ template <class To, class From>
 inline To H(From h) { return reinterpret_cast<To>(h); }
 
 }  // namespace w32
+
+// On the device: its own calls and its names for the shell's (empty elsewhere).
+#include "platform/win32/ce_api.h"

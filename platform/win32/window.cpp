@@ -212,12 +212,26 @@ HWND GetDesktopWindow() { return w32::H<HWND>(::GetDesktopWindow()); }
 
 LONG GetWindowLongW(HWND hwnd, int index) { return ::GetWindowLongW(w32::H<::HWND>(hwnd), index); }
 
+// 32-bit headers make the Ptr names macros for the plain calls, which would rename these two
+// functions of the seam; at 32 bits (the device has only the plain calls) a LONG holds a pointer.
+#undef GetWindowLongPtrW
+#undef SetWindowLongPtrW
+
 std::intptr_t GetWindowLongPtrW(HWND hwnd, int index) {
+#ifdef _WIN64
   return ::GetWindowLongPtrW(w32::H<::HWND>(hwnd), index);
+#else
+  return ::GetWindowLongW(w32::H<::HWND>(hwnd), index);
+#endif
 }
 
 std::intptr_t SetWindowLongPtrW(HWND hwnd, int index, std::intptr_t value) {
+#ifdef _WIN64
   return ::SetWindowLongPtrW(w32::H<::HWND>(hwnd), index, value);
+#else
+  static_assert(sizeof(LONG) == sizeof value, "a pointer fits a LONG at 32 bits");
+  return ::SetWindowLongW(w32::H<::HWND>(hwnd), index, LONG(value));
+#endif
 }
 
 }  // namespace pl

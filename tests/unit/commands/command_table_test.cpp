@@ -129,15 +129,16 @@ TEST_F(Commands, SpecialMenuRowsNameTheirMenu) {
     ASSERT_NE(item, nullptr);
     ASSERT_NE(SpecialMenuName(*item), nullptr);
     EXPECT_EQ(std::u16string(SpecialMenuName(*item)), s.name);
-    EXPECT_TRUE(IsSpecialMenu(s.name));
+    EXPECT_EQ(FindSpecialMenu(s.name), &commandTable[s.row]);
     EXPECT_TRUE(NamesSpecialMenu(std::u16string(u"x ") + s.line));
   }
   EXPECT_EQ(SpecialMenuName(*MakeCommandItem(u"#EXIT", 4)), nullptr);
   std::unique_ptr<MenuItem> program = NewItem(KIND_PROGRAM);
   program->commandText = u"#TASKS";
   EXPECT_EQ(SpecialMenuName(*program), nullptr);
-  EXPECT_TRUE(IsSpecialMenu(u"#closeTasks"));
-  EXPECT_FALSE(IsSpecialMenu(u"#TASKS #NAME(T)"));
+  EXPECT_EQ(FindSpecialMenu(u"#closeTasks"), &commandTable[13]);
+  EXPECT_EQ(FindSpecialMenu(u"#TASKS #NAME(T)"), nullptr);
+  EXPECT_EQ(FindSpecialMenu(u"#EXIT"), nullptr);
   EXPECT_FALSE(NamesSpecialMenu(u"#TASK #CLOSE"));
 }
 

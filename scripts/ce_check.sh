@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Syntax pass of the device build: every file a Windows Mobile (CE 5.x) build compiles, as 32-bit
+# ARM code against the mingw-w64 headers and our own declarations of the device-only calls
+# (platform/win32/ce_api.h), and the backend's once more beside the declarations a CE SDK's
+# headers make (tests/ce_sdk). That is every backend file but the desktop twins, the entry files
+# and the portable code. Files are found by folder, so new files are checked without an edit here.
+# It cannot link: no device libraries exist here (cmake/wince-arm.cmake is for a real SDK).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+# The mingw-w64 headers and its C++ library headers, taken from the cross compiler's own search
+# list; clang supplies its builtin headers for the ARM target.
+search=$(echo | x86_64-w64-mingw32-g++-posix -xc++ -E -v - 2>&1 |
+  sed -n '/#include <...> search starts here:/,/End of search list./p' | sed -n 's/^ //p')
+includes=()
+while read -r dir; do
+  dir=$(realpath -m "$dir")
+  if [[ "$dir" == */include/c++* || -f "$dir/windows.h" ]]; then includes+=(-isystem "$dir"); fi
+done <<<"$search"
+if [ ${#includes[@]} -eq 0 ]; then
+  echo "ce_check: no mingw-w64 headers found" >&2
+  exit 1
+fi
+
+mapfile -t files < <({
+  find platform/win32 -name '*.cpp' ! -name '*_desktop.cpp'
+  find common launcher watcher -name '*.cpp'
+} | sort)
+
+# clang's default warnings (a pointer cut to 32 bits and the like) fail the pass; the style
+# warnings of -Wall -Wextra are the native build's to report.
+flags=(--target=armv7-w64-windows-gnu -fsyntax-only -std=c++17 -nostdlibinc "${includes[@]}" -I.
+  -D_WIN32_WCE=0x502 -DUNICODE -D_UNICODE -DWIN32_LEAN_AND_MEAN -Werror)
+printf '%s\n' "${files[@]}" | xargs -P 4 -n 8 clang++ "${flags[@]}"
+
+# The backend files once more beside an SDK's declarations of the device calls (its macros and
+# records included), which ce_api.h must neither repeat nor collide with.
+printf '%s\n' "${files[@]}" | grep '^platform/win32/' |
+  xargs -P 4 -n 8 clang++ -isystem tests/ce_sdk/include "${flags[@]}"
+echo "ce_check: ${#files[@]} device files are clean as 32-bit ARM, the backend also beside an SDK"
