@@ -49,16 +49,15 @@ void PressCloseKeys(pl::HWND window) {
 
 void PostClose(pl::HWND window) { pl::PostMessageW(window, pl::WM_CLOSE, 0, 0); }
 
-void TerminateOwner(pl::HWND window, bool checkProtected) {
-  pl::DWORD processId = 0;
-  pl::GetWindowThreadProcessId(window, &processId);
+// Ends the process with exit code 1; with spareProtected, not the system's own programs.
+void EndProcess(pl::DWORD processId, bool spareProtected) {
   pl::HANDLE process = pl::OpenProcess(pl::PROCESS_TERMINATE, 0, processId);
   if (!process) return;
-  if (!checkProtected || MayTerminateProcess(processId)) pl::TerminateProcess(process, 1);
+  if (!spareProtected || MayTerminateProcess(processId)) pl::TerminateProcess(process, 1);
   pl::CloseHandle(process);
 }
 
-void CloseWindow(pl::HWND window, const CloseSteps& steps) {
+void CloseTask(pl::HWND window, const CloseSteps& steps) {
   PressCloseKeys(window);
   if (steps.closeAtOnce) {
     if (Gone(window)) return;
@@ -69,7 +68,10 @@ void CloseWindow(pl::HWND window, const CloseSteps& steps) {
   if (steps.secondCloseWhenKill && !displaySettings.killTasks) return;
   PostClose(window);
   pl::Sleep(steps.lastWait);
-  if (!Gone(window) && displaySettings.killTasks) TerminateOwner(window, true);
+  if (Gone(window) || !displaySettings.killTasks) return;
+  pl::DWORD processId = 0;
+  pl::GetWindowThreadProcessId(window, &processId);
+  EndProcess(processId, true);
 }
 
 // The windows of Z order, topmost first, for which take holds, at most limit of them.
@@ -92,7 +94,7 @@ void CloseOthers(pl::HWND spared, const CloseSteps& steps) {
   const std::vector<pl::HWND> windows = CollectWindows(kCloseWindows, [spared](pl::HWND w) {
     return w != spared && IsCloseCandidate(w) && !IsKeptOpen(w);
   });
-  for (pl::HWND w : windows) CloseWindow(w, steps);
+  for (pl::HWND w : windows) CloseTask(w, steps);
 }
 
 // Brings the window forward, once more when the first attempt did not take.
@@ -109,7 +111,7 @@ int SwitchToTask(MenuItem& item) {
 
 int CloseOneTask(MenuItem& item) {
   if (IsCloseCandidate(item.window) && IsListedTask(item.window))
-    CloseWindow(item.window, kCloseOneSteps);
+    CloseTask(item.window, kCloseOneSteps);
   return 0;
 }
 
@@ -179,10 +181,7 @@ void StopProcess(pl::DWORD processId) {
       pl::Sleep(350);
     }
   }
-  pl::HANDLE process = pl::OpenProcess(pl::PROCESS_TERMINATE, 0, processId);
-  if (!process) return;
-  pl::TerminateProcess(process, 1);
-  pl::CloseHandle(process);
+  EndProcess(processId, false);
 }
 
 }  // namespace
@@ -205,7 +204,7 @@ int BuildTasksMenu(TasksMenuMode mode) {
 
 void CloseCurrentTask() {
   pl::HWND current = FindCurrentTask();
-  if (current && IsCloseCandidate(current)) CloseWindow(current, kCloseOneSteps);
+  if (current && IsCloseCandidate(current)) CloseTask(current, kCloseOneSteps);
 }
 
 int CloseAll(MenuItem&) {

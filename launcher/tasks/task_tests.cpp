@@ -5,11 +5,14 @@
 #include <new>
 
 #include "common/files.h"
+#include "common/programs.h"
+#include "common/shell_classes.h"
 #include "common/strings.h"
 #include "common/text.h"
+#include "launcher/launcher_messages.h"
+#include "launcher/launcher_state.h"
 #include "launcher/resources/string_table.h"
 #include "launcher/settings/display_settings.h"
-#include "launcher/launcher_state.h"
 #include "platform/window.h"
 
 namespace {
@@ -21,11 +24,11 @@ constexpr int kLabelText = 260;
 enum TestMask : unsigned char { kListed = 1, kClose = 2, kApp = 4, kAll = kListed | kClose | kApp };
 
 enum class Look : unsigned char {
-  kClassIs,             // class name equals text exactly
-  kClassContains,       // class name contains text, without regard to case
-  kTitleContains,       // title contains text, without regard to case
-  kUntitledClass,       // class name equals text and the title is empty
-  kIgnoreListed,        // class name or title is a line of the ignore list
+  kClassIs,        // class name equals text exactly
+  kClassContains,  // class name contains text, without regard to case
+  kTitleContains,  // title contains text, without regard to case
+  kUntitledClass,  // class name equals text and the title is empty
+  kIgnoreListed,   // class name or title is a line of the ignore list
 };
 
 struct RejectRow {
@@ -39,7 +42,7 @@ constexpr RejectRow kRejectRows[] = {
     {Look::kClassIs, u"Explore", kListed | kClose},
     {Look::kClassIs, u"DesktopExplorerWindow", kClose},
     {Look::kIgnoreListed, nullptr, kListed | kApp},
-    {Look::kClassIs, u"HHTaskBar", kAll},
+    {Look::kClassIs, kTopBarClass, kAll},
     {Look::kClassIs, u"SipWndClass", kAll},
     {Look::kClassIs, u"SipBackDropWndClass", kAll},
     {Look::kClassIs, u"menu_worker", kAll},
@@ -55,7 +58,7 @@ constexpr RejectRow kRejectRows[] = {
     {Look::kClassContains, u"pw_inputpanel_class", kAll},
     {Look::kClassContains, u"MS_SOFTKEY", kAll},
     {Look::kTitleContains, u"MS_SOFTKEY", kAll},
-    {Look::kClassIs, u"PelkMenu", kAll},
+    {Look::kClassIs, kMainWindowClass, kAll},
 };
 
 const char16_t* const kProtectedPrograms[] = {u"gwes.exe", u"device.exe", u"filesys.exe",
@@ -140,13 +143,10 @@ bool ClosesWithOkCancel(pl::HWND window) {
 }
 
 bool MayTerminateProcess(pl::DWORD processId) {
-  const ProcessSnapshot snapshot = TakeProcessSnapshot();
-  const pl::PROCESSENTRY32W* found = nullptr;
-  for (std::uint32_t i = 0; i < snapshot.count; ++i)
-    if (snapshot.At(i).th32ProcessID == processId) found = &snapshot.At(i);
-  if (!found) return false;
+  char16_t program[kLabelText];
+  if (!FindProgramName(processId, program)) return false;
   for (const char16_t* name : kProtectedPrograms)
-    if (CompareNoCase(found->szExeFile, name) == 0) return false;
+    if (CompareNoCase(program, name) == 0) return false;
   return true;
 }
 

@@ -411,7 +411,7 @@ HWND GetForegroundWindow() { return S().foreground; }
 
 BOOL SetForegroundWindow(HWND hwnd) {
   Log("SetForegroundWindow " + N(hwnd));
-  if (!fake::FindFakeWindow(hwnd)) return 0;
+  if (!fake::FindFakeWindow(hwnd) && hwnd != GetDesktopWindow()) return 0;
   S().foreground = hwnd;
   return 1;
 }

@@ -146,22 +146,14 @@ BOOL WINAPI CeDeleteRecord(HANDLE database, CEOID record);
 
 #endif  // __MINGW64_VERSION_MAJOR
 
-// Calls that an SDK's headers leave to the platform's own headers: declared on both sides.
-extern "C" {
-
-// The kernel's switch that lets the calling thread reach every process (returns the old state).
-BOOL WINAPI SetKMode(BOOL on);
-
-// The shell library's test whether the second window already stands for the application of the
-// first one.
-BOOL WINAPI SameApplication(HWND first, HWND second);
-
-// The kernel's controls (IOCTL_HAL_REBOOT resets the device) and the hard-reset flag.
-BOOL WINAPI KernelIoControl(DWORD code, LPVOID in, DWORD inSize, LPVOID out, DWORD outSize,
-                            LPDWORD bytesReturned);
-void WINAPI SetCleanRebootFlag(void);
-
-}  // extern "C"
+// The kernel's switch that lets the calling thread reach every process; returns the old state.
+// Not every SDK's headers declare it, so it is declared on both sides (where an SDK does, this
+// is the same declaration). The same holds for the kernel's reset control and the hard-reset
+// flag (IOCTL_HAL_REBOOT resets the device).
+extern "C" BOOL WINAPI SetKMode(BOOL on);
+extern "C" BOOL WINAPI KernelIoControl(DWORD code, LPVOID in, DWORD inSize, LPVOID out,
+                                       DWORD outSize, LPDWORD bytesReturned);
+extern "C" void WINAPI SetCleanRebootFlag(void);
 
 static_assert(sizeof(void*) != 4 || sizeof(SHRGINFO) == 20, "SHRGINFO is 20 bytes on the device");
 static_assert(sizeof(SYSTEM_POWER_STATUS_EX) == 24, "SYSTEM_POWER_STATUS_EX layout");
@@ -170,5 +162,29 @@ static_assert(offsetof(PROCESSENTRY32, szExeFile) == 36 &&
                   offsetof(PROCESSENTRY32, th32AccessKey) == 560,
               "the program file name sits between the nine words and the memory base");
 static_assert(sizeof(void*) != 4 || sizeof(SIPINFO) == 48, "SIPINFO is 48 bytes on the device");
+
+// Point-to-point message queues and the power manager's notifications into them: a CE SDK
+// declares them in <msgqueue.h> and <pm.h>; the mingw-w64 headers have neither.
+#ifdef __MINGW64_VERSION_MAJOR
+extern "C" {
+struct MSGQUEUEOPTIONS {
+  DWORD dwSize;
+  DWORD dwFlags;
+  DWORD dwMaxMessages;
+  DWORD cbMaxMessage;
+  BOOL bReadAccess;
+};
+HANDLE WINAPI CreateMsgQueue(LPCWSTR name, MSGQUEUEOPTIONS* options);
+BOOL WINAPI ReadMsgQueue(HANDLE queue, LPVOID buffer, DWORD size, LPDWORD bytesRead,
+                         DWORD timeoutMs, DWORD* flags);
+BOOL WINAPI CloseMsgQueue(HANDLE queue);
+HANDLE WINAPI RequestPowerNotifications(HANDLE queue, DWORD flags);
+DWORD WINAPI StopPowerNotifications(HANDLE notifications);
+}  // extern "C"
+static_assert(sizeof(MSGQUEUEOPTIONS) == 20, "MSGQUEUEOPTIONS is 20 bytes");
+#else
+#include <msgqueue.h>
+#include <pm.h>
+#endif
 
 #endif  // _WIN32_WCE

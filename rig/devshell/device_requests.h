@@ -13,7 +13,8 @@ enum RequestCode : unsigned long {
   kRequestInputPanel = 3,  // "sip show", "sip hide"
   kRequestFullScreen = 4,  // "fullscreen on", "fullscreen off"
   kRequestOther = 5,       // anything else a device shell would do
-  kRequestQuery = 6,       // "orientation", "sip": asks for what the shell keeps (not logged)
+  kRequestButton = 6,      // "button <shortcut file>": a hardware button bound to it is pressed
+  kRequestQuery = 7,       // "orientation", "sip": asks for what the shell keeps (not logged)
 };
 
 // A query's answer: kAnswerBase + the value (the orientation in degrees; 1 when the input panel

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "rig/append_line.h"
+#include "rig/devshell/button_press.h"
 #include "rig/devshell/device_requests.h"
 #include "rig/devshell/device_state.h"
 
@@ -39,6 +40,14 @@ bool IsRequestCode(ULONG_PTR code) {
 
 void AppendLogLine(const wchar_t* text) { rig::AppendLine(shell.logPath, text); }
 
+// The shortcut file of a "button <file>" request.
+const wchar_t* ButtonShortcut(const wchar_t* request) {
+  const wchar_t* file = request;
+  while (*file && *file != L' ') ++file;
+  while (*file == L' ') ++file;
+  return file;
+}
+
 // One request becomes one log line: the text is cut at its first NUL or at the length limit,
 // and control characters turn into blanks so that no request can forge further lines. A query
 // is answered from what the shell keeps and is not logged.
@@ -57,6 +66,8 @@ LRESULT TakeRequest(const COPYDATASTRUCT& data) {
   lstrcpynW(shell.lastRequest, request, devshell::kMaxRequestChars + 1);
   AppendLogLine(shell.lastRequest);
   InvalidateRect(shell.bar, nullptr, TRUE);
+  if (data.dwData == devshell::kRequestButton)
+    return devshell::PressButton(ButtonShortcut(shell.lastRequest));
   return TRUE;
 }
 

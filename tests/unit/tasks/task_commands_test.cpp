@@ -336,7 +336,8 @@ TEST_F(TaskCommandsTest, NextTaskStartsFromTheBottomAndSkipsTheForegroundApplica
   EXPECT_TRUE(Trace().empty());
 
   pl::HWND c = Window(u"App", u"C", 5);
-  EXPECT_TRUE((Run(SwitchToNextTask), pl::GetForegroundWindow() == c));  // a single task
+  Run(SwitchToNextTask);
+  EXPECT_EQ(pl::GetForegroundWindow(), c);  // a single task
   pl::HWND b = Window(u"App", u"B", 4);
   pl::HWND a = Window(u"App", u"A", 3);
   pl::SetForegroundWindow(a);
@@ -351,11 +352,11 @@ TEST_F(TaskCommandsTest, NextTaskStartsFromTheBottomAndSkipsTheForegroundApplica
 }
 
 TEST_F(TaskCommandsTest, NextTaskConsidersFortyTasks) {
-  pl::HWND bottom = Window(u"App", u"41st", 200);
-  for (pl::DWORD id = 100; id < 140; ++id) Window(u"App", u"t", id);
+  Window(u"App", u"41st", 200);
+  pl::HWND fortieth = Window(u"App", u"40th", 100);
+  for (pl::DWORD id = 101; id < 140; ++id) Window(u"App", u"t", id);
   Run(SwitchToNextTask);
-  EXPECT_NE(pl::GetForegroundWindow(), bottom);
-  EXPECT_NE(pl::GetForegroundWindow(), nullptr);
+  EXPECT_EQ(pl::GetForegroundWindow(), fortieth);
 }
 
 TEST_F(TaskCommandsTest, TodayIsTheDesktopWindowTitledDesktop) {

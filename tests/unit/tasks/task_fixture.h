@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "launcher/launcher_state.h"
 #include "launcher/menu/menu_item.h"
+#include "launcher/launcher_state.h"
 #include "launcher/settings/display_settings.h"
 #include "platform/fake/process.h"
 #include "platform/fake/strings.h"
@@ -17,12 +17,7 @@ class TaskTest : public WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    ResetSettings();
-    ClearMenuItems();
-    ignoreTasks.Clear();
-    keepOpenTasks.Clear();
-    languageModule = nullptr;
-    imageModule = nullptr;
+    ResetLauncherState();
     lastMenuName = u"pelkmenu.pkm";
     const std::string data = PELK_TEST_DATA;
     const std::string strings =
@@ -30,11 +25,7 @@ class TaskTest : public WorldTest {
     ASSERT_GT(fake::LoadStringScript(nullptr, strings), 30);
   }
 
-  void TearDown() override {
-    ClearMenuItems();
-    ignoreTasks.Clear();
-    keepOpenTasks.Clear();
-  }
+  void TearDown() override { ResetLauncherState(); }
 
   // A visible window of another program, now the topmost one.
   static pl::HWND Window(const std::u16string& className, const std::u16string& title,

@@ -1,5 +1,7 @@
 // Which windows are tasks: the rejection table, the user's lists, OK/Cancel windows, protected
 // programs, the process snapshot and the window searches.
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "launcher/tasks/task_tests.h"
@@ -106,6 +108,28 @@ TEST_F(TaskTest, ListsMatchWholeClassOrTitleWithoutCase) {
     EXPECT_TRUE(IsCloseCandidate(w));  // the ignore list does not protect from closing
     EXPECT_EQ(IsKeptOpen(w), c.keptOpen);
   }
+}
+
+// The lists shipped in samples/ load as their comments say.
+TEST_F(TaskTest, SampleListsHideTheHelpersAndKeepThePhoneOpen) {
+  const std::string data = PELK_TEST_DATA;
+  const std::string samples = data.substr(0, data.rfind("/tests/unit/")) + "/samples/";
+  fake::SetModulePath(u"\\pelk\\pelkmenu.exe");
+  for (const char* name : {"ignoretasks.txt", "notclosetasks.txt"}) {
+    std::ifstream in(samples + name, std::ios::binary);
+    ASSERT_TRUE(in) << name;
+    WriteDeviceFile((u"\\pelk\\" + fake::Utf16(name)).c_str(),
+                    std::string(std::istreambuf_iterator<char>(in), {}));
+  }
+  LoadTaskLists();
+  for (const StringList* list : {&ignoreTasks, &keepOpenTasks}) {
+    ASSERT_GT(list->count, 1u);
+    for (std::uint32_t i = 0; i < list->count; ++i) EXPECT_NE(list->At(i)[0], u';');
+  }
+  EXPECT_FALSE(IsListedTask(Window(u"PELKSWATCH_CLASS", u"w")));
+  EXPECT_TRUE(IsKeptOpen(Window(u"Cprog", u"Phone")));
+  EXPECT_TRUE(IsListedTask(Window(u"Cprog", u"Phone")));
+  EXPECT_FALSE(IsAppWindow(Window(u"DesktopExplorerWindow", u"Desktop")));
 }
 
 TEST_F(TaskTest, MissingListFilesEmptyTheLists) {
