@@ -7,6 +7,7 @@
 #include "launcher/commands/screen_capture.h"
 #include "launcher/commands/system_commands.h"
 #include "launcher/menu/menu_text.h"
+#include "launcher/menu/new_menu.h"
 #include "launcher/menuwindow/menu_commands.h"
 #include "launcher/resources/string_table.h"
 #include "launcher/settings/display_settings.h"
@@ -46,7 +47,7 @@ const CommandEntry commandTable[kCommandCount] = {
     {u"#HELP", 31, 137, ShowHelp, 0},
     {u"#FIND", 32, 138, StartFind, 0},
     {u"#MAKECALL", 0, 140, MakeCall, 1},
-    {u"#MENUNEW", 0, 117, nullptr, 0},
+    {u"#MENUNEW", 0, 117, CreateNewDocument, 0},
     {u"#CLEARCLOG", 46, 1503, ClearCallLog, 1},
     {u"#VIEWCLOG", 47, 1504, nullptr, 0, SPECIAL_LIST},
     {u"#CONTROLPANEL", 7, 1501, nullptr, 1, SPECIAL_LIST},

@@ -122,7 +122,10 @@ struct SIPINFO {
 BOOL WINAPI SHSipInfo(UINT action, UINT param, PVOID info, UINT winIni);
 BOOL WINAPI SHFullScreen(HWND window, DWORD state);
 
-// Databases of the object store.
+// Replaces the file destination by the file source in one step (the source's name is gone).
+BOOL WINAPI DeleteAndRenameFile(LPCWSTR destination, LPCWSTR source);
+
+// The object store's databases (the call log "clog.db").
 typedef DWORD CEOID;
 typedef DWORD CEPROPID;
 struct CEGUID {
@@ -131,9 +134,42 @@ struct CEGUID {
   DWORD Data3;
   DWORD Data4;
 };
-typedef struct _CENOTIFYREQUEST CENOTIFYREQUEST;
+// The object store itself: every bit of the volume id set.
+#define CREATE_SYSTEMGUID(pguid) (memset((pguid), 0xFF, sizeof(CEGUID)))
+#define CEDB_AUTOINCREMENT 0x00000001
+#define CEVT_LPWSTR 31
+struct CEBLOB {
+  DWORD dwCount;
+  LPBYTE lpb;
+};
+union CEVALUNION {
+  short iVal;
+  USHORT uiVal;
+  long lVal;
+  ULONG ulVal;
+  FILETIME filetime;
+  LPWSTR lpwstr;
+  CEBLOB blob;
+  BOOL boolVal;
+  double dblVal;
+};
+struct CEPROPVAL {
+  CEPROPID propid;  // identifier in the high word, type in the low word
+  WORD wLenData;
+  WORD wFlags;
+  CEVALUNION val;
+};
+// Only whether the call succeeds is used; the record is given room for any object's kind.
+struct CEOIDINFO {
+  WORD wObjType;
+  BYTE info[600];
+};
 HANDLE WINAPI CeOpenDatabaseEx(CEGUID* volume, CEOID* oid, LPWSTR name, CEPROPID sortProperty,
-                               DWORD flags, CENOTIFYREQUEST* request);
+                               DWORD flags, void* notify);
+BOOL WINAPI CeOidGetInfo(CEOID oid, CEOIDINFO* info);
+CEOID WINAPI CeReadRecordPropsEx(HANDLE database, DWORD flags, LPWORD propertyCount,
+                                 CEPROPID* properties, LPBYTE* buffer, LPDWORD bufferSize,
+                                 HANDLE heap);
 CEOID WINAPI CeSeekDatabase(HANDLE database, DWORD seekType, DWORD value, LPDWORD index);
 BOOL WINAPI CeDeleteRecord(HANDLE database, CEOID record);
 
@@ -143,6 +179,7 @@ BOOL WINAPI CeDeleteRecord(HANDLE database, CEOID record);
 
 #include <aygshell.h>
 #include <tlhelp32.h>
+#include <windbase.h>
 
 #endif  // __MINGW64_VERSION_MAJOR
 

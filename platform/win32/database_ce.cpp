@@ -10,8 +10,7 @@ HANDLE CeOpenDatabaseEx(CEGUID* volume, CEOID* oid, const char16_t* name, CEPROP
   if (volume) guid = {volume->Data1, volume->Data2, volume->Data3, volume->Data4};
   ::CEOID id = oid ? *oid : 0;
   ::HANDLE h = ::CeOpenDatabaseEx(volume ? &guid : nullptr, &id, const_cast<LPWSTR>(w32::W(name)),
-                                  sortProperty, flags,
-                                  static_cast<::CENOTIFYREQUEST*>(request));
+                                  sortProperty, flags, request);
   if (oid) *oid = id;
   return w32::H<HANDLE>(h);
 }

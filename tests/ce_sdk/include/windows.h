@@ -31,26 +31,11 @@ typedef struct _SYSTEM_POWER_STATUS_EX {
 } SYSTEM_POWER_STATUS_EX, *PSYSTEM_POWER_STATUS_EX;
 BOOL WINAPI GetSystemPowerStatusEx(PSYSTEM_POWER_STATUS_EX pstatus, BOOL fUpdate);
 FARPROC WINAPI GetProcAddressW(HMODULE hModule, LPCWSTR lpProcName);
+BOOL WINAPI DeleteAndRenameFile(LPCWSTR lpszDestFile, LPCWSTR lpszSourceFile);
 
 // winuser.h
 BOOL WINAPI PostKeybdMessage(HWND hwnd, UINT VKey, UINT KeyStateFlags, UINT cCharacters,
                              UINT* pShiftStateBuffer, UINT* pCharacterBuffer);
-
-// windbase.h
-typedef DWORD CEOID;
-typedef DWORD CEPROPID;
-typedef struct _CEGUID {
-  DWORD Data1;
-  DWORD Data2;
-  DWORD Data3;
-  DWORD Data4;
-} CEGUID, *PCEGUID;
-typedef struct _CENOTIFYREQUEST CENOTIFYREQUEST;
-#define CEDB_SEEK_BEGINNING 0x00000002
-HANDLE WINAPI CeOpenDatabaseEx(PCEGUID pguid, CEOID* poid, LPWSTR lpszName, CEPROPID propid,
-                               DWORD dwFlags, CENOTIFYREQUEST* pRequest);
-CEOID WINAPI CeSeekDatabase(HANDLE hDatabase, DWORD dwSeekType, DWORD dwValue, LPDWORD lpdwIndex);
-BOOL WINAPI CeDeleteRecord(HANDLE hDatabase, CEOID oidRecord);
 
 // wingdi.h
 BOOL WINAPI TransparentImage(HDC hdcDest, LONG DstX, LONG DstY, LONG DstCx, LONG DstCy,
