@@ -91,6 +91,11 @@ class Notepad {
   Notepad() : program_("C:\\windows\\notepad.exe") {
     window_ = WaitWindow("Notepad", "*", 15000);
   }
+  // Its window must be gone before the next test looks at the screen.
+  ~Notepad() {
+    program_.Stop();
+    WaitNoWindow("Notepad", "*", 5000);
+  }
   Hwnd window() const { return window_; }
   // Waits until the edit control holds text; its text at the end either way.
   std::string WaitText(const std::string& text) {
