@@ -1,5 +1,5 @@
-// Folder menus and inserted folders: two listings of a folder (sub-folders, then files) turned
-// into folder and program items. A folder menu hides "icon.lnk" and sorts by upper-cased
+// Folder menus and inserted folders: one listing of a folder turned into folder and program
+// items. A folder menu hides "icon.lnk" and sorts by upper-cased
 // labels; an inserted folder shows it and sorts by lower-cased names.
 #include "launcher/menu/folder_menu.h"
 
@@ -92,17 +92,18 @@ int BuildFolderMenu(const std::u16string& folder) {
   else
     MakeReturnItem(u"..", lastMenuName);
 
+  // One listing makes both kinds: the sort puts the folders before the files.
   const bool listed = ListFolder(folder, [&](const pl::WIN32_FIND_DATAW& entry) {
-    if (IsFolder(entry)) MakeFolderItem(entry.cFileName, JoinPath(folder, entry.cFileName));
-  });
-  if (!listed) return 0;
-  const bool listedFiles = ListFolder(folder, [&](const pl::WIN32_FIND_DATAW& entry) {
-    if (IsFolder(entry) || std::u16string(entry.cFileName) == u"icon.lnk") return;
-    const std::u16string label = ShownFileName(entry.cFileName);
     const std::u16string path = JoinPath(folder, entry.cFileName);
+    if (IsFolder(entry)) {
+      MakeFolderItem(entry.cFileName, path);
+      return;
+    }
+    if (std::u16string(entry.cFileName) == u"icon.lnk") return;
+    const std::u16string label = ShownFileName(entry.cFileName);
     MakeProgramItem(label, path, u"", u"", u"#CMD #NAME(" + label + u") #PATH(" + path + u")");
   });
-  if (!listedFiles) return 0;
+  if (!listed) return 0;
   SortFolderMenu();
   return int(menuItems.size());
 }
@@ -114,13 +115,11 @@ int InsertFolder(const std::u16string& folder) {
   };
   std::vector<Entry> entries;
   const bool listed = ListFolder(folder, [&](const pl::WIN32_FIND_DATAW& entry) {
-    if (IsFolder(entry)) entries.push_back({false, entry.cFileName, JoinPath(folder, entry.cFileName), {}});
+    const bool isFile = !IsFolder(entry);
+    entries.push_back({isFile, isFile ? ShownFileName(entry.cFileName) : entry.cFileName,
+                       JoinPath(folder, entry.cFileName), {}});
   });
   if (!listed) return int(menuItems.size());
-  ListFolder(folder, [&](const pl::WIN32_FIND_DATAW& entry) {
-    if (!IsFolder(entry))
-      entries.push_back({true, ShownFileName(entry.cFileName), JoinPath(folder, entry.cFileName), {}});
-  });
   for (Entry& e : entries) e.key = Mapped(e.name, LowerChar);
   std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
     return a.isFile != b.isFile ? !a.isFile : a.key < b.key;
