@@ -1,6 +1,17 @@
 # Windows build: the real backend, the two programs and the desktop rig.
 enable_language(RC)
 add_link_options(-static -municode -mwindows)
+# Built for size: each function and datum in its own section so that the linker drops what
+# nothing calls, and the programs stripped (the launcher embeds the watcher file as built).
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+  set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG -ffunction-sections -fdata-sections -fno-exceptions")
+  add_link_options(-Wl,--gc-sections -s)
+endif()
+# Up to C++17 libstdc++ links its own prebuilt std::string and std::wstring, built with
+# exceptions, which bring the exception runtime and its thread support along; from C++20 the
+# members we use are made in our units, without exceptions.
+set(CMAKE_CXX_STANDARD 20)
+set_target_properties(pelk_common pelk_launcher pelk_watcher PROPERTIES CXX_STANDARD 20)
 
 # Backend files: <service>.cpp serve both platforms; where the device differs, the differing
 # pieces live in <service>_desktop.cpp (linked here) and <service>_ce.cpp (the device's twin).
