@@ -5,6 +5,7 @@
 namespace pl {
 
 constexpr DWORD SHRG_RETURNCMD = 0x1;
+constexpr DWORD SHRG_NOANIMATION = 0x10;
 constexpr DWORD GN_CONTEXTMENU = 1000;
 
 struct SHRGINFO {

@@ -96,6 +96,7 @@ constexpr UINT WM_HOTKEY = 0x0312;
 constexpr UINT WM_USER = 0x0400;
 
 constexpr LRESULT MA_NOACTIVATE = 3;
+constexpr WPARAM WA_INACTIVE = 0;  // WM_ACTIVATE's low word when the window loses the activation
 
 // Window styles.
 constexpr DWORD WS_OVERLAPPED = 0x00000000;

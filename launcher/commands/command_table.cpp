@@ -7,6 +7,7 @@
 #include "launcher/menuwindow/menu_commands.h"
 #include "launcher/resources/string_table.h"
 #include "launcher/settings/display_settings.h"
+#include "launcher/tasks/task_commands.h"
 
 const CommandEntry commandTable[kCommandCount] = {
     {u"#POWEROFF", 3, 105, nullptr, 1},
@@ -24,10 +25,10 @@ const CommandEntry commandTable[kCommandCount] = {
     {u"#TASKS", 15, 119, nullptr, 0, SPECIAL_TASKS},
     {u"#CLOSETASKS", 49, 119, nullptr, 0, SPECIAL_CLOSE_TASKS},
     {u"#TOP", 33, 139, nullptr, 0, SPECIAL_LIST},
-    {u"#CLOSEA", 18, 121, nullptr, 0},
-    {u"#CLOSEB", 19, 120, nullptr, 0},
-    {u"#CLOSEC", 17, 111, nullptr, 0},
-    {u"#TOTODAY", 21, 122, nullptr, 0},
+    {u"#CLOSEA", 18, 121, CloseAll, 0},
+    {u"#CLOSEB", 19, 120, CloseAllButCurrent, 0},
+    {u"#CLOSEC", 17, 111, CloseCurrentTaskCommand, 0},
+    {u"#TOTODAY", 21, 122, BringTodayForward, 0},
     {u"#CUT", 23, 124, nullptr, 0},
     {u"#COPY", 22, 125, nullptr, 0},
     {u"#PASTE", 24, 126, nullptr, 0},
@@ -36,9 +37,9 @@ const CommandEntry commandTable[kCommandCount] = {
     {u"#SIPOFF", 26, 129, nullptr, 0},
     {u"#SSCREEN", 28, 131, nullptr, 1},
     {u"#ISSCREEN", 28, 131, nullptr, 1},
-    {u"#STOPPROC", 0, 132, nullptr, 0},
+    {u"#STOPPROC", 0, 132, StopProcesses, 0},
     {u"#KEYWORD", 0, 136, nullptr, 0},
-    {u"#NEXTTASK", 29, 135, nullptr, 0},
+    {u"#NEXTTASK", 29, 135, SwitchToNextTask, 0},
     {u"#HELP", 31, 137, nullptr, 0},
     {u"#FIND", 32, 138, nullptr, 0},
     {u"#MAKECALL", 0, 140, nullptr, 1},

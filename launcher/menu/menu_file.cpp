@@ -13,6 +13,7 @@
 #include "launcher/menu/text_macros.h"
 #include "launcher/settings/display_settings.h"
 #include "launcher/settings/settings_file.h"
+#include "launcher/tasks/task_commands.h"
 #include "platform/shell_folders.h"
 
 namespace {
@@ -89,9 +90,11 @@ void InsertFolderLine(const std::u16string& line) {
   InsertFolder(target);
 }
 
-// The usage list (favourites), the shell's New entries and the running tasks are inserted by
-// their own builders; until those exist in this program, their lines add nothing.
+// The usage list (favourites) and the shell's New entries are inserted by their own builders;
+// until those exist in this program, their lines add nothing.
 void NotInsertedYet(const std::u16string&) {}
+
+void InsertTasks(const std::u16string&) { BuildTasksMenu(TasksMenuMode::kInsert); }
 
 void BackLine(const std::u16string& line) { MakeBackItem(line); }
 void SeparatorLine(const std::u16string&) { MakeSeparatorItem(); }
@@ -131,7 +134,7 @@ constexpr MenuKeyword kMenuKeywords[] = {
     {u"#GTCOLOR ", ColourLine<&DisplaySettings::gtColor>},
     {u"#SLCOLOR ", ColourLine<&DisplaySettings::slColor>},
     {u"#IBCOLOR ", ColourLine<&DisplaySettings::ibColor>},
-    {u"#INSERTTASKS", NotInsertedYet},
+    {u"#INSERTTASKS", InsertTasks},
     {nullptr, CommandLine},
 };
 

@@ -11,6 +11,8 @@
 #include "launcher/menuwindow/show_requests.h"
 #include "launcher/menuwindow/window_placement.h"
 #include "launcher/settings/display_settings.h"
+#include "launcher/tasks/task_commands.h"
+#include "launcher/tasks/task_tests.h"
 #include "launcher/watcherlink/watcher_supervision.h"
 #include "platform/draw.h"
 #include "platform/modules.h"
@@ -42,6 +44,7 @@ pl::LRESULT MenuWindow::Handle(pl::HWND hwnd, pl::UINT msg, pl::WPARAM wParam,
   switch (msg) {
     case pl::WM_CREATE: OnCreate(hwnd); return 0;
     case pl::WM_DESTROY: OnDestroy(); return 0;
+    case pl::WM_ACTIVATE: OnActivate(wParam); return 1;
     case pl::WM_PAINT: Paint(); return 0;
     case pl::WM_CLOSE: return 1;  // only MSG_QUIT ends the program
     case pl::WM_ERASEBKGND:
@@ -53,6 +56,10 @@ pl::LRESULT MenuWindow::Handle(pl::HWND hwnd, pl::UINT msg, pl::WPARAM wParam,
       MeasureEntry(view, reinterpret_cast<pl::MEASUREITEMSTRUCT*>(lParam));
       return 1;
     case pl::WM_HELP: RunCommandString(u"#HELP"); return 0;
+    case pl::WM_COMMAND:
+      if (!OnOkOrCancel(int(wParam & 0xFFFF))) break;
+      return 0;
+    case pl::WM_LBUTTONDBLCLK: CloseCurrentTask(); return 0;
     case pl::WM_LBUTTONDOWN:
       OnHotSpotTap(view, {short(lParam & 0xFFFF), short((lParam >> 16) & 0xFFFF)});
       return 0;
@@ -87,6 +94,23 @@ void MenuWindow::OnDestroy() {
     *module = nullptr;
   }
   pl::PostQuitMessage(0);
+}
+
+// The launcher's own window never keeps the activation: it passes it to the topmost program.
+// Only its open popup keeps it, since a popup whose owner is not in front takes no keys and
+// is not closed by a tap beside it. Losing the activation needs nothing: answering it would
+// bring the old top program back over the one the user just switched to.
+void MenuWindow::OnActivate(pl::WPARAM state) {
+  if ((state & 0xFFFF) == pl::WA_INACTIVE || view.openPopup) return;
+  if (pl::GetForegroundWindow() != pl::GetDesktopWindow()) ActivateTopAppWindow();
+}
+
+// The shell's OK and Cancel buttons close the program in front.
+bool MenuWindow::OnOkOrCancel(int id) {
+  if (id != pl::IDOK && id != pl::IDCANCEL) return false;
+  ActivateTopAppWindow();
+  CloseCurrentTask();
+  return true;
 }
 
 void MenuWindow::Paint() {
@@ -146,17 +170,24 @@ void MenuWindow::CreateTrayAndPictures() { CreateMenuView(view, windowPicture); 
 // The popup cycle posts MSG_QUIT when the display-mode menu closes.
 void MenuWindow::ShowDisplayMenu() { ShowMenu(view, currentMenuName); }
 
-// The close button, the status window and the task icons panel come first: filled with the
-// indicator windows. Then the link to the watcher.
-void MenuWindow::CreateIndicatorsAndSupervision() { StartWatcherSupervision(programInstance); }
+// The close button, the status window and the task icons panel come first, then the link to
+// the watcher.
+void MenuWindow::CreateIndicatorsAndSupervision() {
+  if (displaySettings.closeButtonOn == 1) closeButton.Create(mainWindow);
+  if (displaySettings.statusOn == 1) statusWindow.Create(mainWindow, view.statusFont);
+  if (displaySettings.iconsPanelOn == 1) iconsPanel.Create();
+  StartWatcherSupervision(programInstance);
+}
 
 // Posts MSG_USAGE_RELAY (0, 0) to the usage-list window when it exists: filled with the usage
 // list.
 void MenuWindow::RelayUsageReset() {}
 
-// The supervision window is closed first; WM_CLOSE to the indicator windows is filled with
-// them. Then the tray icons, pictures, libraries and fonts of the menu view.
+// The supervision window is closed first, then the indicator windows; then the tray icons,
+// pictures, libraries and fonts of the menu view.
 void MenuWindow::ReleaseOwnedResources() {
   StopWatcherSupervision();
+  for (pl::HWND indicator : {closeButton.window, statusWindow.window, iconsPanel.window})
+    if (indicator) pl::SendMessageW(indicator, pl::WM_CLOSE, 0, 0);
   DestroyMenuView(view);
 }

@@ -2,6 +2,9 @@
 // hidden window. One handler dispatches each message to a named operation.
 #pragma once
 #include "common/picture_holder.h"
+#include "launcher/indicators/close_button.h"
+#include "launcher/indicators/icons_panel.h"
+#include "launcher/indicators/status_window.h"
 #include "launcher/launcher_messages.h"
 #include "launcher/launcher_state.h"
 #include "launcher/menuwindow/menu_view.h"
@@ -16,10 +19,15 @@ class MenuWindow {
 
   PictureHolder windowPicture;  // the hot spot's picture (windowBitmap); none: a colour fill
   MenuView view;                // tray icons, fonts, menu background, the open popup
+  CloseButton closeButton;
+  StatusWindow statusWindow;
+  IconsPanel iconsPanel;
 
  private:
   void OnCreate(pl::HWND hwnd);
   void OnDestroy();
+  void OnActivate(pl::WPARAM state);
+  bool OnOkOrCancel(int id);
   void Paint();
   bool DrawWindowPicture(pl::HDC dc);
   void ShowRequestedMenu();

@@ -16,6 +16,7 @@
 #include "launcher/menuwindow/popup_paging.h"
 #include "launcher/menuwindow/popup_placement.h"
 #include "launcher/resources/string_table.h"
+#include "launcher/tasks/task_commands.h"
 #include "platform/draw.h"
 #include "platform/gdi.h"
 #include "platform/notify_icon.h"
@@ -33,8 +34,13 @@ void SwitchTrayIcon(const MenuView& view, int entry, bool open) {
 // Fills menuItems from the source the name names.
 void FillMenu(const std::u16string& name) {
   const int kind = GetPathKind(name.c_str());
-  if (FindSpecialMenu(name)) {
-    // The task and special lists are built by their own menus; until then they are empty.
+  const CommandEntry* special = FindSpecialMenu(name);
+  if (special && special->special == SPECIAL_TASKS) {
+    BuildTasksMenu(TasksMenuMode::kSwitch);
+  } else if (special && special->special == SPECIAL_CLOSE_TASKS) {
+    BuildTasksMenu(TasksMenuMode::kClose);
+  } else if (special) {
+    // The other special lists are built by their own menus; until then they are empty.
     ClearMenuItems();
   } else if (kind == PATH_FOLDER || kind == PATH_STORAGE_CARD) {
     BuildFolderMenu(name);

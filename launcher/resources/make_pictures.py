@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Draws the launcher's pictures at build time: the command and stock bitmaps of the image
-library (glyphset.<dpi>.dll) and the program's own icons (tray entries, program, folder).
+"""Draws the launcher's pictures at build time: the command and stock bitmaps and the close
+button's skin of the image library (glyphset.<dpi>.dll) and the program's own icons (tray
+entries, program, folder).
 
   make_pictures.py glyphs <dpi> <outdir>   bitmaps + glyphset.rc for one screen dpi
   make_pictures.py icons <outdir>          .ico files + icons.rc
@@ -155,6 +156,23 @@ GLYPHS = {
 }
 
 
+def ok_letters(c):
+    return [ring(5, 8, 2.6, 1.6, c), line(10, 4.5, 10, 11.5, 1.6, c), line(10.5, 8.5, 13.5, 5, 1.6, c),
+            line(11, 8, 13.5, 11.5, 1.6, c)]
+
+
+# The close button's skin: four faces side by side (close, close pressed, OK, OK pressed), each
+# a button square, the key colour around them so that the top bar shows through.
+CLOSE_FACES = [
+    [ring(8, 8, 6, 1.6, WHITE)] + cross(8, 8, 3, WHITE),
+    [disc(8, 8, 6.8, WHITE)] + cross(8, 8, 3, DARK),
+    [ring(8, 8, 6.5, 1.4, WHITE)] + ok_letters(WHITE),
+    [disc(8, 8, 7.2, WHITE)] + ok_letters(DARK),
+]
+CLOSE_SKIN = 1500
+BUTTON_UNITS = 26  # the button's side at 96 dpi
+
+
 def tray_glyph(number, colour):
     dots = [(5, 5), (11, 11), (11, 5), (5, 11), (8, 8), (5, 8), (11, 8), (8, 5)]
     return [rect(1, 1, 15, 15, colour)] + [disc(x, y, 1.4, WHITE) for x, y in dots[:number]]
@@ -186,11 +204,11 @@ def render(shapes, size, background):
 
 
 def bmp_24(rows):
-    size = len(rows)
-    stride = (size * 3 + 3) & ~3
+    height, width = len(rows), len(rows[0])
+    stride = (width * 3 + 3) & ~3
     pixels = b''.join(bytes(b for r, g, b_ in row for b in (b_, g, r)).ljust(stride, b'\0')
                       for row in reversed(rows))
-    header = struct.pack('<IiiHHIIiiII', 40, size, size, 1, 24, 0, len(pixels), 2835, 2835, 0, 0)
+    header = struct.pack('<IiiHHIIiiII', 40, width, height, 1, 24, 0, len(pixels), 2835, 2835, 0, 0)
     return struct.pack('<2sIHHI', b'BM', 14 + len(header) + len(pixels), 0, 0, 54) + header + pixels
 
 
@@ -224,6 +242,12 @@ def main():
             with open(os.path.join(outdir, name), 'wb') as f:
                 f.write(bmp_24(render(shapes, size, KEY)))
             script.append('%d BITMAP "%s"' % (ident, os.path.join(outdir, name)))
+        side = (BUTTON_UNITS * dpi + 48) // 96
+        faces = [render(shapes, side, KEY) for shapes in CLOSE_FACES]
+        name = 'glyph_%d.bmp' % CLOSE_SKIN
+        with open(os.path.join(outdir, name), 'wb') as f:
+            f.write(bmp_24([sum((face[y] for face in faces), []) for y in range(side)]))
+        script.append('%d BITMAP "%s"' % (CLOSE_SKIN, os.path.join(outdir, name)))
         rc = os.path.join(outdir, 'glyphset.rc')
     else:
         outdir = os.path.abspath(args[0])

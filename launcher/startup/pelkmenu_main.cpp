@@ -24,6 +24,7 @@
 #include "launcher/startup/instance.h"
 #include "launcher/startup/shortcuts.h"
 #include "launcher/watcherlink/watcher_deploy.h"
+#include "launcher/tasks/task_tests.h"
 #include "platform/modules.h"
 #include "platform/screen.h"
 #include "platform/shell.h"
@@ -78,14 +79,6 @@ void WriteScreenValues() {
   WriteScreenValue(u"sbsize", barBottom);
   WriteScreenValue(u"sws", pl::GetSystemMetrics(pl::SM_CXSCREEN));
   WriteScreenValue(u"shs", pl::GetSystemMetrics(pl::SM_CYSCREEN));
-}
-
-void LoadTaskList(StringList& list, const char16_t* fileName) {
-  char16_t path[kPathText];
-  GetModuleDir(path, kPathText);
-  AppendTruncated(path, kPathText, u"\\");
-  AppendTruncated(path, kPathText, fileName);
-  list.LoadFromFile(path);
 }
 
 void ApplyDisplaySwitch() {
@@ -220,8 +213,7 @@ int PelkMenuMain(pl::HMODULE instance, const char16_t* commandLine) {
   both = ApplyFileSwitches(commandLine) || both;
   LoadSettings(settingsFileName);
   if (ContainsNoCase(commandLine, u"#DISPLAY")) ApplyDisplaySwitch();
-  LoadTaskList(ignoreTasks, displaySettings.ignoreTasksFile);
-  LoadTaskList(keepOpenTasks, displaySettings.notCloseTasksFile);
+  LoadTaskLists();
   ChooseLanguageModule();
 
   if (RunCommandString(commandLine)) return kExitCommandRan;

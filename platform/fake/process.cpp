@@ -63,6 +63,12 @@ void RemoveProcess(pl::DWORD id) {
   v.erase(std::remove_if(v.begin(), v.end(), [id](const Process& p) { return p.id == id; }), v.end());
 }
 
+bool HasProcess(pl::DWORD id) {
+  for (const Process& p : S().processes)
+    if (p.id == id) return true;
+  return false;
+}
+
 void FailSnapshots(bool fail) { S().failSnapshots = fail; }
 void SetCurrentProcessId(pl::DWORD id) { S().currentId = id; }
 

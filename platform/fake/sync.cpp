@@ -33,6 +33,7 @@ struct SyncState {
   std::map<std::u16string, int> names;  // named event -> holders (handles + outside)
   std::map<std::uintptr_t, int> priorities;
   std::function<void(pl::DWORD)> sleepHook;
+  std::function<void(pl::HANDLE)> waitHook;
   pl::DWORD lastError = 0;
   bool failCreate = false;
 };
@@ -81,6 +82,8 @@ bool NamedEventExists(const std::u16string& name) { return S().names.count(name)
 void FailCreateEvent(bool fail) { S().failCreate = fail; }
 
 void OnSleep(std::function<void(pl::DWORD)> hook) { S().sleepHook = std::move(hook); }
+
+void OnWait(std::function<void(pl::HANDLE)> hook) { S().waitHook = std::move(hook); }
 
 // Threads are found by index and copied before they run: a running thread may make threads
 // (which grows the list) or close its own handle.
@@ -183,6 +186,7 @@ int GetThreadPriority(HANDLE thread) {
 // reports STILL_ACTIVE), so their handles are signalled.
 DWORD WaitForSingleObject(HANDLE handle, DWORD milliseconds) {
   Log("WaitForSingleObject " + fake::N(handle) + " " + std::to_string(milliseconds));
+  if (auto hook = fake::S().waitHook) hook(handle);
   if (fake::Event* ev = fake::EventOf(handle)) {
     if (!ev->signalled) return WAIT_TIMEOUT;
     if (!ev->manual) ev->signalled = false;

@@ -30,6 +30,9 @@ void FailCreateEvent(bool fail);
 
 // Called by Sleep with its argument, after logging.
 void OnSleep(std::function<void(pl::DWORD)> hook);
+// Called by WaitForSingleObject with its handle, after logging and before the handle is
+// looked at: what another thread would do while this one waits.
+void OnWait(std::function<void(pl::HANDLE)> hook);
 
 // Runs the start routines of the threads created before the call that have not run yet, in
 // order, whether their handles are still open or not; returns how many ran. A thread's handle

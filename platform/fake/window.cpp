@@ -351,10 +351,10 @@ BOOL PostMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 
 LRESULT SendMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   FakeWindow* w = fake::FindFakeWindow(hwnd);
-  if (!w) return 0;
+  if (!w && hwnd != GetDesktopWindow()) return 0;
   Log("SendMessage " + N(hwnd) + " " + std::to_string(msg) + " " + std::to_string(wParam) + " " +
       std::to_string(lParam));
-  return w->proc ? w->proc(hwnd, msg, wParam, lParam) : 0;
+  return w && w->proc ? w->proc(hwnd, msg, wParam, lParam) : 0;
 }
 
 BOOL GetMessageW(MSG* msg, HWND, UINT, UINT) {
@@ -411,7 +411,7 @@ HWND GetForegroundWindow() { return S().foreground; }
 
 BOOL SetForegroundWindow(HWND hwnd) {
   Log("SetForegroundWindow " + N(hwnd));
-  if (!fake::FindFakeWindow(hwnd)) return 0;
+  if (!fake::FindFakeWindow(hwnd) && hwnd != GetDesktopWindow()) return 0;
   S().foreground = hwnd;
   return 1;
 }
@@ -463,6 +463,10 @@ HWND GetParent(HWND hwnd) {
 
 HWND GetWindow(HWND hwnd, UINT relation) {
   auto& ws = S().windows;
+  if (reinterpret_cast<std::uintptr_t>(hwnd) == fake::kDesktop && relation == GW_CHILD) {
+    std::vector<HWND> top = fake::TopLevelWindows();
+    return top.empty() ? nullptr : top.front();
+  }
   auto it = fake::Find(hwnd);
   if (it == ws.end()) return nullptr;
   switch (relation) {

@@ -11,13 +11,14 @@
 //   MoveWindow <n> <x>,<y>,<w>,<h> repaint=<0|1>
 //   SetParent <n> <n>
 //   InvalidateRect <n>
-//   SendMessage <n> <msg> <wParam> <lParam>
+//   SendMessage <n> <msg> <wParam> <lParam>    (also to the desktop window, which has no handler)
 //   PostMessage <n> <msg> <wParam> <lParam>
 //   PostQuitMessage <code>
 //   GetMessage empty              (queue empty after the idle hook: GetMessageW returns 0)
 //   SetTimer <n> <id> <ms> / KillTimer <n> <id>
 //   SetForegroundWindow <n>
 //   SetWindowText <n> "<text>"
+// GetWindow(GetDesktopWindow(), GW_CHILD) is the front top-level window, as on the platform.
 #pragma once
 #include <functional>
 #include <string>

@@ -115,11 +115,40 @@ BOOL WINAPI CloseToolhelp32Snapshot(HANDLE snapshot);
 
 #endif  // __MINGW64_VERSION_MAJOR
 
+// The kernel's switch that lets the calling thread reach every process; returns the old state.
+// Not every SDK's headers declare it, so it is declared on both sides (where an SDK does, this
+// is the same declaration).
+extern "C" BOOL WINAPI SetKMode(BOOL on);
+
 static_assert(sizeof(void*) != 4 || sizeof(SHRGINFO) == 20, "SHRGINFO is 20 bytes on the device");
 static_assert(sizeof(SYSTEM_POWER_STATUS_EX) == 24, "SYSTEM_POWER_STATUS_EX layout");
 static_assert(sizeof(PROCESSENTRY32) == 564, "the device's process record is 564 bytes");
 static_assert(offsetof(PROCESSENTRY32, szExeFile) == 36 &&
                   offsetof(PROCESSENTRY32, th32AccessKey) == 560,
               "the program file name sits between the nine words and the memory base");
+
+// Point-to-point message queues and the power manager's notifications into them: a CE SDK
+// declares them in <msgqueue.h> and <pm.h>; the mingw-w64 headers have neither.
+#ifdef __MINGW64_VERSION_MAJOR
+extern "C" {
+struct MSGQUEUEOPTIONS {
+  DWORD dwSize;
+  DWORD dwFlags;
+  DWORD dwMaxMessages;
+  DWORD cbMaxMessage;
+  BOOL bReadAccess;
+};
+HANDLE WINAPI CreateMsgQueue(LPCWSTR name, MSGQUEUEOPTIONS* options);
+BOOL WINAPI ReadMsgQueue(HANDLE queue, LPVOID buffer, DWORD size, LPDWORD bytesRead,
+                         DWORD timeoutMs, DWORD* flags);
+BOOL WINAPI CloseMsgQueue(HANDLE queue);
+HANDLE WINAPI RequestPowerNotifications(HANDLE queue, DWORD flags);
+DWORD WINAPI StopPowerNotifications(HANDLE notifications);
+}  // extern "C"
+static_assert(sizeof(MSGQUEUEOPTIONS) == 20, "MSGQUEUEOPTIONS is 20 bytes");
+#else
+#include <msgqueue.h>
+#include <pm.h>
+#endif
 
 #endif  // _WIN32_WCE

@@ -13,6 +13,7 @@ enum RequestCode : unsigned long {
   kRequestInputPanel = 3,  // "sip show", "sip hide"
   kRequestFullScreen = 4,  // "fullscreen on", "fullscreen off"
   kRequestOther = 5,       // anything else a device shell would do
+  kRequestButton = 6,      // "button <shortcut file>": a hardware button bound to it is pressed
 };
 
 constexpr unsigned kMaxRequestChars = 259;  // longer texts are cut to this length

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "rig/append_line.h"
+#include "rig/devshell/button_press.h"
 #include "rig/devshell/device_requests.h"
 
 namespace {
@@ -33,10 +34,18 @@ int ScaleToDpi(int v, int dpi) {
 }
 
 bool IsRequestCode(ULONG_PTR code) {
-  return code >= devshell::kRequestPower && code <= devshell::kRequestOther;
+  return code >= devshell::kRequestPower && code <= devshell::kRequestButton;
 }
 
 void AppendLogLine(const wchar_t* text) { rig::AppendLine(shell.logPath, text); }
+
+// The shortcut file of a "button <file>" request.
+const wchar_t* ButtonShortcut(const wchar_t* request) {
+  const wchar_t* file = request;
+  while (*file && *file != L' ') ++file;
+  while (*file == L' ') ++file;
+  return file;
+}
 
 // One request becomes one log line: the text is cut at its first NUL or at the length limit,
 // and control characters turn into blanks so that no request can forge further lines.
@@ -51,6 +60,8 @@ BOOL TakeRequest(const COPYDATASTRUCT& data) {
   if (i == 0) return FALSE;
   AppendLogLine(shell.lastRequest);
   InvalidateRect(shell.bar, nullptr, TRUE);
+  if (data.dwData == devshell::kRequestButton)
+    return devshell::PressButton(ButtonShortcut(shell.lastRequest));
   return TRUE;
 }
 

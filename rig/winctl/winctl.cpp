@@ -11,6 +11,8 @@
 //   send HWND MSG WPARAM LPARAM SendMessageTimeoutW (5 s); prints the result
 //   copydata HWND CODE TEXT     WM_COPYDATA with dwData CODE and TEXT as UTF-16; prints the result
 //   reap                        ends every process but Wine's own, devshell and this tool
+//   foreground                  the foreground window's handle (0x0 when there is none)
+//   count EXE                   how many processes run the program file EXE (any case)
 #include <windows.h>
 
 #include <tlhelp32.h>
@@ -159,6 +161,20 @@ int ReapCommand() {
   return kOk;
 }
 
+int CountCommand(wchar_t** args) {
+  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+  if (snapshot == INVALID_HANDLE_VALUE) return kNotFound;
+  PROCESSENTRY32W entry = {};
+  entry.dwSize = sizeof entry;
+  int count = 0;
+  for (BOOL more = Process32FirstW(snapshot, &entry); more;
+       more = Process32NextW(snapshot, &entry))
+    count += !lstrcmpiW(entry.szExeFile, args[0]);
+  CloseHandle(snapshot);
+  Print(L"%d\n", count);
+  return kOk;
+}
+
 struct Command {
   const wchar_t* name;
   int argumentCount;
@@ -175,6 +191,12 @@ const Command kCommands[] = {
     {L"send", 4, SendCommand},
     {L"copydata", 3, CopyDataCommand},
     {L"reap", 0, [](wchar_t**) { return ReapCommand(); }},
+    {L"foreground", 0,
+     [](wchar_t**) {
+       Print(L"0x%llx\n", (unsigned long long)UINT_PTR(GetForegroundWindow()));
+       return int(kOk);
+     }},
+    {L"count", 1, CountCommand},
 };
 
 }  // namespace

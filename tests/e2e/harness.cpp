@@ -348,6 +348,11 @@ int EndStrayPrograms() {
   return r && r->code == 0 ? std::atoi(r->out.c_str()) : 0;
 }
 
+int ProcessCount(const std::string& exe) {
+  std::optional<Captured> r = Winctl({"count", exe});
+  return r && r->code == 0 ? std::atoi(r->out.c_str()) : -1;
+}
+
 // ---- windows ----
 
 Hwnd FindWindow(const std::string& className, const std::string& title) {
@@ -365,6 +370,11 @@ bool WaitNoWindow(const std::string& className, const std::string& title, int ti
   std::optional<Captured> r =
       Winctl({"gone", className, title, Number(timeoutMs)}, timeoutMs + 10000);
   return r && r->code == 0;
+}
+
+Hwnd ForegroundWindow() {
+  std::optional<Captured> r = Winctl({"foreground"});
+  return r && r->code == 0 ? ParseHandle(r->out) : 0;
 }
 
 std::optional<WindowInfo> GetWindowInfo(Hwnd window) {

@@ -75,6 +75,9 @@ class Program {
 // those the test's programs started themselves. Returns how many were ended.
 int EndStrayPrograms();
 
+// How many processes of the prefix run the program file exe ("pelkmenu.exe"); -1 on failure.
+int ProcessCount(const std::string& exe);
+
 // ---- Windows -------------------------------------------------------------------------------
 
 using Hwnd = std::uint64_t;  // a window handle as a number; 0 = none
@@ -101,6 +104,7 @@ Hwnd WaitWindow(const std::string& className, const std::string& title,
                 int timeoutMs);  // 0 on time-out
 bool WaitNoWindow(const std::string& className, const std::string& title, int timeoutMs);
 std::optional<WindowInfo> GetWindowInfo(Hwnd window);
+Hwnd ForegroundWindow();  // 0 when there is none
 std::vector<ListedWindow> ListWindows();  // top-level windows in Z order
 bool PostMessage(Hwnd window, std::uint32_t message, std::uint64_t wParam = 0,
                  std::int64_t lParam = 0);

@@ -22,7 +22,8 @@ TEST_F(Dispatch, ShellTargetsMenusAndCommandStrings) {
        "ShellExecuteEx size=60 mask=0x440 file=\\My Documents params="},
       {u"open:x", "ShellExecuteEx size=60 mask=0x440 file=x params="},
       {u"\\m\\games.pkm", "TrackPopupMenuEx 0,26 flags=0x180 [Chess]"},
-      {u"#tAsKs", "TrackPopupMenuEx 0,26 flags=0x180 []"},
+      {u"#tAsKs",
+       "TrackPopupMenuEx 0,26 flags=0x180 [-|Close All|Close all except current|Close|-|Today|-|..]"},
       {u"#DISPLAY #menu(#Top)", "TrackPopupMenuEx 0,26 flags=0x180 []"},
       {u"#EXIT", nullptr},  // SendMessage to the main window, checked below
   };

@@ -1,0 +1,55 @@
+// Which top-level windows are tasks: the three rejection tests, the keep-open and OK/Cancel
+// tests, the process snapshot and the operations on tasks that other areas share. Nothing is
+// cached: every test reads the window anew, since task operations run only on request.
+#pragma once
+#include <string>
+
+#include "common/clpa.h"
+#include "platform/process.h"
+#include "platform/types.h"
+
+// Tasks for the task menus, switching and closing the current task.
+bool IsListedTask(pl::HWND window);
+// Windows the close commands may close.
+bool IsCloseCandidate(pl::HWND window);
+// Application windows for activation, keystrokes, help, full screen and the icons panel.
+bool IsAppWindow(pl::HWND window);
+// Left alone by the close commands: named in the keep-open list, or null or invisible.
+bool IsKeptOpen(pl::HWND window);
+// Shell and dialog windows that are dismissed with OK and Cancel instead of being closed.
+bool ClosesWithOkCancel(pl::HWND window);
+// False for a process the snapshot does not list and for the protected system programs.
+bool MayTerminateProcess(pl::DWORD processId);
+
+// The top-level windows in Z order, topmost first: the first one, and the one after window.
+pl::HWND FirstTopLevelWindow();
+pl::HWND NextTopLevelWindow(pl::HWND window);
+
+// The first window in Z order for which IsAppWindow holds, or null.
+pl::HWND FindTopAppWindow();
+// Brings FindTopAppWindow's window to the foreground; nothing when there is none.
+void ActivateTopAppWindow();
+// The first top-level window, in EnumWindows order, of the process; null when it has none.
+pl::HWND FindProcessWindow(pl::DWORD processId);
+
+// A task's label: its title (up to 259 characters), else its class name, else "No Name".
+std::u16string TaskLabel(pl::HWND window);
+
+// The running processes: a CLPA of copies of the snapshot's records, owned (and freed) here.
+struct ProcessSnapshot : CLPA {
+  ProcessSnapshot() = default;
+  ProcessSnapshot(ProcessSnapshot&& other) noexcept;
+  ProcessSnapshot(const ProcessSnapshot&) = delete;
+  ProcessSnapshot& operator=(const ProcessSnapshot&) = delete;
+  ~ProcessSnapshot();
+
+  const pl::PROCESSENTRY32W& At(std::uint32_t index) const {
+    return *PointerAt<const pl::PROCESSENTRY32W>(index);
+  }
+};
+// Empty when no snapshot can be taken.
+ProcessSnapshot TakeProcessSnapshot();
+
+// Loads ignoreTasks and keepOpenTasks from the files the settings name, in the program's folder;
+// a missing file leaves its list empty.
+void LoadTaskLists();
