@@ -20,7 +20,26 @@ list(FILTER WIN32_SRC EXCLUDE REGEX "_ce\\.cpp$")
 add_library(pelk_win32 STATIC ${WIN32_SRC} ${CMAKE_SOURCE_DIR}/platform/win32/win32.h)
 set_target_properties(pelk_win32 PROPERTIES LINKER_LANGUAGE CXX)
 target_compile_definitions(pelk_win32 PUBLIC UNICODE _UNICODE WIN32_LEAN_AND_MEAN)
-set(PELK_WIN32_LIBS pelk_win32 gdi32 user32 comctl32 shell32 ole32 msimg32 advapi32)
+# The libraries a popup started with "#DISPLAY" does not call are loaded when first used: their
+# calls go through delay-load import libraries made from the toolchain's own, every export listed.
+set(PELK_DELAYED_LIBS)
+foreach(dll comctl32 shell32 msimg32)
+  find_library(PELK_IMPORT_${dll} NAMES lib${dll}.a)
+  set(delayed ${CMAKE_BINARY_DIR}/delayed/lib${dll}_delayed.a)
+  if(NOT EXISTS ${delayed})
+    execute_process(COMMAND ${CMAKE_NM} -g --defined-only ${PELK_IMPORT_${dll}}
+                    OUTPUT_VARIABLE symbols)
+    string(REGEX MATCHALL "__imp_[A-Za-z0-9_]+" names "${symbols}")
+    list(TRANSFORM names REPLACE "^__imp_" "")
+    list(REMOVE_DUPLICATES names)
+    list(JOIN names "\n" exports)
+    file(WRITE ${CMAKE_BINARY_DIR}/delayed/${dll}.def "LIBRARY ${dll}.dll\nEXPORTS\n${exports}\n")
+    execute_process(COMMAND ${CMAKE_DLLTOOL} --input-def ${CMAKE_BINARY_DIR}/delayed/${dll}.def
+                            --output-delaylib ${delayed} COMMAND_ERROR_IS_FATAL ANY)
+  endif()
+  list(APPEND PELK_DELAYED_LIBS ${delayed})
+endforeach()
+set(PELK_WIN32_LIBS pelk_win32 gdi32 user32 ${PELK_DELAYED_LIBS} ole32 advapi32)
 
 # Device-only services: compiled against our own declarations so they cannot rot, never linked.
 file(GLOB CE_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/win32/*_ce.cpp)
