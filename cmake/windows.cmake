@@ -70,6 +70,10 @@ if(EXISTS ${CMAKE_SOURCE_DIR}/platform/win32/entry/pelkmenu.cpp)
     target_compile_definitions(pelkmenu PRIVATE PELKSW_EXE="$<TARGET_FILE:pelksw>")
   endif()
 endif()
+# The stopwatch of the folder-menu benchmark under Wine (bench/folder_listing.cpp).
+add_executable(folder_clock ${CMAKE_SOURCE_DIR}/bench/win/folder_clock.cpp)
+target_link_libraries(folder_clock PRIVATE
+  -Wl,--start-group pelk_launcher pelk_common ${PELK_WIN32_LIBS} -Wl,--end-group)
 include(${CMAKE_SOURCE_DIR}/launcher/resources/glyphset.cmake)
 include(${CMAKE_SOURCE_DIR}/watcher/watcher_icon.cmake)
 

@@ -59,21 +59,22 @@ std::u16string Mapped(const std::u16string& text, char16_t (*map)(char16_t)) {
 // upper-cased label.
 int GroupOf(ItemKind kind) { return kind == KIND_SUBMENU ? 0 : kind == KIND_FOLDER ? 1 : 2; }
 
-void SortFolderMenu() {
-  struct Keyed {
-    int group;
-    std::u16string key;
-    std::unique_ptr<MenuItem> item;
-  };
-  std::vector<Keyed> keyed;
-  keyed.reserve(menuItems.size());
-  for (auto& item : menuItems) {
-    keyed.push_back({GroupOf(item->kind), Mapped(item->label, UpperChar), std::move(item)});
+// Labels compared upper-cased code unit by code unit, without upper-cased copies.
+bool UpperLess(const std::u16string& a, const std::u16string& b) {
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const char16_t x = UpperChar(a[i]), y = UpperChar(b[i]);
+    if (x != y) return x < y;
   }
-  std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
-    return a.group != b.group ? a.group < b.group : a.key < b.key;
-  });
-  for (std::size_t i = 0; i < keyed.size(); ++i) menuItems[i] = std::move(keyed[i].item);
+  return a.size() < b.size();
+}
+
+void SortFolderMenu() {
+  std::stable_sort(menuItems.begin(), menuItems.end(),
+                   [](const std::unique_ptr<MenuItem>& a, const std::unique_ptr<MenuItem>& b) {
+                     const int ga = GroupOf(a->kind), gb = GroupOf(b->kind);
+                     return ga != gb ? ga < gb : UpperLess(a->label, b->label);
+                   });
 }
 
 }  // namespace
@@ -101,7 +102,10 @@ int BuildFolderMenu(const std::u16string& folder) {
     }
     if (std::u16string(entry.cFileName) == u"icon.lnk") return;
     const std::u16string label = ShownFileName(entry.cFileName);
-    MakeProgramItem(label, path, u"", u"", u"#CMD #NAME(" + label + u") #PATH(" + path + u")");
+    std::u16string command;
+    command.reserve(label.size() + path.size() + 20);
+    command.append(u"#CMD #NAME(").append(label).append(u") #PATH(").append(path).append(u")");
+    MakeProgramItem(label, path, u"", u"", command);
   });
   if (!listed) return 0;
   SortFolderMenu();

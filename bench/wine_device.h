@@ -1,0 +1,61 @@
+// The emulated device for the benchmarks that run the Windows build under Wine: an Xvfb screen
+// and a Wine prefix of their own through scripts/wine_env.sh, with the programs of PELK_WIN_BIN
+// (default build/win) in C:\pelk; state in PELK_BENCH_STATE (default build/<name>).
+#pragma once
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace pelk_bench {
+
+inline const std::string kRoot =
+    std::string(__FILE__).substr(0, std::string(__FILE__).rfind('/')) + "/..";
+
+inline std::string Env(const char* name, const std::string& fallback) {
+  const char* value = std::getenv(name);
+  return value && *value ? value : fallback;
+}
+
+// Medians: on a shared machine one run in a few is held up by something else.
+inline double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const std::size_t n = values.size();
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+class WineDevice {
+ public:
+  explicit WineDevice(const std::string& name)
+      : state_(Env("PELK_BENCH_STATE", kRoot + "/build/" + name)) {
+    unsetenv("DISPLAY");
+    std::string command = "bash '" + kRoot + "/scripts/wine_env.sh' up '" + state_ + "' '" +
+                          Env("PELK_WIN_BIN", kRoot + "/build/win") + "' 2>/dev/null";
+    FILE* out = popen(command.c_str(), "r");
+    if (!out) return;
+    char line[1024];
+    while (std::fgets(line, sizeof line, out)) {
+      std::string text(line);
+      if (!text.empty() && text.back() == '\n') text.pop_back();
+      std::size_t eq = text.find('=');
+      if (eq != std::string::npos)
+        setenv(text.substr(0, eq).c_str(), text.substr(eq + 1).c_str(), 1);
+    }
+    up = pclose(out) == 0 && std::getenv("WINEPREFIX");
+  }
+  ~WineDevice() {
+    std::string command = "bash '" + kRoot + "/scripts/wine_env.sh' down '" + state_ + "'";
+    if (std::system(command.c_str()) != 0) std::fprintf(stderr, "wine_env down failed\n");
+  }
+  WineDevice(const WineDevice&) = delete;
+  WineDevice& operator=(const WineDevice&) = delete;
+
+  bool up = false;
+
+ private:
+  std::string state_;
+};
+
+}  // namespace pelk_bench
