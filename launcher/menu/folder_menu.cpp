@@ -4,6 +4,7 @@
 #include "launcher/menu/folder_menu.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "common/strings.h"
 #include "launcher/launcher_state.h"
@@ -100,7 +101,7 @@ int BuildFolderMenu(const std::u16string& folder) {
       MakeFolderItem(entry.cFileName, path);
       return;
     }
-    if (std::u16string(entry.cFileName) == u"icon.lnk") return;
+    if (std::u16string_view(entry.cFileName) == u"icon.lnk") return;
     const std::u16string label = ShownFileName(entry.cFileName);
     std::u16string command;
     command.reserve(label.size() + path.size() + 20);
