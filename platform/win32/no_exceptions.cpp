@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <new>
 
+#include "platform/win32/win32.h"
+
 void* operator new(std::size_t size) {
   void* block = std::malloc(size ? size : 1);
   if (!block) std::abort();
@@ -36,3 +38,26 @@ void __throw_out_of_range_fmt(const char*, ...) { abort(); }
 void __throw_invalid_argument(const char*) { abort(); }
 }  // namespace std
 #endif
+
+// Function-local statics: the library's guards throw on a recursive start. The first byte of a
+// guard says "made" (the compiler's own fast path reads it), the second "being made"; a thread
+// that finds a static being made by another waits until it is.
+extern "C" {
+int __cxa_guard_acquire(long long* guard) {
+  char* state = reinterpret_cast<char*>(guard);
+  for (;;) {
+    if (__atomic_load_n(&state[0], __ATOMIC_ACQUIRE)) return 0;
+    char idle = 0;
+    if (__atomic_compare_exchange_n(&state[1], &idle, 1, false, __ATOMIC_ACQ_REL,
+                                    __ATOMIC_ACQUIRE))
+      return 1;
+    ::Sleep(0);
+  }
+}
+void __cxa_guard_release(long long* guard) {
+  __atomic_store_n(&reinterpret_cast<char*>(guard)[0], 1, __ATOMIC_RELEASE);
+}
+void __cxa_guard_abort(long long* guard) {
+  __atomic_store_n(&reinterpret_cast<char*>(guard)[1], 0, __ATOMIC_RELEASE);
+}
+}
