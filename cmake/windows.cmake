@@ -39,7 +39,7 @@ foreach(dll comctl32 shell32 msimg32 ole32)
   endif()
   list(APPEND PELK_DELAYED_LIBS ${delayed})
 endforeach()
-set(PELK_WIN32_LIBS pelk_win32 gdi32 user32 ${PELK_DELAYED_LIBS} advapi32)
+set(PELK_WIN32_LIBS pelk_win32 gdi32 user32 ${PELK_DELAYED_LIBS} advapi32 winmm)
 
 # Device-only services: compiled against our own declarations so they cannot rot, never linked.
 file(GLOB CE_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/win32/*_ce.cpp)
