@@ -12,6 +12,7 @@
 #include "platform/fake/device_status.h"
 #include "platform/fake/files.h"
 #include "platform/fake/world.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -63,6 +64,25 @@ void BM_BuildFolderMenu(benchmark::State& state) {
   ClearMenuItems();
 }
 BENCHMARK(BM_BuildFolderMenu)->Unit(benchmark::kMillisecond);
+
+// The floor of BM_BuildFolderMenu: one bare listing of the same folder in the fake world.
+void BM_FakeBareListing(benchmark::State& state) {
+  FreshWorld();
+  for (int i = 0; i < 10000; ++i) {
+    const std::string name = "\\Big\\file" + std::to_string((i * 7919) % 10000) + ".txt";
+    fake::PutFile(fake::Utf16(name).c_str(), "");
+  }
+  for (auto _ : state) {
+    pl::WIN32_FIND_DATAW entry;
+    pl::HANDLE find = pl::FindFirstFileW(u"\\Big\\*.*", &entry);
+    int n = find != pl::INVALID_HANDLE_VALUE;
+    while (n && pl::FindNextFileW(find, &entry)) ++n;
+    if (n) pl::FindClose(find);
+    benchmark::DoNotOptimize(n);
+  }
+  state.SetItemsProcessed(state.iterations() * 10000);
+}
+BENCHMARK(BM_FakeBareListing)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 PELK_BENCHMARK_MAIN()

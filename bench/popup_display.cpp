@@ -4,62 +4,62 @@
 // Xvfb screen and Wine prefix through scripts/wine_env.sh (state in PELK_BENCH_STATE, default
 // build/bench-popup).
 #include "bench/bench_main.h"
+#include "bench/wine_device.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
-
-#include "bench/wine_device.h"
+#include <vector>
 
 namespace {
 
-struct Device : bench::WineDevice {
-  Device() : WineDevice(bench::Env("PELK_BENCH_STATE", bench::kRoot + "/build/bench-popup")) {}
-
-  // Microseconds from the start of the program to its popup on the screen; negative on failure.
-  double TimeToPopup(const std::string& program) {
-    const std::string prefix = std::getenv("WINEPREFIX");
-    const std::string result = prefix + "/drive_c/pelk/clock.txt";
-    std::remove(result.c_str());
-    std::string command = "cd '" + prefix + "/drive_c' && wine 'C:\\pelk\\popup_clock.exe' " +
-                          "'C:\\pelk\\clock.txt' " + program + " >/dev/null 2>&1";
-    if (std::system(command.c_str()) != 0) return -1;
-    std::ifstream in(result);
-    double micros = -1;
-    in >> micros;
-    return micros;
-  }
-};
+// Microseconds from the start of the program to its popup on the screen; negative on failure.
+double TimeToPopup(const std::string& program) {
+  const std::string prefix = std::getenv("WINEPREFIX");
+  const std::string result = prefix + "/drive_c/pelk/clock.txt";
+  std::remove(result.c_str());
+  std::string command = "cd '" + prefix + "/drive_c' && wine 'C:\\pelk\\popup_clock.exe' " +
+                        "'C:\\pelk\\clock.txt' " + program + " >/dev/null 2>&1";
+  if (std::system(command.c_str()) != 0) return -1;
+  std::ifstream in(result);
+  double micros = -1;
+  in >> micros;
+  return micros;
+}
 
 void BM_DisplayToPopup(benchmark::State& state) {
-  static Device device;
+  static pelk_bench::WineDevice device("bench-popup");
   if (!device.up) {
     state.SkipWithError("the emulated device could not be set up (PELK_WIN_BIN?)");
     return;
   }
-  // Wine's first start of a program is slower: warm both up once.
-  device.TimeToPopup("'C:\\pelk\\popup_floor.exe'");
-  device.TimeToPopup("'C:\\pelk\\pelkmenu.exe' '#DISPLAY'");
-  double menuTotal = 0, floorTotal = 0;
+  // Wine's first start of a program in a fresh prefix is slower: it is shown on its own, and
+  // the runs below are warm.
+  const double firstFloor = TimeToPopup("'C:\\pelk\\popup_floor.exe'");
+  const double firstMenu = TimeToPopup("'C:\\pelk\\pelkmenu.exe' '#DISPLAY'");
+  // Medians: on a shared machine one start in a few is held up by something else.
+  std::vector<double> menus, floors;
   for (auto _ : state) {
-    double menu = device.TimeToPopup("'C:\\pelk\\pelkmenu.exe' '#DISPLAY'");
-    double floor = device.TimeToPopup("'C:\\pelk\\popup_floor.exe'");
+    double menu = TimeToPopup("'C:\\pelk\\pelkmenu.exe' '#DISPLAY'");
+    double floor = TimeToPopup("'C:\\pelk\\popup_floor.exe'");
     if (menu < 0 || floor <= 0) {
       state.SkipWithError("no popup appeared");
       return;
     }
     state.SetIterationTime(menu / 1e6);
-    menuTotal += menu;
-    floorTotal += floor;
+    menus.push_back(menu);
+    floors.push_back(floor);
   }
-  const double n = static_cast<double>(state.iterations());
-  state.counters["pelkmenu_ms"] = menuTotal / n / 1000;
-  state.counters["floor_ms"] = floorTotal / n / 1000;
-  state.counters["ratio"] = menuTotal / floorTotal;
+  const double menu = pelk_bench::Median(menus), floor = pelk_bench::Median(floors);
+  state.counters["pelkmenu_ms"] = menu / 1000;
+  state.counters["floor_ms"] = floor / 1000;
+  state.counters["ratio"] = menu / floor;
+  state.counters["first_pelkmenu_ms"] = firstMenu / 1000;
+  state.counters["first_floor_ms"] = firstFloor / 1000;
 }
 
-BENCHMARK(BM_DisplayToPopup)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DisplayToPopup)->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

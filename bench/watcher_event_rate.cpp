@@ -5,7 +5,7 @@
 // millisecond), so it holds the whole road of an event: the window's own creation, the hook in
 // its process, the sink, the watcher reading the window's title (a message to a process that
 // is busy opening windows) and the log line. Needs the Windows build (PELK_WIN_BIN, default build/win); its own Xvfb screen
-// and Wine prefix (state in PELK_BENCH_STATE_EVENTS, default build/bench-events).
+// and Wine prefix (state in PELK_BENCH_STATE, default build/bench-events).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -19,10 +19,10 @@ namespace {
 
 constexpr int kWindows = 250;
 
-struct Rig : bench::WineDevice {
+struct Rig : pelk_bench::WineDevice {
   bool ready = false;
 
-  Rig() : WineDevice(bench::Env("PELK_BENCH_STATE_EVENTS", bench::kRoot + "/build/bench-events")) {
+  Rig() : WineDevice("bench-events") {
     if (!up) return;
     std::ofstream(HostPath("pelk/rate_rules.txt")).flush();
     Start("devshell.exe", "");

@@ -1,13 +1,14 @@
-// The emulated device for the benchmarks that run the real programs: its own Xvfb screen and
-// Wine prefix through scripts/wine_env.sh, with the Windows build (PELK_WIN_BIN, default
-// build/win) installed in C:\pelk; state in the given folder. Ended with the object.
+// The emulated device for the benchmarks that run the Windows build under Wine: an Xvfb screen
+// and a Wine prefix of their own through scripts/wine_env.sh, with the programs of PELK_WIN_BIN
+// (default build/win) in C:\pelk; state in PELK_BENCH_STATE (default build/<name>).
 #pragma once
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <utility>
+#include <vector>
 
-namespace bench {
+namespace pelk_bench {
 
 inline const std::string kRoot =
     std::string(__FILE__).substr(0, std::string(__FILE__).rfind('/')) + "/..";
@@ -17,13 +18,20 @@ inline std::string Env(const char* name, const std::string& fallback) {
   return value && *value ? value : fallback;
 }
 
-struct WineDevice {
-  std::string state;
-  bool up = false;
+// Medians: on a shared machine one run in a few is held up by something else.
+inline double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const std::size_t n = values.size();
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
 
-  explicit WineDevice(std::string stateFolder) : state(std::move(stateFolder)) {
+class WineDevice {
+ public:
+  explicit WineDevice(const std::string& name)
+      : state_(Env("PELK_BENCH_STATE", kRoot + "/build/" + name)) {
     unsetenv("DISPLAY");
-    std::string command = "bash '" + kRoot + "/scripts/wine_env.sh' up '" + state + "' '" +
+    std::string command = "bash '" + kRoot + "/scripts/wine_env.sh' up '" + state_ + "' '" +
                           Env("PELK_WIN_BIN", kRoot + "/build/win") + "' 2>/dev/null";
     FILE* out = popen(command.c_str(), "r");
     if (!out) return;
@@ -32,12 +40,13 @@ struct WineDevice {
       std::string text(line);
       if (!text.empty() && text.back() == '\n') text.pop_back();
       std::size_t eq = text.find('=');
-      if (eq != std::string::npos) setenv(text.substr(0, eq).c_str(), text.substr(eq + 1).c_str(), 1);
+      if (eq != std::string::npos)
+        setenv(text.substr(0, eq).c_str(), text.substr(eq + 1).c_str(), 1);
     }
     up = pclose(out) == 0 && std::getenv("WINEPREFIX");
   }
   ~WineDevice() {
-    std::string command = "bash '" + kRoot + "/scripts/wine_env.sh' down '" + state + "'";
+    std::string command = "bash '" + kRoot + "/scripts/wine_env.sh' down '" + state_ + "'";
     if (std::system(command.c_str()) != 0) std::fprintf(stderr, "wine_env down failed\n");
   }
   WineDevice(const WineDevice&) = delete;
@@ -47,6 +56,11 @@ struct WineDevice {
   std::string HostPath(const std::string& relative) const {
     return std::string(std::getenv("WINEPREFIX")) + "/drive_c/" + relative;
   }
+
+  bool up = false;
+
+ private:
+  std::string state_;
 };
 
-}  // namespace bench
+}  // namespace pelk_bench

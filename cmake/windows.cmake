@@ -1,6 +1,17 @@
 # Windows build: the real backend, the two programs and the desktop rig.
 enable_language(RC)
 add_link_options(-static -municode -mwindows)
+# Built for size: each function and datum in its own section so that the linker drops what
+# nothing calls, and the programs stripped (the launcher embeds the watcher file as built).
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+  set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG -ffunction-sections -fdata-sections -fno-exceptions")
+  add_link_options(-Wl,--gc-sections -s)
+endif()
+# Up to C++17 libstdc++ links its own prebuilt std::string and std::wstring, built with
+# exceptions, which bring the exception runtime and its thread support along; from C++20 the
+# members we use are made in our units, without exceptions.
+set(CMAKE_CXX_STANDARD 20)
+set_target_properties(pelk_common pelk_launcher pelk_watcher PROPERTIES CXX_STANDARD 20)
 
 # Backend files: <service>.cpp serve both platforms; where the device differs, the differing
 # pieces live in <service>_desktop.cpp (linked here) and <service>_ce.cpp (the device's twin).
@@ -9,7 +20,26 @@ list(FILTER WIN32_SRC EXCLUDE REGEX "_ce\\.cpp$")
 add_library(pelk_win32 STATIC ${WIN32_SRC} ${CMAKE_SOURCE_DIR}/platform/win32/win32.h)
 set_target_properties(pelk_win32 PROPERTIES LINKER_LANGUAGE CXX)
 target_compile_definitions(pelk_win32 PUBLIC UNICODE _UNICODE WIN32_LEAN_AND_MEAN)
-set(PELK_WIN32_LIBS pelk_win32 gdi32 user32 comctl32 shell32 ole32 msimg32 advapi32 winmm)
+# The libraries a popup started with "#DISPLAY" does not call are loaded when first used: their
+# calls go through delay-load import libraries made from the toolchain's own, every export listed.
+set(PELK_DELAYED_LIBS)
+foreach(dll comctl32 shell32 msimg32 ole32)
+  find_library(PELK_IMPORT_${dll} NAMES lib${dll}.a)
+  set(delayed ${CMAKE_BINARY_DIR}/delayed/lib${dll}_delayed.a)
+  if(NOT EXISTS ${delayed})
+    execute_process(COMMAND ${CMAKE_NM} -g --defined-only ${PELK_IMPORT_${dll}}
+                    OUTPUT_VARIABLE symbols)
+    string(REGEX MATCHALL "__imp_[A-Za-z0-9_]+" names "${symbols}")
+    list(TRANSFORM names REPLACE "^__imp_" "")
+    list(REMOVE_DUPLICATES names)
+    list(JOIN names "\n" exports)
+    file(WRITE ${CMAKE_BINARY_DIR}/delayed/${dll}.def "LIBRARY ${dll}.dll\nEXPORTS\n${exports}\n")
+    execute_process(COMMAND ${CMAKE_DLLTOOL} --input-def ${CMAKE_BINARY_DIR}/delayed/${dll}.def
+                            --output-delaylib ${delayed} COMMAND_ERROR_IS_FATAL ANY)
+  endif()
+  list(APPEND PELK_DELAYED_LIBS ${delayed})
+endforeach()
+set(PELK_WIN32_LIBS pelk_win32 gdi32 user32 ${PELK_DELAYED_LIBS} advapi32 winmm)
 
 # Device-only services: compiled against our own declarations so they cannot rot, never linked.
 file(GLOB CE_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/win32/*_ce.cpp)
@@ -40,6 +70,10 @@ if(EXISTS ${CMAKE_SOURCE_DIR}/platform/win32/entry/pelkmenu.cpp)
     target_compile_definitions(pelkmenu PRIVATE PELKSW_EXE="$<TARGET_FILE:pelksw>")
   endif()
 endif()
+# The stopwatch of the folder-menu benchmark under Wine (bench/folder_listing.cpp).
+add_executable(folder_clock ${CMAKE_SOURCE_DIR}/bench/win/folder_clock.cpp)
+target_link_libraries(folder_clock PRIVATE
+  -Wl,--start-group pelk_launcher pelk_common ${PELK_WIN32_LIBS} -Wl,--end-group)
 include(${CMAKE_SOURCE_DIR}/launcher/resources/glyphset.cmake)
 include(${CMAKE_SOURCE_DIR}/watcher/watcher_icon.cmake)
 include(${CMAKE_SOURCE_DIR}/platform/win32/window_events_desktop/window_events_desktop.cmake)

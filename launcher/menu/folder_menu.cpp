@@ -1,9 +1,10 @@
-// Folder menus and inserted folders: two listings of a folder (sub-folders, then files) turned
-// into folder and program items. A folder menu hides "icon.lnk" and sorts by upper-cased
+// Folder menus and inserted folders: one listing of a folder turned into folder and program
+// items. A folder menu hides "icon.lnk" and sorts by upper-cased
 // labels; an inserted folder shows it and sorts by lower-cased names.
 #include "launcher/menu/folder_menu.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "common/strings.h"
 #include "launcher/launcher_state.h"
@@ -59,21 +60,22 @@ std::u16string Mapped(const std::u16string& text, char16_t (*map)(char16_t)) {
 // upper-cased label.
 int GroupOf(ItemKind kind) { return kind == KIND_SUBMENU ? 0 : kind == KIND_FOLDER ? 1 : 2; }
 
-void SortFolderMenu() {
-  struct Keyed {
-    int group;
-    std::u16string key;
-    std::unique_ptr<MenuItem> item;
-  };
-  std::vector<Keyed> keyed;
-  keyed.reserve(menuItems.size());
-  for (auto& item : menuItems) {
-    keyed.push_back({GroupOf(item->kind), Mapped(item->label, UpperChar), std::move(item)});
+// Labels compared upper-cased code unit by code unit, without upper-cased copies.
+bool UpperLess(const std::u16string& a, const std::u16string& b) {
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const char16_t x = UpperChar(a[i]), y = UpperChar(b[i]);
+    if (x != y) return x < y;
   }
-  std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
-    return a.group != b.group ? a.group < b.group : a.key < b.key;
-  });
-  for (std::size_t i = 0; i < keyed.size(); ++i) menuItems[i] = std::move(keyed[i].item);
+  return a.size() < b.size();
+}
+
+void SortFolderMenu() {
+  std::stable_sort(menuItems.begin(), menuItems.end(),
+                   [](const std::unique_ptr<MenuItem>& a, const std::unique_ptr<MenuItem>& b) {
+                     const int ga = GroupOf(a->kind), gb = GroupOf(b->kind);
+                     return ga != gb ? ga < gb : UpperLess(a->label, b->label);
+                   });
 }
 
 }  // namespace
@@ -92,17 +94,21 @@ int BuildFolderMenu(const std::u16string& folder) {
   else
     MakeReturnItem(u"..", lastMenuName);
 
+  // One listing makes both kinds: the sort puts the folders before the files.
   const bool listed = ListFolder(folder, [&](const pl::WIN32_FIND_DATAW& entry) {
-    if (IsFolder(entry)) MakeFolderItem(entry.cFileName, JoinPath(folder, entry.cFileName));
+    const std::u16string path = JoinPath(folder, entry.cFileName);
+    if (IsFolder(entry)) {
+      MakeFolderItem(entry.cFileName, path);
+      return;
+    }
+    if (std::u16string_view(entry.cFileName) == u"icon.lnk") return;
+    const std::u16string label = ShownFileName(entry.cFileName);
+    std::u16string command;
+    command.reserve(label.size() + path.size() + 20);
+    command.append(u"#CMD #NAME(").append(label).append(u") #PATH(").append(path).append(u")");
+    MakeProgramItem(label, path, u"", u"", command);
   });
   if (!listed) return 0;
-  const bool listedFiles = ListFolder(folder, [&](const pl::WIN32_FIND_DATAW& entry) {
-    if (IsFolder(entry) || std::u16string(entry.cFileName) == u"icon.lnk") return;
-    const std::u16string label = ShownFileName(entry.cFileName);
-    const std::u16string path = JoinPath(folder, entry.cFileName);
-    MakeProgramItem(label, path, u"", u"", u"#CMD #NAME(" + label + u") #PATH(" + path + u")");
-  });
-  if (!listedFiles) return 0;
   SortFolderMenu();
   return int(menuItems.size());
 }
@@ -114,13 +120,11 @@ int InsertFolder(const std::u16string& folder) {
   };
   std::vector<Entry> entries;
   const bool listed = ListFolder(folder, [&](const pl::WIN32_FIND_DATAW& entry) {
-    if (IsFolder(entry)) entries.push_back({false, entry.cFileName, JoinPath(folder, entry.cFileName), {}});
+    const bool isFile = !IsFolder(entry);
+    entries.push_back({isFile, isFile ? ShownFileName(entry.cFileName) : entry.cFileName,
+                       JoinPath(folder, entry.cFileName), {}});
   });
   if (!listed) return int(menuItems.size());
-  ListFolder(folder, [&](const pl::WIN32_FIND_DATAW& entry) {
-    if (!IsFolder(entry))
-      entries.push_back({true, ShownFileName(entry.cFileName), JoinPath(folder, entry.cFileName), {}});
-  });
   for (Entry& e : entries) e.key = Mapped(e.name, LowerChar);
   std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
     return a.isFile != b.isFile ? !a.isFile : a.key < b.key;

@@ -40,6 +40,7 @@ struct FilesState {
   std::map<std::uintptr_t, OpenFile> files;  // open file handles, closed with pl::CloseHandle
   std::map<std::uintptr_t, Listing> listings;
   std::uintptr_t nextFind = 0x58000;
+  int listingsStarted = 0;
 };
 
 FilesState& S() { return fake::State<FilesState>(); }
@@ -90,6 +91,7 @@ fs::path Resolve(const char16_t* devicePath) {
 bool IsRoot(const char16_t* devicePath) { return Components(devicePath).empty(); }
 
 pl::DWORD ExtraAttributes(const fs::path& host) {
+  if (S().attributes.empty()) return 0;
   auto it = S().attributes.find(Key(host));
   return it == S().attributes.end() ? 0 : it->second;
 }
@@ -135,14 +137,20 @@ bool Matches(const std::u16string& pattern, const std::u16string& name) {
   return p == pattern.size();
 }
 
-pl::WIN32_FIND_DATAW Entry(const std::u16string& name, const fs::path& host) {
+// A listed entry from what the directory walk already knows: no lookup of the name again, and
+// the size of a file only when the test has not set one.
+pl::WIN32_FIND_DATAW Entry(const std::u16string& name, const fs::directory_entry& entry) {
   pl::WIN32_FIND_DATAW data{};
-  data.dwFileAttributes = Attributes(host);
   std::error_code ec;
-  if (!(data.dwFileAttributes & pl::FILE_ATTRIBUTE_DIRECTORY)) {
-    auto listed = S().listedSize.find(Key(host));
+  const fs::path& host = entry.path();
+  const pl::DWORD extra = ExtraAttributes(host);
+  if (entry.is_directory(ec)) {
+    data.dwFileAttributes = pl::FILE_ATTRIBUTE_DIRECTORY | extra;
+  } else {
+    data.dwFileAttributes = extra ? extra : pl::FILE_ATTRIBUTE_NORMAL;
+    auto listed = S().listedSize.empty() ? S().listedSize.end() : S().listedSize.find(Key(host));
     std::uint64_t size =
-        listed != S().listedSize.end() ? listed->second : std::uint64_t(fs::file_size(host, ec));
+        listed != S().listedSize.end() ? listed->second : std::uint64_t(entry.file_size(ec));
     data.nFileSizeLow = pl::DWORD(size);
     data.nFileSizeHigh = pl::DWORD(size >> 32);
   }
@@ -198,6 +206,8 @@ void SetListedSize(const char16_t* path, std::uint64_t size) {
   S().listedSize[Key(Resolve(path))] = size;
 }
 
+int ListingsStarted() { return S().listingsStarted; }
+
 }  // namespace fake
 
 namespace pl {
@@ -234,18 +244,25 @@ HANDLE FindFirstFileW(const char16_t* pattern, WIN32_FIND_DATAW* data) {
   }
   Listing listing;
   if (!IsRoot(folder.c_str()) && (namePattern == u"*" || namePattern == u"*.*")) {
-    listing.entries.push_back(Entry(u".", host));
-    listing.entries.push_back(Entry(u"..", host.parent_path()));
+    listing.entries.push_back(Entry(u".", fs::directory_entry(host, ec)));
+    listing.entries.push_back(Entry(u"..", fs::directory_entry(host.parent_path(), ec)));
   }
-  std::vector<std::pair<std::string, fs::path>> names;
-  for (const auto& entry : fs::directory_iterator(host, ec))
-    names.emplace_back(entry.path().filename().string(), entry.path());
-  std::sort(names.begin(), names.end(),
-            [](const auto& a, const auto& b) { return Lower(a.first) < Lower(b.first); });
-  for (const auto& [name, path] : names) {
+  struct Named {
+    std::string key;
+    std::u16string name;
+    fs::directory_entry entry;
+  };
+  std::vector<Named> names;
+  for (const auto& entry : fs::directory_iterator(host, ec)) {
+    std::string name = entry.path().filename().string();
     std::u16string wide = fake::Utf16(name);
-    if (Matches(namePattern, wide)) listing.entries.push_back(Entry(wide, path));
+    if (Matches(namePattern, wide)) names.push_back({Lower(name), std::move(wide), entry});
   }
+  std::sort(names.begin(), names.end(),
+            [](const Named& a, const Named& b) { return a.key < b.key; });
+  listing.entries.reserve(listing.entries.size() + names.size());
+  for (const Named& n : names) listing.entries.push_back(Entry(n.name, n.entry));
+  ++S().listingsStarted;
   if (listing.entries.empty()) {
     SetLastError(ERROR_FILE_NOT_FOUND);
     return INVALID_HANDLE_VALUE;

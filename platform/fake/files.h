@@ -33,5 +33,7 @@ void SetAttributes(const char16_t* path, pl::DWORD attributes);
 void LockFile(const char16_t* path, bool locked = true);
 // The size listings report for a file instead of its real one (for sizes beyond 4 GB).
 void SetListedSize(const char16_t* path, std::uint64_t size);
+// How many listings FindFirstFileW has started on an existing folder.
+int ListingsStarted();
 
 }  // namespace fake

@@ -1,9 +1,8 @@
 // The shell calls the desktop and the device share: ShellExecuteEx, once the platform's twin has
-// said what an alias such as ":PELKMENU" stands for, and the common controls initialisation.
+// said what an alias such as ":PELKMENU" stands for.
 #include "platform/shell.h"
 #include "platform/win32/twins.h"
 
-#include <commctrl.h>
 #include <shellapi.h>
 
 namespace pl {
@@ -28,12 +27,6 @@ BOOL ShellExecuteExW(SHELLEXECUTEINFOW* info) {
   info->hInstApp = w32::H<HMODULE>(real.hInstApp);
   info->hProcess = w32::H<HANDLE>(real.hProcess);
   return ok;
-}
-
-BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX* init) {
-  if (!init) return 0;
-  ::INITCOMMONCONTROLSEX real{sizeof real, init->dwICC};
-  return ::InitCommonControlsEx(&real);
 }
 
 }  // namespace pl

@@ -2,6 +2,7 @@
 // device's own extended styles (WS_EX_NOANIMATION and the like) are passed as they are.
 #include "platform/window.h"
 #include "platform/win32/ce_api.h"
+#include "platform/win32/common_controls.h"
 #include "platform/win32/twins.h"
 
 bool w32::IsStandInChild(HWND) { return false; }
@@ -12,6 +13,7 @@ HWND CreateWindowExW(DWORD exStyle, const char16_t* className, const char16_t* w
                      DWORD style, int x, int y, int width, int height, HWND parent, HMENU menu,
                      HMODULE instance, void* lpParam) {
   HINSTANCE inst = instance ? w32::H<HINSTANCE>(instance) : GetModuleHandleW(nullptr);
+  w32::InitCommonControlsFor(className, inst);
   return w32::H<HWND>(::CreateWindowExW(exStyle, w32::W(className), w32::W(windowName), style, x,
                                         y, width, height, w32::H<::HWND>(parent),
                                         w32::H<::HMENU>(menu), inst, lpParam));

@@ -4,6 +4,7 @@
 // cross-process child but never paints it. A top-level window without a caption style is a
 // popup, as on the device; the device-only extended styles are dropped.
 #include "platform/window.h"
+#include "platform/win32/common_controls.h"
 #include "platform/win32/twins.h"
 
 namespace {
@@ -45,6 +46,7 @@ HWND CreateWindowExW(DWORD exStyle, const char16_t* className, const char16_t* w
     style = (style & ~(WS_CHILD | WS_VISIBLE)) | WS_POPUP;
     exStyle |= kStandInExStyles;
   }
+  w32::InitCommonControlsFor(className, inst);
   ::HWND h = ::CreateWindowExW(exStyle, w32::W(className), w32::W(windowName), style, x, y, width,
                                height, realParent, w32::H<::HMENU>(menu), inst, lpParam);
   if (h && standIn) {

@@ -138,4 +138,15 @@ TEST_F(FolderMenuTest, TheRootFolderGetsOneBackslash) {
   EXPECT_EQ(Item(menuItems.size() - 1).target, u"\\top.txt");
 }
 
+// Every opening lists the folder afresh, and once: folders and files come from the same listing.
+TEST_F(FolderMenuTest, EachOpeningListsTheFolderOnce) {
+  const int before = fake::ListingsStarted();
+  BuildFolderMenu(u"\\Docs");
+  EXPECT_EQ(fake::ListingsStarted(), before + 1);
+  InsertFolder(u"\\Docs");
+  EXPECT_EQ(fake::ListingsStarted(), before + 2);
+  BuildFolderMenu(u"\\Docs");
+  EXPECT_EQ(fake::ListingsStarted(), before + 3);
+}
+
 }  // namespace
