@@ -513,12 +513,25 @@ bool SaveScreenshotPng(const std::string& hostPath) {
 
 // ---- devshell ----
 
+namespace {
+// Our devshell is running: started, and not ended since (it is reaped here if it has).
+bool DevShellRunning() {
+  if (device.devshell > 0 && WaitPid(device.devshell, 0)) device.devshell = -1;
+  return device.devshell > 0;
+}
+}  // namespace
+
 bool StartDevShell() {
-  if (device.devshell > 0) return TopBar() != 0;
+  if (DevShellRunning()) return TopBar() != 0;
+  // The bar of a shell just ended can outlive its process for a while on a busy machine; a new
+  // shell that finds it leaves at once (one shell per screen), and the bar then goes with the
+  // old process. So start only once no bar is left, and count on the bar only while the shell
+  // that was started still runs.
+  if (!WaitNoWindow("HHTaskBar", "*", 15000)) return false;
   int out = ProgramOutput();
   device.devshell = Spawn(WineCommand("devshell.exe", {kDeviceLog}), out);
   close(out);
-  return WaitWindow("HHTaskBar", "*", 15000) != 0;
+  return WaitWindow("HHTaskBar", "*", 15000) != 0 && DevShellRunning();
 }
 
 void StopDevShell() {
@@ -556,7 +569,8 @@ void ResetDevice() {
     WaitNoWindow(programClass, "*", 5000);
   RegDeleteKey("Software\\pelk");
   if (device.logPixels != kDefaultDpi) SetLogPixels(kDefaultDpi);
-  if (device.devshell <= 0) StartDevShell();  // a test that stopped it may have failed early
+  // A test that stopped devshell may have failed early, and a shell may have ended by itself.
+  if (!DevShellRunning()) StartDevShell();
 }
 }  // namespace
 

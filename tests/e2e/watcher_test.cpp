@@ -222,11 +222,12 @@ TEST_F(Watcher, ReloadForgetsTheOpenWindowAndUsesTheNewRules) {
   ASSERT_NE(Install(NotesRule()), 0u);
   std::unique_ptr<Program> notes;
   Hwnd w = OpenNotes(&notes, "Memo");
+  ASSERT_NE(w, 0u);
   ASSERT_TRUE(WaitUntil([] { return Starts(kOnRecord) == 1; }, kWaitMs));
   WriteFile(kRules, "#c[calcmain] #on[C:\\pelk\\taskapp.exe] #onp[class(CalcOn) record(" + kOnRecord + ")]\r\n");
   EXPECT_EQ(RunProgram("pelksw.exe", {"#reload"}), 0);
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  PostMessage(w, 0x0010);
+  ASSERT_TRUE(PostMessage(w, 0x0010));
   ASSERT_TRUE(WaitNoWindow("NotesMain", "Memo", kWaitMs));
   std::unique_ptr<Program> calc = std::make_unique<Program>("taskapp.exe", std::vector<std::string>{"class(CalcMain)", "title(Calc)"});
   EXPECT_TRUE(WaitUntil([] { return Starts(kOnRecord) == 2; }, kWaitMs));
