@@ -109,13 +109,12 @@ const char16_t* FindMarker(const char16_t* key, const char16_t* text, char16_t o
   return nullptr;
 }
 
-}  // namespace
-
-bool GetBracketed(const char16_t* key, const char16_t* text, char16_t* out,
-                  std::size_t capacity, char16_t open, char16_t close) {
+// The value from the characters after a marker: up to the close character that ends the open
+// one, nested pairs counted; cut to capacity - 1.
+bool ReadBracketed(const char16_t* value, char16_t* out, std::size_t capacity, char16_t open,
+                   char16_t close) {
   constexpr std::size_t kScanned = 1023;
   if (capacity > 0) out[0] = 0;
-  const char16_t* value = FindMarker(key, text, open);
   if (!value) return false;
   int depth = 1;
   for (std::size_t i = 0; i < kScanned && value[i]; ++i) {
@@ -133,6 +132,40 @@ bool GetBracketed(const char16_t* key, const char16_t* text, char16_t* out,
     }
   }
   return false;
+}
+
+}  // namespace
+
+bool GetBracketed(const char16_t* key, const char16_t* text, char16_t* out,
+                  std::size_t capacity, char16_t open, char16_t close) {
+  return ReadBracketed(FindMarker(key, text, open), out, capacity, open, close);
+}
+
+void GetBracketedAll(const char16_t* const* keys, std::size_t count, const char16_t* text,
+                     char16_t* const* out, std::size_t capacity, char16_t open, char16_t close) {
+  constexpr std::size_t kMostKeys = 8;
+  const bool plainOpen = open < 0x80 && LowerChar(open) == open && UpperChar(open) == open;
+  if (!text || !plainOpen || count > kMostKeys) {
+    for (std::size_t k = 0; k < count; ++k)
+      GetBracketed(keys[k], text, out[k], capacity, open, close);
+    return;
+  }
+  // One walk to the open characters, trying there every key not found yet: each key meets
+  // the same first marker FindMarker would give it.
+  const char16_t* value[kMostKeys] = {};
+  std::size_t length[kMostKeys];
+  for (std::size_t k = 0; k < count; ++k) length[k] = StrLen(keys[k]);
+  std::size_t missing = count;
+  for (std::size_t i = 0; missing && text[i]; ++i) {
+    if (text[i] != open) continue;
+    for (std::size_t k = 0; k < count; ++k)
+      if (!value[k] && i >= length[k] &&
+          CompareNoCaseN(text + i - length[k], keys[k] ? keys[k] : u"", int(length[k])) == 0) {
+        value[k] = text + i + 1;
+        --missing;
+      }
+  }
+  for (std::size_t k = 0; k < count; ++k) ReadBracketed(value[k], out[k], capacity, open, close);
 }
 
 char16_t* ToLower(char16_t* s) { return CharLowerW(s); }

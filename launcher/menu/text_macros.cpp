@@ -144,8 +144,9 @@ void TrimZeros(std::u16string& text) {
 }
 
 MenuItem* MakeInfoItem(const std::u16string& line) {
-  std::u16string text = Bracketed(u"TEXT", line);
-  const unsigned unit = UnitOf(Bracketed(u"SIZEIN", line));
+  static const char16_t* const kKeys[] = {u"TEXT", u"SIZEIN", u"ICON"};
+  auto [text, sizeIn, icon] = BracketedAll(kKeys, line);
+  const unsigned unit = UnitOf(sizeIn);
 
   ExpandBracketed(text, u"SIZEOF", unit, SizeOf);
   ExpandBracketed(text, u"SA", unit, [](const std::u16string& p) { return VolumeOf(p.c_str()).total; });
@@ -189,7 +190,7 @@ MenuItem* MakeInfoItem(const std::u16string& line) {
 
   std::unique_ptr<MenuItem> item = NewStockItem(KIND_INFO, kIconInfo);
   if (!item) return nullptr;
-  item->label = text;
-  item->iconSpec = Bracketed(u"ICON", line);
+  item->label = std::move(text);
+  item->iconSpec = std::move(icon);
   return AddItem(std::move(item));
 }
