@@ -158,12 +158,16 @@ void GetBracketedAll(const char16_t* const* keys, std::size_t count, const char1
   std::size_t missing = count;
   for (std::size_t i = 0; missing && text[i]; ++i) {
     if (text[i] != open) continue;
-    for (std::size_t k = 0; k < count; ++k)
-      if (!value[k] && i >= length[k] &&
-          CompareNoCaseN(text + i - length[k], keys[k] ? keys[k] : u"", int(length[k])) == 0) {
+    for (std::size_t k = 0; k < count; ++k) {
+      if (value[k] || i < length[k]) continue;
+      const char16_t* before = text + i - length[k];
+      std::size_t j = 0;
+      while (j < length[k] && LowerChar(before[j]) == LowerChar(keys[k][j])) ++j;
+      if (j == length[k]) {
         value[k] = text + i + 1;
         --missing;
       }
+    }
   }
   for (std::size_t k = 0; k < count; ++k) ReadBracketed(value[k], out[k], capacity, open, close);
 }
