@@ -16,12 +16,12 @@ std::u16string Bracketed(const char16_t* key, const std::u16string& line);
 template <std::size_t N>
 std::array<std::u16string, N> BracketedAll(const char16_t* const (&keys)[N],
                                            const std::u16string& line) {
-  char16_t values[N][kMenuText];
-  char16_t* out[N];
-  for (std::size_t k = 0; k < N; ++k) out[k] = values[k];
-  GetBracketedAll(keys, N, line.c_str(), out, kMenuText, u'(', u')');
+  ValueAfterWord found[N];
+  FindBracketedAll(keys, N, line.c_str(), u'(', u')', found);
   std::array<std::u16string, N> all;
-  for (std::size_t k = 0; k < N; ++k) all[k] = values[k];
+  for (std::size_t k = 0; k < N; ++k)
+    if (found[k].value)
+      all[k].assign(found[k].value, found[k].length < kMenuText ? found[k].length : kMenuText - 1);
   return all;
 }
 

@@ -2,6 +2,7 @@
 // truncating copies and dpi scaling.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <iterator>
 #include <string>
@@ -189,14 +190,15 @@ TEST(GetBracketed, AllKeysAtOnceAsEachAlone) {
   for (const char16_t* line : lines) {
     SCOPED_TRACE(fake::Utf8(line));
     for (char16_t open : {u'(', u'K'}) {
-      char16_t all[std::size(keys)][32];
-      char16_t* out[std::size(keys)];
-      for (std::size_t k = 0; k < std::size(keys); ++k) out[k] = all[k];
-      GetBracketedAll(keys, std::size(keys), line, out, 32, open, u')');
+      ValueAfterWord found[std::size(keys)];
+      FindBracketedAll(keys, std::size(keys), line, open, u')', found);
       for (std::size_t k = 0; k < std::size(keys); ++k) {
         char16_t alone[32];
-        GetBracketed(keys[k], line, alone, 32, open, u')');
-        EXPECT_EQ(std::u16string(all[k]), std::u16string(alone)) << fake::Utf8(keys[k]);
+        const bool exists = GetBracketed(keys[k], line, alone, 32, open, u')');
+        EXPECT_EQ(found[k].value != nullptr, exists) << fake::Utf8(keys[k]);
+        const std::u16string all(found[k].value ? found[k].value : u"",
+                                 found[k].value ? std::min<std::size_t>(found[k].length, 31) : 0);
+        EXPECT_EQ(all, std::u16string(alone)) << fake::Utf8(keys[k]);
       }
     }
   }
