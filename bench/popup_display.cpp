@@ -10,38 +10,12 @@
 #include <fstream>
 #include <string>
 
+#include "bench/wine_device.h"
+
 namespace {
 
-const std::string kRoot = std::string(__FILE__).substr(0, std::string(__FILE__).rfind('/')) + "/..";
-
-std::string Env(const char* name, const std::string& fallback) {
-  const char* value = std::getenv(name);
-  return value && *value ? value : fallback;
-}
-
-struct Device {
-  std::string state = Env("PELK_BENCH_STATE", kRoot + "/build/bench-popup");
-  bool up = false;
-
-  Device() {
-    unsetenv("DISPLAY");
-    std::string command = "bash '" + kRoot + "/scripts/wine_env.sh' up '" + state + "' '" +
-                          Env("PELK_WIN_BIN", kRoot + "/build/win") + "' 2>/dev/null";
-    FILE* out = popen(command.c_str(), "r");
-    if (!out) return;
-    char line[1024];
-    while (std::fgets(line, sizeof line, out)) {
-      std::string text(line);
-      if (!text.empty() && text.back() == '\n') text.pop_back();
-      std::size_t eq = text.find('=');
-      if (eq != std::string::npos) setenv(text.substr(0, eq).c_str(), text.substr(eq + 1).c_str(), 1);
-    }
-    up = pclose(out) == 0 && std::getenv("WINEPREFIX");
-  }
-  ~Device() {
-    std::string command = "bash '" + kRoot + "/scripts/wine_env.sh' down '" + state + "'";
-    if (std::system(command.c_str()) != 0) std::fprintf(stderr, "wine_env down failed\n");
-  }
+struct Device : bench::WineDevice {
+  Device() : WineDevice(bench::Env("PELK_BENCH_STATE", bench::kRoot + "/build/bench-popup")) {}
 
   // Microseconds from the start of the program to its popup on the screen; negative on failure.
   double TimeToPopup(const std::string& program) {

@@ -42,6 +42,7 @@ if(EXISTS ${CMAKE_SOURCE_DIR}/platform/win32/entry/pelkmenu.cpp)
 endif()
 include(${CMAKE_SOURCE_DIR}/launcher/resources/glyphset.cmake)
 include(${CMAKE_SOURCE_DIR}/watcher/watcher_icon.cmake)
+include(${CMAKE_SOURCE_DIR}/platform/win32/window_events_desktop/window_events_desktop.cmake)
 
 file(GLOB RIG_DIRS LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/rig/*)
 foreach(dir ${RIG_DIRS})

@@ -23,7 +23,7 @@ BOOL ShellExecuteExW(SHELLEXECUTEINFOW* info) {
   real.lpFile = info->lpFile ? program.c_str() : nullptr;
   real.lpParameters = parameters.empty() ? nullptr : parameters.c_str();
   real.lpDirectory = w32::W(info->lpDirectory);
-  real.nShow = info->nShow;
+  real.nShow = w32::StartedShowCommand(info->nShow);
   BOOL ok = ::ShellExecuteEx(&real);
   info->hInstApp = w32::H<HMODULE>(real.hInstApp);
   info->hProcess = w32::H<HANDLE>(real.hProcess);

@@ -36,6 +36,8 @@ bool w32::ExpandAlias(const char16_t* file, const char16_t* parameters, std::wst
   return true;
 }
 
+int w32::StartedShowCommand(int nShow) { return nShow; }
+
 namespace pl {
 
 // Fails silently (0) where the shell has no such registration.

@@ -1,7 +1,8 @@
 // Application aliases on a desktop, which has no alias service: they live in our own registry
 // key, HKCU "Software\pelk\aliases" (value name: the alias, data: the command line, for example
 // "\"C:\x\pelkmenu.exe\""), and a file that begins with ":" starts the program named there; any
-// arguments after the program in the alias go before the caller's parameters.
+// arguments after the program in the alias go before the caller's parameters. A program started
+// with a show command of 0 is shown normally, as the device would show it.
 #include "platform/shell.h"
 #include "platform/win32/twins.h"
 
@@ -61,6 +62,8 @@ bool w32::ExpandAlias(const char16_t* file, const char16_t* parameters, std::wst
   }
   return true;
 }
+
+int w32::StartedShowCommand(int nShow) { return nShow == SW_HIDE ? SW_SHOWNORMAL : nShow; }
 
 namespace pl {
 

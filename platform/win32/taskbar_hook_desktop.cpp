@@ -1,25 +1,44 @@
-// The taskbar hook on a desktop. Subclassing another process's window is refused here, so the
-// hook is fed by an event source in this process instead: WinEvents report creation and
-// activation at once, and a 50 ms poll of the top-level windows supplies destroyed and retitled
-// windows (which Wine never reports) and anything the events missed. The hook receives exactly
-// what the device's taskbar would send it: message 1024 with the event code and the window.
+// The taskbar hook on a desktop. Subclassing another process's window is refused here, and
+// this Wine reports neither destruction nor title changes to other processes, so the events
+// come from global hooks instead: the window-event library, carried inside this program and
+// loaded into every GUI process, posts each event on a top-level window to a message-only sink
+// window here while it happens. The sink's queue thus holds the events of all processes in the
+// order they occurred and loses none while this thread is busy; the sink reports each window's
+// creation (its first showing), activations, title changes and destruction (once the window is
+// gone) once, by calling the hook with exactly what the device's taskbar would send it: message
+// 1024 with the event code and the window.
+#include <cstdint>
+#include <deque>
 #include <string>
-#include <unordered_map>
+#include <unordered_set>
 
 #include "platform/taskbar_hook.h"
 #include "platform/win32/win32.h"
+#include "platform/win32/window_events_desktop/window_events_desktop.h"
 
 namespace {
 
 enum Event { kCreated, kDestroyed, kActivated, kTitleChanged };
 
+struct Observation {
+  UINT kind;  // window_events::Kind
+  HWND window;
+  DWORD tick;
+};
+
+constexpr DWORD kDestroyPatienceMs = 2000;
+constexpr UINT_PTR kRetryTimer = 1, kVanishTimer = 2;
+constexpr UINT kVanishCheckMs = 250;
+
 struct EventSource {
   pl::HWND taskbar = nullptr;
   pl::WNDPROC hook = nullptr;
   UINT codes[4] = {};
-  HWINEVENTHOOK winEvents[2] = {};
-  UINT_PTR timer = 0;
-  std::unordered_map<HWND, std::wstring> known;  // reported windows and their last titles
+  HMODULE library = nullptr;
+  HHOOK hooks[2] = {};
+  HWND sink = nullptr;
+  std::unordered_set<HWND> known;  // windows reported created and not yet destroyed
+  std::deque<Observation> pending;  // observed, not yet reported
 };
 
 EventSource g_source;
@@ -36,111 +55,151 @@ void ChooseCodes(UINT* codes) {
   for (int i = 0; i < 4; ++i) codes[i] = old ? oldCodes[i] : newCodes[i];
 }
 
-std::wstring TitleOf(HWND w) {
-  wchar_t text[256];
-  int n = ::InternalGetWindowText(w, text, 256);  // sends no message: a hung window cannot block us
-  return std::wstring(text, n > 0 ? n : 0);
-}
-
-// Top-level, visible, and not one of the platform's own helper windows.
-bool IsTaskbarWindow(HWND w) {
-  if (!::IsWindow(w) || !::IsWindowVisible(w) || ::GetAncestor(w, GA_PARENT) != ::GetDesktopWindow())
-    return false;
-  wchar_t cls[64];
-  if (!::GetClassNameW(w, cls, 64)) return false;
-  static const wchar_t* const kHelperPrefixes[] = {L"IME", L"OleMainThreadWndClass", L"WineDde", L"tooltips_class32"};
-  for (const wchar_t* p : kHelperPrefixes)
-    if (wcsncmp(cls, p, wcslen(p)) == 0) return false;
-  return true;
-}
-
 void Report(Event e, HWND w) {
   g_source.hook(g_source.taskbar, WM_USER, g_source.codes[e], reinterpret_cast<pl::LPARAM>(w));
 }
 
-// Reports w as created the first time it is seen; true when it is known afterwards.
-bool Discover(HWND w) {
-  if (g_source.known.count(w)) return true;
-  if (!IsTaskbarWindow(w)) return false;
-  g_source.known.emplace(w, TitleOf(w));
-  Report(kCreated, w);
-  return true;
-}
-
-void CheckTitle(HWND w) {
-  auto it = g_source.known.find(w);
-  if (it == g_source.known.end()) return;
-  std::wstring title = TitleOf(w);
-  if (title == it->second) return;
-  it->second = title;
-  Report(kTitleChanged, w);
-}
-
-BOOL CALLBACK PollOne(HWND w, LPARAM) {
-  if (g_source.known.count(w)) CheckTitle(w);
-  else Discover(w);
-  return TRUE;
-}
-
-void CALLBACK Poll(HWND, UINT, UINT_PTR, DWORD) {
-  for (auto it = g_source.known.begin(); it != g_source.known.end();) {
-    if (::IsWindow(it->first)) {
-      ++it;
-    } else {
-      HWND gone = it->first;
-      it = g_source.known.erase(it);
-      Report(kDestroyed, gone);
-    }
-  }
-  ::EnumWindows(PollOne, 0);
-}
-
-void CALLBACK OnWinEvent(HWINEVENTHOOK, DWORD event, HWND w, LONG object, LONG child, DWORD, DWORD) {
-  if (!w || object != OBJID_WINDOW || child != CHILDID_SELF) return;
-  switch (event) {
-    case EVENT_OBJECT_CREATE:
-    case EVENT_OBJECT_SHOW:
-      Discover(w);
+// The sink turns the library's observations into taskbar events: a window is created when it
+// is first shown, and only a window reported created has activations, titles and an end.
+void Apply(UINT kind, HWND w) {
+  switch (kind) {
+    case window_events::kShown:
+      if (g_source.known.insert(w).second) Report(kCreated, w);
       break;
-    case EVENT_SYSTEM_FOREGROUND:
-      if (Discover(w)) Report(kActivated, w);
-      break;
-    case EVENT_OBJECT_NAMECHANGE:
-      CheckTitle(w);
-      break;
-    case EVENT_OBJECT_DESTROY:
+    case window_events::kDestroyed:
       if (g_source.known.erase(w)) Report(kDestroyed, w);
       break;
+    case window_events::kActivated:
+      if (g_source.known.count(w)) Report(kActivated, w);
+      break;
+    case window_events::kRetitled:
+      if (g_source.known.count(w)) Report(kTitleChanged, w);
+      break;
   }
 }
 
+// A destruction is observed as it begins; like the device's taskbar, the sink reports it once
+// the window is gone, holding back the events after it meanwhile to keep their order. One that
+// does not end within kDestroyPatienceMs was called off and is dropped.
+void Flush() {
+  while (!g_source.pending.empty()) {
+    const Observation& o = g_source.pending.front();
+    if (o.kind == window_events::kDestroyed && ::IsWindow(o.window)) {
+      if (::GetTickCount() - o.tick < kDestroyPatienceMs) {
+        ::SetTimer(g_source.sink, kRetryTimer, 1, nullptr);
+        return;
+      }
+    } else {
+      Apply(o.kind, o.window);
+    }
+    g_source.pending.pop_front();
+  }
+  ::KillTimer(g_source.sink, kRetryTimer);
+}
+
+// A window whose process was ended from outside vanishes without any hook being called. The
+// check runs only once every posted observation has been taken (a timer comes last), so such a
+// window's end follows everything the library saw before it.
+void ObserveVanished() {
+  for (HWND w : g_source.known)
+    if (!::IsWindow(w)) g_source.pending.push_back({window_events::kDestroyed, w, ::GetTickCount()});
+}
+
+LRESULT CALLBACK SinkProc(HWND sink, UINT msg, WPARAM wParam, LPARAM lParam) {
+  const UINT kind = msg - window_events::kMessage;
+  if (kind < window_events::kKinds) {
+    g_source.pending.push_back({kind, reinterpret_cast<HWND>(wParam), ::GetTickCount()});
+  } else if (msg == WM_TIMER && wParam == kVanishTimer) {
+    ObserveVanished();
+  } else if (msg != WM_TIMER || wParam != kRetryTimer) {
+    return ::DefWindowProcW(sink, msg, wParam, lParam);
+  }
+  if (g_source.hook) Flush();
+  return 0;
+}
+
+// Windows already on the screen were created before the hook: they are known, not reported.
 BOOL CALLBACK Remember(HWND w, LPARAM) {
-  if (IsTaskbarWindow(w)) g_source.known.emplace(w, TitleOf(w));
+  if (::IsWindowVisible(w)) g_source.known.insert(w);
   return TRUE;
+}
+
+// The library's file: written from this program's resource to the temporary folder, under a
+// name that carries a checksum of its bytes, so that a copy still loaded in other processes is
+// never overwritten and a stale one is never used.
+bool LibraryPath(std::wstring* path) {
+  HRSRC found = ::FindResourceW(nullptr, L"WINDOW_EVENTS", L"BIN");
+  HGLOBAL loaded = found ? ::LoadResource(nullptr, found) : nullptr;
+  const void* bytes = loaded ? ::LockResource(loaded) : nullptr;
+  const DWORD size = found ? ::SizeofResource(nullptr, found) : 0;
+  if (!bytes || !size) return false;
+  std::uint32_t hash = 2166136261u;  // FNV-1a
+  for (DWORD i = 0; i < size; ++i) hash = (hash ^ static_cast<const BYTE*>(bytes)[i]) * 16777619u;
+  wchar_t folder[MAX_PATH], name[MAX_PATH + 40];
+  const DWORD n = ::GetTempPathW(MAX_PATH, folder);
+  if (!n || n >= MAX_PATH) return false;
+  ::wsprintfW(name, L"%spelk_window_events_%08x.dll", folder, hash);
+  *path = name;
+  WIN32_FILE_ATTRIBUTE_DATA existing;
+  if (::GetFileAttributesExW(name, GetFileExInfoStandard, &existing) &&
+      existing.nFileSizeLow == size && existing.nFileSizeHigh == 0)
+    return true;
+  // Written under a name of this process first, so that no other process loads half a file.
+  std::wstring partial = *path + L"." + std::to_wstring(::GetCurrentProcessId());
+  HANDLE file = ::CreateFileW(partial.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  DWORD written = 0;
+  const bool ok = ::WriteFile(file, bytes, size, &written, nullptr) && written == size;
+  ::CloseHandle(file);
+  if (ok && ::MoveFileExW(partial.c_str(), name, MOVEFILE_REPLACE_EXISTING)) return true;
+  ::DeleteFileW(partial.c_str());
+  return ::GetFileAttributesExW(name, GetFileExInfoStandard, &existing) &&
+         existing.nFileSizeLow == size;  // another watcher wrote it meanwhile
 }
 
 bool Start(pl::HWND taskbar, pl::WNDPROC hook) {
   g_source.taskbar = taskbar;
   g_source.hook = hook;
   ChooseCodes(g_source.codes);
+  WNDCLASSW wc{};
+  wc.lpfnWndProc = SinkProc;
+  wc.hInstance = ::GetModuleHandleW(nullptr);
+  wc.lpszClassName = window_events::kSinkClass;
+  ::RegisterClassW(&wc);
+  g_source.sink = ::CreateWindowExW(0, window_events::kSinkClass, L"", 0, 0, 0, 0, 0,
+                                    HWND_MESSAGE, nullptr, wc.hInstance, nullptr);
+  std::wstring path;
+  if (!g_source.sink || !LibraryPath(&path)) return false;
+  g_source.library = ::LoadLibraryW(path.c_str());
+  if (!g_source.library) return false;
+  const struct {
+    int type;
+    const char* proc;
+  } kHooks[2] = {{WH_CBT, window_events::kCbtProc}, {WH_CALLWNDPROCRET, window_events::kCallRetProc}};
+  for (int i = 0; i < 2; ++i) {
+    auto proc = reinterpret_cast<HOOKPROC>(
+        reinterpret_cast<void*>(::GetProcAddress(g_source.library, kHooks[i].proc)));
+    g_source.hooks[i] = proc ? ::SetWindowsHookExW(kHooks[i].type, proc, g_source.library, 0) : nullptr;
+    if (!g_source.hooks[i]) return false;
+  }
   g_source.known.clear();
-  ::EnumWindows(Remember, 0);  // windows that exist already were created before the hook
-  const DWORD flags = WINEVENT_OUTOFCONTEXT | WINEVENT_SKIPOWNPROCESS;
-  g_source.winEvents[0] = ::SetWinEventHook(EVENT_SYSTEM_FOREGROUND, EVENT_SYSTEM_FOREGROUND, nullptr, OnWinEvent, 0, 0, flags);
-  g_source.winEvents[1] = ::SetWinEventHook(EVENT_OBJECT_CREATE, EVENT_OBJECT_NAMECHANGE, nullptr, OnWinEvent, 0, 0, flags);
-  g_source.timer = ::SetTimer(nullptr, 0, 50, Poll);
-  return g_source.timer != 0;
+  ::EnumWindows(Remember, 0);
+  return ::SetTimer(g_source.sink, kVanishTimer, kVanishCheckMs, nullptr) != 0;
 }
 
 void Stop() {
-  for (HWINEVENTHOOK& h : g_source.winEvents) {
-    if (h) ::UnhookWinEvent(h);
+  for (HHOOK& h : g_source.hooks) {
+    if (h) ::UnhookWindowsHookEx(h);
     h = nullptr;
   }
-  if (g_source.timer) ::KillTimer(nullptr, g_source.timer);
-  g_source.timer = 0;
+  if (g_source.sink) ::DestroyWindow(g_source.sink);
+  g_source.sink = nullptr;
+  if (g_source.library) ::FreeLibrary(g_source.library);
+  g_source.library = nullptr;
   g_source.hook = nullptr;
   g_source.known.clear();
+  g_source.pending.clear();
 }
 
 }  // namespace

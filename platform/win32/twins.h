@@ -17,6 +17,11 @@ std::wstring PlatformPath(const char16_t* devicePath);
 bool ExpandAlias(const char16_t* file, const char16_t* parameters, std::wstring* program,
                  std::wstring* arguments);
 
+// The show command a started program gets from ShellExecuteEx for the caller's `nShow`: a
+// device shows a started program whatever the field holds, a desktop hides it for 0 (SW_HIDE),
+// so there 0 means SW_SHOWNORMAL (shell).
+int StartedShowCommand(int nShow);
+
 // The start-up record CreateProcessW is given: blank, filled in, on a desktop; none on the device
 // (system).
 STARTUPINFOW* StartupInfo(STARTUPINFOW* blank);

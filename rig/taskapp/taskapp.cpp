@@ -1,17 +1,28 @@
 // A test task for the end-to-end tests: opens a top-level window of a given class and title
 // and records what happens to it, so tests can play running tasks and see program starts.
 // Usage: taskapp.exe [class(C)] [title(T)] [second(T2)] [record(FILE)] [#ignoreclose] [#ok] [#tray]
+//                    [count(N)] [#closeall] [#closeatonce] [#exit]
+//                    [openafter(E)] [opened(E)] [closeafter(E)] [closed(E)]
 //   class, title   the window's class and title (default "TaskApp" and "Task")
 //   second         a second window of the same process and class, with the title T2
 //   record         appends "start <command line>", "close", "ok" and "end" lines to FILE
 //   #ignoreclose   WM_CLOSE is recorded but the window stays
 //   #ok            the window has the caption OK-button style (extended style bit 0x80000000)
 //   #tray          the first window shows a notification icon while it exists
+//   count          N windows at once instead of one, titled T000, T001, ... (N at most 1000)
+//   #closeall      a WM_CLOSE to any window closes all of them, the last opened first
+//   #closeatonce   the windows are closed as soon as they are all shown
+//   #exit          records its start and ends without opening a window
+//   openafter      the windows open only once the named event E is set
+//   opened, closed the named event E is set once the windows are shown / all closed
+//   closeafter     the windows are closed once the named event E is set
+// The named events let tests order windows of several processes exactly, without waiting.
 #include <windows.h>
 
 #include <shellapi.h>
 
 #include <cwchar>
+#include <vector>
 
 #include "rig/append_line.h"
 
@@ -27,6 +38,11 @@ struct Task {
   bool ignoreClose = false;
   bool okButton = false;
   bool trayIcon = false;
+  bool closeAll = false;
+  bool closeAtOnce = false;
+  int count = 0;
+  wchar_t openAfter[128] = {}, opened[128] = {}, closeAfter[128] = {}, closed[128] = {};
+  std::vector<HWND> windows;  // in the order they opened
   int openWindows = 0;
 };
 Task task;
@@ -59,11 +75,29 @@ void ShowTrayIcon(HWND window, DWORD operation) {
   Shell_NotifyIconW(operation, &icon);
 }
 
+// A named event shared with the other taskapps of a test (created if none has made it yet).
+HANDLE NamedEvent(const wchar_t* name) {
+  return name[0] ? CreateEventW(nullptr, TRUE, FALSE, name) : nullptr;
+}
+
+void SetNamedEvent(const wchar_t* name) {
+  if (HANDLE event = NamedEvent(name)) {
+    SetEvent(event);
+    CloseHandle(event);
+  }
+}
+
+void CloseAll() {
+  for (auto w = task.windows.rbegin(); w != task.windows.rend(); ++w)
+    if (IsWindow(*w)) DestroyWindow(*w);
+}
+
 LRESULT CALLBACK TaskProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CLOSE:
       Record(L"close");
-      if (!task.ignoreClose) DestroyWindow(window);
+      if (task.closeAll) CloseAll();
+      else if (!task.ignoreClose) DestroyWindow(window);
       return 0;
     case WM_COMMAND:
       if (LOWORD(wParam) == IDOK) {
@@ -74,7 +108,10 @@ LRESULT CALLBACK TaskProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
       break;
     case WM_DESTROY:
       if (task.trayIcon) ShowTrayIcon(window, NIM_DELETE);
-      if (--task.openWindows == 0) PostQuitMessage(0);
+      if (--task.openWindows == 0) {
+        SetNamedEvent(task.closed);
+        PostQuitMessage(0);
+      }
       return 0;
   }
   return DefWindowProcW(window, message, wParam, lParam);
@@ -86,8 +123,45 @@ HWND Open(HINSTANCE instance, const wchar_t* title, int offset) {
                                 nullptr, instance, nullptr);
   if (!window) return nullptr;
   ++task.openWindows;
+  task.windows.push_back(window);
   ShowWindow(window, SW_SHOW);
   return window;
+}
+
+// Opens the first window, or with count(N) the N numbered ones.
+bool OpenFirst(HINSTANCE instance) {
+  if (!task.count) return Open(instance, task.title, 0) != nullptr;
+  for (int i = 0; i < task.count; ++i) {
+    wchar_t title[140];
+    _snwprintf(title, 139, L"%ls%03d", task.title, i);
+    title[139] = 0;
+    if (!Open(instance, title, i % 100)) return false;
+  }
+  return true;
+}
+
+// Runs the windows' messages until the last one is gone; closes them all once closeafter's
+// event is set.
+void RunMessages() {
+  HANDLE closeSignal = NamedEvent(task.closeAfter);
+  for (;;) {
+    DWORD woken = MsgWaitForMultipleObjects(closeSignal ? 1 : 0, &closeSignal, FALSE, INFINITE,
+                                            QS_ALLINPUT);
+    if (closeSignal && woken == WAIT_OBJECT_0) {
+      CloseHandle(closeSignal);
+      closeSignal = nullptr;
+      CloseAll();
+    }
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      if (msg.message == WM_QUIT) {
+        if (closeSignal) CloseHandle(closeSignal);
+        return;
+      }
+      TranslateMessage(&msg);
+      DispatchMessageW(&msg);
+    }
+  }
 }
 
 }  // namespace
@@ -100,11 +174,21 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int) {
   task.ignoreClose = wcsstr(commandLine, L"#ignoreclose") != nullptr;
   task.okButton = wcsstr(commandLine, L"#ok") != nullptr;
   task.trayIcon = wcsstr(commandLine, L"#tray") != nullptr;
+  task.closeAll = wcsstr(commandLine, L"#closeall") != nullptr;
+  task.closeAtOnce = wcsstr(commandLine, L"#closeatonce") != nullptr;
+  wchar_t count[8] = {};
+  if (Bracketed(commandLine, L"count(", count, 8)) task.count = _wtoi(count);
+  if (task.count < 0 || task.count > 1000) task.count = 0;
+  Bracketed(commandLine, L"openafter(", task.openAfter, 128);
+  Bracketed(commandLine, L"opened(", task.opened, 128);
+  Bracketed(commandLine, L"closeafter(", task.closeAfter, 128);
+  Bracketed(commandLine, L"closed(", task.closed, 128);
 
   wchar_t started[1100];
   _snwprintf(started, 1099, L"start %ls", commandLine);
   started[1099] = 0;
   Record(started);
+  if (wcsstr(commandLine, L"#exit")) return 0;
 
   WNDCLASSW wc = {};
   wc.lpfnWndProc = TaskProc;
@@ -112,16 +196,17 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int) {
   wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
   wc.lpszClassName = task.className;
   if (!RegisterClassW(&wc)) return 1;
-  HWND first = Open(instance, task.title, 0);
-  if (!first) return 1;
-  if (task.trayIcon) ShowTrayIcon(first, NIM_ADD);
-  if (task.secondTitle[0] && !Open(instance, task.secondTitle, 30)) return 1;
-
-  MSG msg;
-  while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-    TranslateMessage(&msg);
-    DispatchMessageW(&msg);
+  if (HANDLE openSignal = NamedEvent(task.openAfter)) {
+    WaitForSingleObject(openSignal, INFINITE);
+    CloseHandle(openSignal);
   }
+  if (!OpenFirst(instance)) return 1;
+  if (task.trayIcon) ShowTrayIcon(task.windows.front(), NIM_ADD);
+  if (task.secondTitle[0] && !Open(instance, task.secondTitle, 30)) return 1;
+  SetNamedEvent(task.opened);
+  if (task.closeAtOnce) CloseAll();
+
+  RunMessages();
   Record(L"end");
   return 0;
 }
