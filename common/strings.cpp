@@ -109,30 +109,74 @@ const char16_t* FindMarker(const char16_t* key, const char16_t* text, char16_t o
   return nullptr;
 }
 
-}  // namespace
-
-bool GetBracketed(const char16_t* key, const char16_t* text, char16_t* out,
-                  std::size_t capacity, char16_t open, char16_t close) {
+// The length of the value that begins after a marker: up to the close character that ends the
+// open one, nested pairs counted, within the first 1023 characters; SIZE_MAX when it does not
+// end there.
+std::size_t ValueLength(const char16_t* value, char16_t open, char16_t close) {
   constexpr std::size_t kScanned = 1023;
-  if (capacity > 0) out[0] = 0;
-  const char16_t* value = FindMarker(key, text, open);
-  if (!value) return false;
   int depth = 1;
   for (std::size_t i = 0; i < kScanned && value[i]; ++i) {
     if (value[i] == close) {
-      if (--depth == 0) {
-        std::size_t n = i < capacity ? i : capacity - 1;
-        if (capacity > 0) {
-          std::memcpy(out, value, n * sizeof(char16_t));
-          out[n] = 0;
-        }
-        return true;
-      }
+      if (--depth == 0) return i;
     } else if (value[i] == open) {
       ++depth;
     }
   }
-  return false;
+  return SIZE_MAX;
+}
+
+ValueAfterWord Bracketed(const char16_t* key, const char16_t* marker, char16_t open,
+                         char16_t close) {
+  if (!marker) return {};
+  const std::size_t length = ValueLength(marker, open, close);
+  if (length == SIZE_MAX) return {};
+  return {marker - 1 - StrLen(key), marker, length};
+}
+
+}  // namespace
+
+bool GetBracketed(const char16_t* key, const char16_t* text, char16_t* out,
+                  std::size_t capacity, char16_t open, char16_t close) {
+  if (capacity > 0) out[0] = 0;
+  const ValueAfterWord found = Bracketed(key, FindMarker(key, text, open), open, close);
+  if (!found.value) return false;
+  if (capacity > 0) {
+    const std::size_t n = found.length < capacity ? found.length : capacity - 1;
+    std::memcpy(out, found.value, n * sizeof(char16_t));
+    out[n] = 0;
+  }
+  return true;
+}
+
+void FindBracketedAll(const char16_t* const* keys, std::size_t count, const char16_t* text,
+                      char16_t open, char16_t close, ValueAfterWord* found) {
+  constexpr std::size_t kMostKeys = 8;
+  const bool plainOpen = open < 0x80 && LowerChar(open) == open && UpperChar(open) == open;
+  if (!text || !plainOpen || count > kMostKeys) {
+    for (std::size_t k = 0; k < count; ++k)
+      found[k] = Bracketed(keys[k], FindMarker(keys[k], text, open), open, close);
+    return;
+  }
+  // One walk to the open characters, trying there every key not found yet: each key meets
+  // the same first marker FindMarker would give it.
+  const char16_t* marker[kMostKeys] = {};
+  std::size_t length[kMostKeys];
+  for (std::size_t k = 0; k < count; ++k) length[k] = StrLen(keys[k]);
+  std::size_t missing = count;
+  for (std::size_t i = 0; missing && text[i]; ++i) {
+    if (text[i] != open) continue;
+    for (std::size_t k = 0; k < count; ++k) {
+      if (marker[k] || i < length[k]) continue;
+      const char16_t* before = text + i - length[k];
+      std::size_t j = 0;
+      while (j < length[k] && LowerChar(before[j]) == LowerChar(keys[k][j])) ++j;
+      if (j == length[k]) {
+        marker[k] = text + i + 1;
+        --missing;
+      }
+    }
+  }
+  for (std::size_t k = 0; k < count; ++k) found[k] = Bracketed(keys[k], marker[k], open, close);
 }
 
 char16_t* ToLower(char16_t* s) { return CharLowerW(s); }

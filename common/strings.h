@@ -50,6 +50,12 @@ char16_t* ReplaceFirst(char16_t* buffer, std::size_t capacity, const char16_t* f
 bool GetBracketed(const char16_t* key, const char16_t* text, char16_t* out,
                   std::size_t capacity, char16_t open, char16_t close);
 
+// The values of count keys as GetBracketed finds them, with one walk over text: found[k] holds
+// where keys[k] begins, its value and the value's length before any cut; all null when
+// GetBracketed finds none.
+void FindBracketedAll(const char16_t* const* keys, std::size_t count, const char16_t* text,
+                      char16_t open, char16_t close, ValueAfterWord* found);
+
 // In place; return s.
 char16_t* ToLower(char16_t* s);
 char16_t* ToUpper(char16_t* s);

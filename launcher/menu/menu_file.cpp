@@ -67,12 +67,10 @@ void ProgramLine(const std::u16string& prepared) {
     RegReadString(pl::HKEY_CURRENT_USER, u"Software\\pelk\\tools", u"epath", tools, kMenuText);
     ReplaceEvery(line, u"#PELKTOOLS", tools);
   }
-  std::u16string label = Bracketed(u"#NAME", line);
-  std::u16string target = Bracketed(u"#PATH", line);
+  static const char16_t* const kKeys[] = {u"#NAME", u"#PATH", u"#PARAMETERS", u"#ICON"};
+  auto [label, target, parameters, icon] = BracketedAll(kKeys, line);
   if (label.empty() && target.empty()) return;
   if (label.empty()) label = LabelFromTarget(target);
-  std::u16string parameters = Bracketed(u"#PARAMETERS", line);
-  std::u16string icon = Bracketed(u"#ICON", line);
   MakeProgramItem(std::move(label), std::move(target), std::move(parameters), std::move(icon),
                   std::move(line));
 }
@@ -89,20 +87,19 @@ void CheckSubMenu(const std::u16string& target) {
 }
 
 void SubMenuLine(const std::u16string& line) {
-  std::u16string target = Bracketed(u"#PATH", line);
+  static const char16_t* const kKeys[] = {u"#PATH", u"#NAME", u"#PARAMETERS", u"#ICON"};
+  auto [target, label, parameters, icon] = BracketedAll(kKeys, line);
   if (target.empty()) return;
   if (FindingsWanted()) CheckSubMenu(target);
-  std::u16string label = Bracketed(u"#NAME", line);
   if (label.empty()) label = LabelFromTarget(target);
-  MakeSubMenuItem(std::move(label), std::move(target), Bracketed(u"#PARAMETERS", line),
-                  Bracketed(u"#ICON", line));
+  MakeSubMenuItem(std::move(label), std::move(target), std::move(parameters), std::move(icon));
 }
 
 void FolderLine(const std::u16string& line) {
-  std::u16string target = Bracketed(u"#PATH", line);
+  static const char16_t* const kKeys[] = {u"#PATH", u"#NAME"};
+  auto [target, label] = BracketedAll(kKeys, line);
   if (target.empty()) return;
   ReplaceSpecialFolders(target);
-  std::u16string label = Bracketed(u"#NAME", line);
   if (label.empty()) label = AfterLastBackslash(target);
   MakeFolderItem(label, target);
 }

@@ -1,13 +1,29 @@
 // Text helpers of the menu model: bracketed values of menu lines and replacing within the
 // 260-character texts that menu lines and captions are held in.
 #pragma once
+#include <array>
 #include <cstddef>
 #include <string>
+
+#include "common/strings.h"
 
 constexpr std::size_t kMenuText = 260;  // capacity of a line, a value, a caption
 
 // The KEY(value) part of a line (key found anywhere, without regard to case); "" when absent.
 std::u16string Bracketed(const char16_t* key, const std::u16string& line);
+
+// Bracketed of several keys with one walk over the line: element k is Bracketed(keys[k], line).
+template <std::size_t N>
+std::array<std::u16string, N> BracketedAll(const char16_t* const (&keys)[N],
+                                           const std::u16string& line) {
+  ValueAfterWord found[N];
+  FindBracketedAll(keys, N, line.c_str(), u'(', u')', found);
+  std::array<std::u16string, N> all;
+  for (std::size_t k = 0; k < N; ++k)
+    if (found[k].value)
+      all[k].assign(found[k].value, found[k].length < kMenuText ? found[k].length : kMenuText - 1);
+  return all;
+}
 
 // Replaces every occurrence of find (without regard to case) by replacement, scanning forward
 // so that a replacement holding find is never replaced again. A replacement that would make the

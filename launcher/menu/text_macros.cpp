@@ -32,15 +32,6 @@ SquareBracketed FindSquareBracketed(const std::u16string& key, const std::u16str
   return found;
 }
 
-// A byte count in the unit, "%.2f" without its trailing zeros.
-std::u16string FormatSize(std::uint32_t bytes, double unit) {
-  char digits[64];
-  std::snprintf(digits, sizeof digits, "%.2f", double(bytes) / unit);
-  std::u16string text(digits, digits + std::char_traits<char>::length(digits));
-  TrimZeros(text);
-  return text;
-}
-
 std::uint32_t SizeOf(const std::u16string& path) {
   switch (GetPathKind(path.c_str())) {
     case PATH_FILE:
@@ -73,7 +64,7 @@ VolumeBytes VolumeOf(const char16_t* path) {
 // occurrence without the "#", or whose number does not fit, stays as it is and the search goes
 // on after it, so every occurrence is visited once.
 template <class Value>
-void ExpandBracketed(std::u16string& text, const std::u16string& key, double unit, Value value) {
+void ExpandBracketed(std::u16string& text, const std::u16string& key, unsigned unit, Value value) {
   std::size_t from = 0;
   for (;;) {
     SquareBracketed found = FindSquareBracketed(key, text, from);
@@ -92,11 +83,12 @@ void ExpandBracketed(std::u16string& text, const std::u16string& key, double uni
   }
 }
 
-double UnitOf(const std::u16string& sizeIn) {
+// The unit as a power of two: K 2^10, M 2^20, anything else bytes.
+unsigned UnitOf(const std::u16string& sizeIn) {
   const char16_t first = sizeIn.empty() ? u'\0' : sizeIn[0];
-  if (first == u'K' || first == u'k') return 1024.0;
-  if (first == u'M' || first == u'm') return 1048576.0;
-  return 1.0;
+  if (first == u'K' || first == u'k') return 10;
+  if (first == u'M' || first == u'm') return 20;
+  return 0;
 }
 
 // The date or the time by the settings' picture; empty when it does not fit in 48 characters.
@@ -118,6 +110,30 @@ std::u16string GetSquareBracketed(const std::u16string& key, const std::u16strin
   return FindSquareBracketed(key, text, 0).value;
 }
 
+// bytes / 2^unit is exact in a double, and printf rounds that exact value to two decimals half
+// to even; this does the same in integers, without printf's cost on every info line.
+std::u16string FormatSize(std::uint32_t bytes, unsigned unit) {
+  const std::uint64_t scaled = std::uint64_t(bytes) * 100;
+  std::uint64_t hundredths = scaled >> unit;
+  if (unit > 0) {
+    const std::uint64_t rest = scaled & ((std::uint64_t(1) << unit) - 1);
+    const std::uint64_t half = std::uint64_t(1) << (unit - 1);
+    if (rest > half || (rest == half && (hundredths & 1))) ++hundredths;
+  }
+  char16_t digits[16];
+  char16_t* at = digits + 16;
+  const unsigned cents = unsigned(hundredths % 100);
+  if (cents) {
+    if (cents % 10) *--at = char16_t(u'0' + cents % 10);
+    *--at = char16_t(u'0' + cents / 10);
+    *--at = u'.';
+  }
+  std::uint64_t whole = hundredths / 100;
+  do *--at = char16_t(u'0' + whole % 10);
+  while (whole /= 10);
+  return std::u16string(at, digits + 16);
+}
+
 void TrimZeros(std::u16string& text) {
   const std::size_t dot = text.rfind(u'.');
   if (dot == std::u16string::npos) return;
@@ -128,8 +144,9 @@ void TrimZeros(std::u16string& text) {
 }
 
 MenuItem* MakeInfoItem(const std::u16string& line) {
-  std::u16string text = Bracketed(u"TEXT", line);
-  const double unit = UnitOf(Bracketed(u"SIZEIN", line));
+  static const char16_t* const kKeys[] = {u"TEXT", u"SIZEIN", u"ICON"};
+  auto [text, sizeIn, icon] = BracketedAll(kKeys, line);
+  const unsigned unit = UnitOf(sizeIn);
 
   ExpandBracketed(text, u"SIZEOF", unit, SizeOf);
   ExpandBracketed(text, u"SA", unit, [](const std::u16string& p) { return VolumeOf(p.c_str()).total; });
@@ -173,7 +190,7 @@ MenuItem* MakeInfoItem(const std::u16string& line) {
 
   std::unique_ptr<MenuItem> item = NewStockItem(KIND_INFO, kIconInfo);
   if (!item) return nullptr;
-  item->label = text;
-  item->iconSpec = Bracketed(u"ICON", line);
+  item->label = std::move(text);
+  item->iconSpec = std::move(icon);
   return AddItem(std::move(item));
 }

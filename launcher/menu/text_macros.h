@@ -1,6 +1,7 @@
 // Information items: a caption template whose macros show live device values (memory,
 // storage, file and folder sizes, battery, date and time).
 #pragma once
+#include <cstdint>
 #include <string>
 
 struct MenuItem;
@@ -15,3 +16,6 @@ std::u16string GetSquareBracketed(const std::u16string& key, const std::u16strin
 // Removes the zeros that end the digits after the last "." and that "." when nothing is left
 // after it: "1.50" -> "1.5", "2.00" -> "2", "100" stays.
 void TrimZeros(std::u16string& text);
+
+// A byte count in the unit 2^unit (0, 10 or 20) as "%.2f" prints it, after TrimZeros.
+std::u16string FormatSize(std::uint32_t bytes, unsigned unit);

@@ -2,11 +2,14 @@
 // truncating copies and dpi scaling.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <iterator>
 #include <string>
 
 #include "common/strings.h"
 #include "common/watcher_variants.h"
+#include "platform/fake/world.h"
 
 namespace {
 
@@ -169,6 +172,35 @@ TEST(GetBracketed, ValueAfterMarkerInBothVariants) {
     char16_t sw[64] = u"junk";
     EXPECT_EQ(watcher::GetBracketed(c.key, c.text, sw, 64, c.open, c.close), c.found);
     EXPECT_EQ(std::u16string(sw), c.watcher);
+  }
+}
+
+// One walk for several keys gives each key what its own search gives: a key found inside
+// another's value, a key that ends another, a marker too near the start, one key twice.
+TEST(GetBracketed, AllKeysAtOnceAsEachAlone) {
+  const char16_t* const keys[] = {u"#NAME", u"NAME", u"#PATH", u"#P", u"#ICON", u"#NAME"};
+  const char16_t* const lines[] = {
+      u"#CMD #name(Notes) #PATH(\\Windows\\notes.exe) #ICON(n.exe?0)",
+      u"#CMD #NAME(a #PATH(b) c) #path(d)",
+      u"ME(x) #NAME(y(z)) #P(q",
+      u"#CMD #ICON(i) #ICON(j) #NAME",
+      u"(((",
+      u"",
+  };
+  for (const char16_t* line : lines) {
+    SCOPED_TRACE(fake::Utf8(line));
+    for (char16_t open : {u'(', u'K'}) {
+      ValueAfterWord found[std::size(keys)];
+      FindBracketedAll(keys, std::size(keys), line, open, u')', found);
+      for (std::size_t k = 0; k < std::size(keys); ++k) {
+        char16_t alone[32];
+        const bool exists = GetBracketed(keys[k], line, alone, 32, open, u')');
+        EXPECT_EQ(found[k].value != nullptr, exists) << fake::Utf8(keys[k]);
+        const std::u16string all(found[k].value ? found[k].value : u"",
+                                 found[k].value ? std::min<std::size_t>(found[k].length, 31) : 0);
+        EXPECT_EQ(all, std::u16string(alone)) << fake::Utf8(keys[k]);
+      }
+    }
   }
 }
 

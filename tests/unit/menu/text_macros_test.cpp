@@ -2,7 +2,9 @@
 // failing readings, and templates whose expansion must stop.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "common/text.h"
 #include "launcher/menu/menu_file.h"
@@ -86,6 +88,38 @@ TEST_F(TextMacrosTest, SizesAreDividedByTheUnitAndLoseTrailingZeros) {
     SCOPED_TRACE(fake::Utf8(c.unit) + " " + std::to_string(c.bytes));
     fake::SetMemoryStatus(c.bytes, c.bytes);
     EXPECT_EQ(Caption(u"#info #TEXT(#MA) #SIZEIN(" + std::u16string(c.unit) + u")"), c.shown);
+  }
+}
+
+// The sizes were once printed with "%.2f" and trimmed; the integer formatting must give that
+// text for every count. Checked against printf over every count below 2^17 (all 1024 parts of
+// a kilobyte, with the carries into the next one), the top of the range, the counts on both
+// sides of every half-hundredth of a kilobyte and a megabyte (the ties), and a spread of others.
+TEST(FormatSize, GivesThePrintfTextForEveryKindOfCount) {
+  auto printed = [](std::uint32_t bytes, unsigned unit) {
+    char digits[64];
+    std::snprintf(digits, sizeof digits, "%.2f", double(bytes) / double(1u << unit));
+    std::u16string text(digits, digits + std::char_traits<char>::length(digits));
+    TrimZeros(text);
+    return text;
+  };
+  std::vector<std::uint32_t> counts;
+  for (std::uint32_t b = 0; b < (1u << 17); ++b) counts.push_back(b);
+  for (std::uint32_t b = 0; b < (1u << 17); ++b) counts.push_back(0xFFFFFFFFu - b);
+  for (unsigned unit : {10u, 20u})
+    for (std::uint64_t half = 1; half < 200; half += 2)  // (half / 200) of a unit
+      for (std::uint64_t whole : {0ull, 1ull, 9ull, 4095ull, (0xFFFFFFFFull >> unit) - 1})
+        for (int near = -2; near <= 2; ++near)
+          counts.push_back(std::uint32_t((whole << unit) + ((half << unit) / 200) + near));
+  std::uint32_t spread = 12345;
+  for (int i = 0; i < 200000; ++i) counts.push_back(spread = spread * 1664525u + 1013904223u);
+  for (unsigned unit : {0u, 10u, 20u}) {
+    int wrong = 0;
+    for (std::uint32_t bytes : counts)
+      if (FormatSize(bytes, unit) != printed(bytes, unit) && ++wrong <= 5)
+        ADD_FAILURE() << bytes << " in 2^" << unit << ": " << fake::Utf8(FormatSize(bytes, unit))
+                      << " instead of " << fake::Utf8(printed(bytes, unit));
+    EXPECT_EQ(wrong, 0) << "unit 2^" << unit;
   }
 }
 
