@@ -89,6 +89,7 @@ std::vector<Finding> CheckConfiguration(const char16_t* settingsPath) {
     AppendTruncated(rules + dir, 260 - dir, u"\\rules.txt");
     StringList list;
     if (GetPathKind(rules) == PATH_FILE) watcher::LoadRules(&list, rules);
+    list.Clear();
   }
   SetFindingSink(nullptr);
   return found;

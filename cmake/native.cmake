@@ -37,8 +37,8 @@ foreach(dir ${UNIT_DIRS})
   endif()
 endforeach()
 
-# `cmake --build <dir> --target unit_tests` builds the unit test programs and nothing else.
-add_custom_target(unit_tests DEPENDS ${PELK_UNIT_TARGETS})
+# `cmake --build <dir> --target unit_tests` builds the programs ctest runs and nothing else.
+add_custom_target(unit_tests DEPENDS ${PELK_UNIT_TARGETS} pelkcheck)
 
 file(GLOB BENCH_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*.cpp)
 foreach(src ${BENCH_SRC})
