@@ -19,6 +19,18 @@ std::string Env(const char* name, const std::string& fallback) {
   return value && *value ? value : fallback;
 }
 
+// A value as the shell reads VALUE in KEY='VALUE': the quotes dropped, '\'' an apostrophe.
+std::string Unquoted(const std::string& value) {
+  std::string out;
+  bool quoted = false;
+  for (size_t i = 0; i < value.size(); ++i) {
+    if (value[i] == '\'') quoted = !quoted;
+    else if (value[i] == '\\' && !quoted && i + 1 < value.size()) out += value[++i];
+    else out += value[i];
+  }
+  return out;
+}
+
 struct Device {
   std::string state = Env("PELK_BENCH_STATE", kRoot + "/build/bench-popup");
   bool up = false;
@@ -34,7 +46,8 @@ struct Device {
       std::string text(line);
       if (!text.empty() && text.back() == '\n') text.pop_back();
       std::size_t eq = text.find('=');
-      if (eq != std::string::npos) setenv(text.substr(0, eq).c_str(), text.substr(eq + 1).c_str(), 1);
+      if (eq != std::string::npos)
+        setenv(text.substr(0, eq).c_str(), Unquoted(text.substr(eq + 1)).c_str(), 1);
     }
     up = pclose(out) == 0 && std::getenv("WINEPREFIX");
   }

@@ -43,3 +43,7 @@ endif()
 if(PELK_FUZZ)
   include(cmake/fuzz.cmake)
 endif()
+
+# The browser view of the device's screen (needs the packages of scripts/deps.sh web).
+add_test(NAME web_view COMMAND bash ${CMAKE_SOURCE_DIR}/tests/web/web_view_test.sh)
+set_tests_properties(web_view PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 60)
