@@ -3,6 +3,7 @@
 #   main-menu.png      the sample configuration at 96 dpi (also the README's screenshot)
 #   main-menu-192.png  the same at 192 dpi, as on a VGA device
 #   menu-lines.png     the example menu of docs/menus.md (docs/examples/menu-lines)
+#   tasks-menu.png     the tasks menu as the main menu (docs/examples/tasks)
 # scripts/make_pictures.sh [OUT_DIR]   (default docs/pictures). Each picture must come out as a
 # 480 x 640 PNG; the test command makes them in build/ so that a change that breaks them shows.
 set -euo pipefail
@@ -14,6 +15,7 @@ shots=(
   "main-menu.png samples 96"
   "main-menu-192.png samples 192"
   "menu-lines.png docs/examples/menu-lines 96"
+  "tasks-menu.png docs/examples/tasks 96"
 )
 for shot in "${shots[@]}"; do
   read -r file config dpi <<<"$shot"
