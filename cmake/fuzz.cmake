@@ -1,13 +1,14 @@
 # Fuzz build (clang only; -DPELK_FUZZ=ON in a build folder of its own): every target of this
 # folder is compiled with AddressSanitizer and UndefinedBehaviorSanitizer and fuzzer coverage,
-# and each fuzz/<name>.cpp becomes the libFuzzer executable fuzz_<name>, linked with the
-# portable libraries and the fake world.
+# stopping at the first report, and each fuzz/<name>.cpp becomes the libFuzzer executable
+# fuzz_<name>, linked with the portable libraries and the fake world. The same build gives the
+# sanitized unit tests (scripts/sanitized_unit_tests.sh).
 if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   message(FATAL_ERROR "PELK_FUZZ needs clang: configure with CC=clang CXX=clang++")
 endif()
 
 # The flags in force at the end of this folder apply to all of its targets, libraries included.
-set(PELK_SANITIZE "-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer")
+set(PELK_SANITIZE "-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer")
 string(APPEND CMAKE_C_FLAGS " ${PELK_SANITIZE} -fsanitize=fuzzer-no-link")
 string(APPEND CMAKE_CXX_FLAGS " ${PELK_SANITIZE} -fsanitize=fuzzer-no-link")
 string(APPEND CMAKE_EXE_LINKER_FLAGS " ${PELK_SANITIZE}")

@@ -9,6 +9,7 @@ pelk_library(pelk_fake platform/fake)
 # The portable libraries call the seam; the fake world supplies it.
 set(PELK_NATIVE_LIBS pelk_launcher pelk_watcher pelk_common pelk_fake)
 
+set(PELK_UNIT_TARGETS)
 file(GLOB UNIT_DIRS LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/unit/*)
 foreach(dir ${UNIT_DIRS})
   if(IS_DIRECTORY ${dir})
@@ -21,9 +22,13 @@ foreach(dir ${UNIT_DIRS})
       target_compile_definitions(unit_${area} PRIVATE
         PELK_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/unit/${area}/data")
       add_test(NAME unit_${area} COMMAND unit_${area})
+      list(APPEND PELK_UNIT_TARGETS unit_${area})
     endif()
   endif()
 endforeach()
+
+# `cmake --build <dir> --target unit_tests` builds the unit test programs and nothing else.
+add_custom_target(unit_tests DEPENDS ${PELK_UNIT_TARGETS})
 
 file(GLOB BENCH_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*.cpp)
 foreach(src ${BENCH_SRC})

@@ -45,7 +45,10 @@ include(${CMAKE_SOURCE_DIR}/watcher/watcher_icon.cmake)
 
 file(GLOB RIG_DIRS LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/rig/*)
 foreach(dir ${RIG_DIRS})
-  if(IS_DIRECTORY ${dir})
+  if(IS_DIRECTORY ${dir} AND EXISTS ${dir}/CMakeLists.txt)
+    # A stand-in that is not a plain program (a library) says how it is built.
+    add_subdirectory(${dir})
+  elseif(IS_DIRECTORY ${dir})
     get_filename_component(name ${dir} NAME)
     file(GLOB src CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.rc)
     if(src)

@@ -1,6 +1,7 @@
 // Our own printf-style formatter over char16_t (conversions listed in common/format.h).
 #include "common/format.h"
 
+#include <climits>
 #include <cstdint>
 #include <type_traits>
 
@@ -15,18 +16,30 @@ struct Spec {
   int precision = -1;
 };
 
-void Pad(std::u16string& out, std::size_t length, const Spec& spec, char16_t fill) {
-  for (std::size_t i = length; i < std::size_t(spec.width); ++i) out += fill;
+// The text made so far, never longer than its limit: a bounded call builds no more than it
+// keeps, whatever widths and precisions the format asks for.
+struct Output {
+  std::u16string text;
+  std::size_t limit;
+
+  std::size_t room() const { return limit - text.size(); }
+  void Add(const char16_t* s, std::size_t n) { text.append(s, n < room() ? n : room()); }
+  void Add(const std::u16string& s) { Add(s.data(), s.size()); }
+  void Repeat(char16_t c, std::size_t n) { text.append(n < room() ? n : room(), c); }
+};
+
+void Pad(Output& out, std::size_t length, const Spec& spec, char16_t fill) {
+  if (length < std::size_t(spec.width)) out.Repeat(fill, std::size_t(spec.width) - length);
 }
 
 // Emits a field body with the padding its conversion asks for.
-void Field(std::u16string& out, const std::u16string& body, const Spec& spec) {
+void Field(Output& out, const std::u16string& body, const Spec& spec) {
   if (!spec.left) Pad(out, body.size(), spec, u' ');
-  out += body;
+  out.Add(body);
   if (spec.left) Pad(out, body.size(), spec, u' ');
 }
 
-void Number(std::u16string& out, unsigned long long magnitude, bool negative, unsigned base,
+void Number(Output& out, unsigned long long magnitude, bool negative, unsigned base,
             bool upper, const Spec& spec) {
   const char* digits = upper ? "0123456789ABCDEF" : "0123456789abcdef";
   char16_t reversed[24];
@@ -35,17 +48,19 @@ void Number(std::u16string& out, unsigned long long magnitude, bool negative, un
     reversed[n++] = char16_t(digits[magnitude % base]);
     magnitude /= base;
   } while (magnitude);
-  std::u16string body;
-  if (negative) body += u'-';
   int minimum = spec.precision;
   if (minimum < 0 && spec.zero && !spec.left) minimum = spec.width - (negative ? 1 : 0);
-  for (int i = n; i < minimum; ++i) body += u'0';
-  while (n) body += reversed[--n];
-  Field(out, body, spec);
+  const std::size_t zeros = minimum > n ? std::size_t(minimum - n) : 0;
+  const std::size_t length = (negative ? 1 : 0) + zeros + std::size_t(n);
+  if (!spec.left) Pad(out, length, spec, u' ');
+  if (negative) out.Add(u"-", 1);
+  out.Repeat(u'0', zeros);
+  while (n) out.Add(&reversed[--n], 1);
+  if (spec.left) Pad(out, length, spec, u' ');
 }
 
 template <class Char>
-void Text(std::u16string& out, const Char* s, const Spec& spec) {
+void Text(Output& out, const Char* s, const Spec& spec) {
   std::u16string body;
   if (!s) {
     body = u"(null)";
@@ -61,22 +76,24 @@ int ReadCount(const char16_t*& f, va_list& args) {
     ++f;
     return va_arg(args, int);
   }
-  int value = 0;
-  while (*f >= u'0' && *f <= u'9') value = value * 10 + (*f++ - u'0');
+  int value = 0;  // held at INT_MAX
+  for (; *f >= u'0' && *f <= u'9'; ++f) {
+    const int digit = *f - u'0';
+    value = value > (INT_MAX - digit) / 10 ? INT_MAX : value * 10 + digit;
+  }
   return value;
 }
 
-}  // namespace
-
-std::u16string FormatStringV(const char16_t* format, va_list args) {
-  std::u16string out;
-  if (!format) return out;
+// Formats at most limit characters.
+std::u16string Format(const char16_t* format, va_list args, std::size_t limit) {
+  Output out{std::u16string(), limit};
+  if (!format) return out.text;
   va_list ap;
   va_copy(ap, args);
   const char16_t* f = format;
-  while (*f) {
+  while (*f && out.room() > 0) {
     if (*f != u'%') {
-      out += *f++;
+      out.Add(f++, 1);
       continue;
     }
     const char16_t* start = f++;
@@ -89,7 +106,7 @@ std::u16string FormatStringV(const char16_t* format, va_list args) {
     spec.width = ReadCount(f, ap);
     if (spec.width < 0) {
       spec.left = true;
-      spec.width = -spec.width;
+      spec.width = spec.width == INT_MIN ? INT_MAX : -spec.width;
     }
     if (*f == u'.') {
       ++f;
@@ -106,7 +123,7 @@ std::u16string FormatStringV(const char16_t* format, va_list args) {
     if (conversion) ++f;
     switch (conversion) {
       case u'%':
-        out += u'%';
+        out.Add(u"%", 1);
         break;
       case u's':
       case u'S':
@@ -137,12 +154,18 @@ std::u16string FormatStringV(const char16_t* format, va_list args) {
         Number(out, reinterpret_cast<std::uintptr_t>(va_arg(ap, void*)), false, 16, true, spec);
         break;
       default:  // not a conversion we know: the text stands as written
-        out.append(start, f);
+        out.Add(start, std::size_t(f - start));
         break;
     }
   }
   va_end(ap);
-  return out;
+  return out.text;
+}
+
+}  // namespace
+
+std::u16string FormatStringV(const char16_t* format, va_list args) {
+  return Format(format, args, std::u16string::npos);
 }
 
 std::u16string FormatString(const char16_t* format, ...) {
@@ -155,7 +178,7 @@ std::u16string FormatString(const char16_t* format, ...) {
 
 std::size_t FormatTextV(char16_t* out, std::size_t capacity, const char16_t* format,
                         va_list args) {
-  return CopyTruncated(out, capacity, FormatStringV(format, args).c_str());
+  return CopyTruncated(out, capacity, Format(format, args, capacity ? capacity - 1 : 0).c_str());
 }
 
 std::size_t FormatText(char16_t* out, std::size_t capacity, const char16_t* format, ...) {

@@ -2,21 +2,24 @@
 // fgetws-sized pieces.
 #include "common/text_file.h"
 
+#include <climits>
+
+#include "platform/code_page.h"
 #include "platform/files.h"
 #include "platform/sync.h"
 
 namespace {
 
-// Windows-1252 characters of the bytes 0x80..0x9F; the five unassigned ones map to themselves.
-constexpr char16_t kCp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-std::u16string FromCp1252(const unsigned char* p, std::size_t n) {
-  std::u16string out(n, u'\0');
-  for (std::size_t i = 0; i < n; ++i)
-    out[i] = (p[i] >= 0x80 && p[i] < 0xA0) ? kCp1252High[p[i] - 0x80] : char16_t(p[i]);
+// Bytes of the system's ANSI code page, as the device's own text calls read them. (No text file
+// of a device comes near 2 GB: the count is cut to an int.)
+std::u16string FromAnsiCodePage(const unsigned char* p, std::size_t n) {
+  const char* bytes = reinterpret_cast<const char*>(p);
+  const int count = n > std::size_t(INT_MAX) ? INT_MAX : int(n);
+  if (count == 0) return {};
+  const int length = pl::MultiByteToWideChar(pl::CP_ACP, 0, bytes, count, nullptr, 0);
+  if (length <= 0) return {};
+  std::u16string out(std::size_t(length), u'\0');
+  out.resize(std::size_t(pl::MultiByteToWideChar(pl::CP_ACP, 0, bytes, count, &out[0], length)));
   return out;
 }
 
@@ -71,7 +74,7 @@ std::u16string DecodeText(const std::string& bytes) {
   }
   std::u16string out;
   if (FromUtf8(p, n, out)) return out;
-  return FromCp1252(p, n);
+  return FromAnsiCodePage(p, n);
 }
 
 std::string EncodeUtf8(const std::u16string& text) {

@@ -1,6 +1,7 @@
 // The one text line reader of the project (settings, menus, task lists, usage file).
 // The encoding is detected once for the whole file: UTF-16LE with a byte-order mark; UTF-8 with
-// or without a mark; otherwise (also when the bytes are not valid UTF-8) Windows-1252.
+// or without a mark; otherwise (also when the bytes are not valid UTF-8) the system's ANSI code
+// page.
 // ReadLine hands out text as the platform's wide fgetws in text mode does: "\r\n" arrives as
 // "\n"; each read delivers at most capacity - 1 characters and stops after a "\n", which it
 // includes, so a longer line comes as several pieces and callers remove "\n" and "\r".

@@ -42,6 +42,12 @@ int menuFontTextHeight = 0;
 
 RelayTargets relayTargets;
 pl::HWND usageListWindow = nullptr;
+UsageList* usageList = nullptr;
+pl::HANDLE usageStartEvent = nullptr;
+std::vector<std::u16string> usageQueue;
+IconCache iconCache;
+std::atomic<int> iconCacheReady{0};
+ControlPanelApplets controlPanelApplets;
 
 void ResetLauncherState() {
   programPath[0] = 0;
@@ -78,6 +84,16 @@ void ResetLauncherState() {
                                         &relayTargets.iconsPanel, &relayTargets.usageWindow})
     *target = nullptr;
   usageListWindow = nullptr;
+  usageList = nullptr;
+  usageStartEvent = nullptr;
+  usageQueue.clear();
+  iconCache.entries.clear();
+  iconCache.visited.clear();
+  iconCache.menuNames.clear();
+  iconCache.readyCount = 0;
+  iconCache.building = false;
+  iconCacheReady = 0;
+  controlPanelApplets = ControlPanelApplets{};
 
   ResetSettings();
   CopyTruncated(mainMenuName, kSettingsText, u"pelkmenu.pkm");

@@ -70,6 +70,47 @@ struct RelayTargets {
 extern RelayTargets relayTargets;
 // The usage-list window while it exists; the counts of picked items go there.
 extern pl::HWND usageListWindow;
+// The usage list while its thread runs, read only under the usage lock (launcher/usage), and
+// the thread's start-up event, signalled once the usage window exists.
+struct UsageList;
+extern UsageList* usageList;
+extern pl::HANDLE usageStartEvent;
+// Picked items' command texts waiting for the usage thread, oldest first, under the usage lock.
+extern std::vector<std::u16string> usageQueue;
+
+// The icon cache (launcher/menu/icon_cache.h): the shell's small icons of the programs and
+// folders the directly opened menus name. Its worker writes entries, visited and readyCount,
+// then iconCacheReady last; drawing reads entries only once iconCacheReady is non-zero.
+struct CachedIcon {
+  pl::HICON icon;  // owned by the cache
+  std::uint32_t key;
+};
+struct IconCache {
+  std::vector<CachedIcon> entries;
+  std::vector<std::uint32_t> visited;     // menu files entered through "#CFG" lines
+  std::vector<std::u16string> menuNames;  // where the build starts
+  std::atomic<int> readyCount{0};         // 0 while building or empty; then the entries
+  std::atomic<bool> building{false};      // from the worker's start to its end
+};
+extern IconCache iconCache;
+extern std::atomic<int> iconCacheReady;
+
+// The control panel applets (launcher/menu/control_panel.h), loaded once per run.
+struct AppletEntry {
+  std::u16string name;
+  pl::HBITMAP smallBitmap = nullptr;  // owned by the entry
+  std::u16string file;                // the library's name in the Windows folder
+  std::int32_t index = 0;             // the applet's number in its library
+};
+struct ControlPanelApplets {
+  std::vector<AppletEntry> entries;  // sorted by name without regard to case
+  int loadedCount = 0;               // non-zero once loaded
+  int smallSide = 16;
+  int largeSide = 32;
+  pl::COLORREF background = 0x01FE01;
+  pl::HWND owner = nullptr;
+};
+extern ControlPanelApplets controlPanelApplets;
 
 // Every value above, the settings record and the two names beside it back to what the process
 // starts with.

@@ -98,6 +98,9 @@ constexpr UINT WM_USER = 0x0400;
 constexpr LRESULT MA_NOACTIVATE = 3;
 constexpr WPARAM WA_INACTIVE = 0;  // WM_ACTIVATE's low word when the window loses the activation
 
+// A position or size left to the platform (CreateWindowExW).
+constexpr int CW_USEDEFAULT = int(0x80000000);
+
 // Window styles.
 constexpr DWORD WS_OVERLAPPED = 0x00000000;
 constexpr DWORD WS_POPUP = 0x80000000;

@@ -51,6 +51,12 @@ pelk_install() {
   cp "$bin"/*.dll "$dest"/ 2>/dev/null || true
   cp -r "$config"/. "$dest"/
   [ ! -f "$config/rules.txt" ] || cp "$config/rules.txt" "$windows"/
+  # The device's control panel program and a stand-in applet in the Windows folder, and the
+  # stand-in New-menu handler registered with the shell.
+  cp "$bin"/ctlpnl.exe "$bin"/*.cpl "$windows"/ 2>/dev/null || true
+  if [ -f "$dest/newdoc.dll" ]; then
+    wine regsvr32 /s 'C:\pelk\newdoc.dll' >/dev/null 2>&1 </dev/null || return 1
+  fi
 }
 
 pelk_env_up() {

@@ -23,7 +23,6 @@ namespace watcher {
 namespace {
 
 constexpr int kStartupFolder = 7;  // CSIDL_STARTUP
-constexpr int kDefaultPosition = int(0x80000000);  // CW_USEDEFAULT
 
 // The start-up shortcut switches and the text each writes (none: the shortcut is deleted).
 struct ShortcutSwitch {
@@ -87,8 +86,8 @@ pl::HWND CreateWatcherWindow(Watcher* watcher) {
   wc.hbrBackground = reinterpret_cast<pl::HBRUSH>(std::intptr_t(pl::COLOR_WINDOW + 1));
   wc.lpszClassName = kWatcherClass;
   pl::RegisterClassW(&wc);
-  pl::HWND w = pl::CreateWindowExW(0, kWatcherClass, u"", 0, kDefaultPosition, kDefaultPosition,
-                                   kDefaultPosition, kDefaultPosition, nullptr, nullptr,
+  pl::HWND w = pl::CreateWindowExW(0, kWatcherClass, u"", 0, pl::CW_USEDEFAULT, pl::CW_USEDEFAULT,
+                                   pl::CW_USEDEFAULT, pl::CW_USEDEFAULT, nullptr, nullptr,
                                    watcher->instance, watcher);
   if (w) pl::ShowWindow(w, pl::SW_HIDE);
   return w;

@@ -4,6 +4,7 @@
 
 #include "common/strings.h"
 #include "launcher/menu/menu_text.h"
+#include "launcher/menu/new_menu.h"
 #include "launcher/menuwindow/menu_commands.h"
 #include "launcher/resources/string_table.h"
 #include "launcher/settings/display_settings.h"
@@ -43,7 +44,7 @@ const CommandEntry commandTable[kCommandCount] = {
     {u"#HELP", 31, 137, nullptr, 0},
     {u"#FIND", 32, 138, nullptr, 0},
     {u"#MAKECALL", 0, 140, nullptr, 1},
-    {u"#MENUNEW", 0, 117, nullptr, 0},
+    {u"#MENUNEW", 0, 117, CreateNewDocument, 0},
     {u"#CLEARCLOG", 46, 1503, nullptr, 1},
     {u"#VIEWCLOG", 47, 1504, nullptr, 0, SPECIAL_LIST},
     {u"#CONTROLPANEL", 7, 1501, nullptr, 1, SPECIAL_LIST},

@@ -9,6 +9,7 @@
 #include "launcher/launcher_messages.h"
 #include "launcher/launcher_state.h"
 #include "launcher/settings/display_settings.h"
+#include "launcher/tasks/task_commands.h"
 #include "launcher/tasks/task_tests.h"
 #include "platform/draw.h"
 #include "platform/gesture.h"
@@ -24,21 +25,6 @@ constexpr char16_t kPanelClass[] = u"PelkMIcons";
 constexpr pl::UINT MSG_WINDOW_EVENT = pl::WM_USER;  // relayed by the watcher supervision
 
 bool IsClass(const char16_t* name, const char16_t* cls) { return std::u16string_view(name) == cls; }
-
-// Ctrl+Q, the device's key for closing a program.
-void PressCtrlQ() {
-  pl::keybd_event(pl::VK_CONTROL, 0, 0, 1);
-  pl::keybd_event('Q', 0, 0, 1);
-  pl::keybd_event('Q', 0, pl::KEYEVENTF_KEYUP, 1);
-  pl::keybd_event(pl::VK_CONTROL, 0, pl::KEYEVENTF_KEYUP, 1);
-}
-
-void TerminateTaskProcess(pl::DWORD processId) {
-  pl::HANDLE process = pl::OpenProcess(pl::PROCESS_TERMINATE, 0, processId);
-  if (!process) return;
-  pl::TerminateProcess(process, 1);
-  pl::CloseHandle(process);
-}
 
 }  // namespace
 
@@ -183,8 +169,7 @@ void IconsPanel::CloseTask(pl::HWND task) {
     return;
   }
   if (IsKeptOpen(task) || displaySettings.minimiseTasks) return;
-  pl::SetForegroundWindow(task);
-  PressCtrlQ();
+  PressCloseKeys(task);
   pl::Sleep(500);
   if (!pl::IsWindow(task)) return;
   pl::PostMessageW(task, pl::WM_CLOSE, 0, 0);
@@ -192,5 +177,5 @@ void IconsPanel::CloseTask(pl::HWND task) {
   if (!pl::IsWindow(task) || !displaySettings.killTasks) return;
   pl::DWORD processId = 0;
   pl::GetWindowThreadProcessId(task, &processId);
-  if (MayTerminateProcess(processId)) TerminateTaskProcess(processId);
+  EndProcess(processId, true);
 }

@@ -10,10 +10,12 @@
 #include "launcher/menu/folder_menu.h"
 #include "launcher/menu/menu_item.h"
 #include "launcher/menu/menu_text.h"
+#include "launcher/menu/new_menu.h"
 #include "launcher/menu/text_macros.h"
 #include "launcher/settings/display_settings.h"
 #include "launcher/settings/settings_file.h"
 #include "launcher/tasks/task_commands.h"
+#include "launcher/usage/favourites_menu.h"
 #include "platform/shell_folders.h"
 
 namespace {
@@ -26,13 +28,16 @@ std::u16string SpecialFolder(int csidl) {
   return path;
 }
 
-// "#STARTMENU" and "#PROGRAMS" in a folder path name the shell's folders.
+}  // namespace
+
 void ReplaceSpecialFolders(std::u16string& path) {
   if (FindNoCase(path.c_str(), u"#STARTMENU"))
     ReplaceEvery(path, u"#STARTMENU", SpecialFolder(pl::CSIDL_STARTMENU));
   if (FindNoCase(path.c_str(), u"#PROGRAMS"))
     ReplaceEvery(path, u"#PROGRAMS", SpecialFolder(pl::CSIDL_PROGRAMS));
 }
+
+namespace {
 
 std::u16string AfterLastBackslash(const std::u16string& path) {
   const std::size_t slash = path.rfind(u'\\');
@@ -90,10 +95,8 @@ void InsertFolderLine(const std::u16string& line) {
   InsertFolder(target);
 }
 
-// The usage list (favourites) and the shell's New entries are inserted by their own builders;
-// until those exist in this program, their lines add nothing.
-void NotInsertedYet(const std::u16string&) {}
-
+void InsertTopLine(const std::u16string&) { InsertFavourites(); }
+void InsertMenuNewLine(const std::u16string&) { InsertNewMenu(); }
 void InsertTasks(const std::u16string&) { BuildTasksMenu(TasksMenuMode::kInsert); }
 
 void BackLine(const std::u16string& line) { MakeBackItem(line); }
@@ -123,10 +126,10 @@ constexpr MenuKeyword kMenuKeywords[] = {
     {u"#FLD ", FolderLine},
     {u"#SPCOLOR ", ColourLine<&DisplaySettings::spColor>},
     {u"#INSERTFLD ", InsertFolderLine},
-    {u"#INSERTTOP", NotInsertedYet},
+    {u"#INSERTTOP", InsertTopLine},
     {u"#BACK", BackLine},
     {u"#SEPARATOR", SeparatorLine},
-    {u"#INSERTMENUNEW", NotInsertedYet},
+    {u"#INSERTMENUNEW", InsertMenuNewLine},
     {u"#DISPLAYFILETYPE", ShowFileTypes},
     {u"#FGCOLOR ", ColourLine<&DisplaySettings::fgColor>},
     {u"#BGCOLOR ", ColourLine<&DisplaySettings::bgColor>},

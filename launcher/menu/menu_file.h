@@ -10,3 +10,6 @@ int LoadMenuFile(const char16_t* name);
 // Appends what one menu line makes (zero or more items, or a change of a menu colour) to
 // menuItems without emptying it. Returns the number of items in menuItems afterwards.
 int ParseMenuLine(const std::u16string& line);
+
+// Replaces "#STARTMENU" and "#PROGRAMS" in a folder path by the shell's folders.
+void ReplaceSpecialFolders(std::u16string& path);

@@ -5,6 +5,7 @@
 #include "common/programs.h"
 #include "common/text.h"
 #include "launcher/launcher_state.h"
+#include "launcher/menu/icon_cache.h"
 #include "launcher/menuwindow/menu_view.h"
 #include "platform/draw.h"
 #include "platform/gdi.h"
@@ -27,7 +28,15 @@ struct Picture {
   pl::HBITMAP bitmap = nullptr;
   pl::HICON icon = nullptr;
   pl::HMODULE library = nullptr;
+  bool cached = false;  // the icon belongs to the icon cache
 };
+
+// The icon cache's icon of a program or folder once the cache is built, else the shell's.
+void FileIcon(const std::u16string& path, Picture& p) {
+  p.icon = LookupCachedIcon(path);
+  p.cached = p.icon != nullptr;
+  if (!p.icon) p.icon = pl::GetSmallFileIcon(path.c_str());
+}
 
 pl::HICON TaskIcon(pl::HWND window) {
   pl::DWORD pid = 0;
@@ -52,7 +61,7 @@ Picture PictureOf(MenuView& view, const MenuItem& item) {
       } else if (displaySettings.noGetIcons) {
         p.icon = pl::LoadIconImage(nullptr, kIconProgram, s16, s16);
       } else {
-        p.icon = pl::GetSmallFileIcon(item.target.c_str());
+        FileIcon(item.target, p);
       }
       break;
     case KIND_SUBMENU:
@@ -61,8 +70,8 @@ Picture PictureOf(MenuView& view, const MenuItem& item) {
       else p.bitmap = item.icon;
       break;
     case KIND_FOLDER:
-      p.icon = displaySettings.noGetIcons ? pl::LoadIconImage(nullptr, kIconFolderOwn, s16, s16)
-                                          : pl::GetSmallFileIcon(item.target.c_str());
+      if (displaySettings.noGetIcons) p.icon = pl::LoadIconImage(nullptr, kIconFolderOwn, s16, s16);
+      else FileIcon(item.target, p);
       if (!p.icon) p.bitmap = item.icon;
       break;
     default:
@@ -108,7 +117,7 @@ void PaintEntry(const MenuView& view, pl::HDC dc, const EntryLayout& l, const Pi
                          s16y, kTransparentKey);
   } else if (picture.icon) {
     pl::DrawIconEx(dc, l.iconAt.x, l.iconAt.y, picture.icon, 0, 0, 0, nullptr, pl::DI_NORMAL);
-    pl::DestroyIcon(picture.icon);
+    if (!picture.cached) pl::DestroyIcon(picture.icon);
   }
   if (picture.library) pl::FreeLibrary(picture.library);
 

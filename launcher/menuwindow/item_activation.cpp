@@ -2,8 +2,6 @@
 // next popup is built after the current cycle has ended.
 #include "launcher/menuwindow/item_activation.h"
 
-#include <new>
-
 #include "common/files.h"
 #include "common/programs.h"
 #include "common/strings.h"
@@ -13,20 +11,15 @@
 #include "launcher/menu_requests.h"
 #include "launcher/menu/folder_menu.h"
 #include "launcher/menuwindow/menu_view.h"
+#include "launcher/usage/usage_window.h"
 #include "platform/sync.h"
 #include "platform/window.h"
 
 namespace {
 
-// Posts a copy of the item's command text to the usage list, which then owns it.
+// Hands the item's command text to the usage list.
 void CountUsage(const MenuItem& item) {
-  if (!usageListWindow || item.usageFlag != 1) return;
-  char16_t* copy = new (std::nothrow) char16_t[item.commandText.size() + 1];
-  if (!copy) return;
-  item.commandText.copy(copy, item.commandText.size());
-  copy[item.commandText.size()] = 0;
-  if (!pl::PostMessageW(usageListWindow, MSG_USAGE_COUNT, reinterpret_cast<pl::WPARAM>(copy), 0))
-    delete[] copy;
+  if (item.usageFlag == 1) QueueUsageCount(item.commandText);
 }
 
 }  // namespace

@@ -7,9 +7,6 @@
 #include "launcher/menuwindow/menu_view.h"
 #include "platform/types.h"
 
-// Message that hands the usage list a copy of a picked item's command text: wParam is a
-// char16_t string allocated with new[] that the receiver owns and delete[]s.
-constexpr pl::UINT MSG_USAGE_COUNT = 1025;
 
 // Acts on a picked item; shownName is the menu the popup showed.
 void ActivateItem(MenuView& view, MenuItem& item, const std::u16string& shownName);

@@ -179,9 +179,10 @@ void MenuWindow::CreateIndicatorsAndSupervision() {
   StartWatcherSupervision(programInstance);
 }
 
-// Posts MSG_USAGE_RELAY (0, 0) to the usage-list window when it exists: filled with the usage
-// list.
-void MenuWindow::RelayUsageReset() {}
+// Posts the reset (0, 0) on to the usage-list window when it exists.
+void MenuWindow::RelayUsageReset() {
+  if (usageListWindow) pl::PostMessageW(usageListWindow, MSG_USAGE_RELAY, 0, 0);
+}
 
 // The supervision window is closed first, then the indicator windows; then the tray icons,
 // pictures, libraries and fonts of the menu view.

@@ -15,6 +15,8 @@
 #include "common/text.h"
 #include "launcher/commands/command_table.h"
 #include "launcher/launcher_state.h"
+#include "launcher/menu/control_panel.h"
+#include "launcher/menu/icon_cache.h"
 #include "launcher/menu/menu_item.h"
 #include "launcher/menuwindow/main_window.h"
 #include "launcher/menuwindow/window_placement.h"
@@ -23,6 +25,7 @@
 #include "launcher/startup/command_line.h"
 #include "launcher/startup/instance.h"
 #include "launcher/startup/shortcuts.h"
+#include "launcher/usage/usage_window.h"
 #include "launcher/watcherlink/watcher_deploy.h"
 #include "launcher/tasks/task_tests.h"
 #include "platform/modules.h"
@@ -132,19 +135,30 @@ void ChooseImageModule() {
   imageModule = DataModuleOrProgram(path);
 }
 
-// Hands the start menus to the icon cache and starts its builder: filled with the icon cache.
-void StartIconCache() {}
+// The menus opened directly, in this order, are where the icon cache starts.
+void StartIconCache() {
+  const DisplaySettings& s = displaySettings;
+  for (const std::u16string& root :
+       {currentMenuName, std::u16string(s.statusMenu), std::u16string(s.holdMenu),
+        std::u16string(s.statusHoldMenu)})
+    AddCacheRoot(root);
+  for (int i = 0; i < s.trayCount && i < kTrayEntries; ++i)
+    if (s.trayCommands[i][0]) AddCacheRoot(s.trayCommands[i]);
+  StartIconCacheBuilder();
+}
 
-// Starts the usage-list thread with its auto-reset event: filled with the usage list.
-void StartUsageList() {}
+// Hands the desktop window, the icon sizes and ibColor to the control-panel applet list.
+void PrepareAppletList() {
+  PrepareControlPanelApplets(pl::GetDesktopWindow(), smallIconSize, largeIconSize,
+                             displaySettings.ibColor);
+}
 
-// Hands the desktop window, the icon sizes and ibColor to the control-panel applet list:
-// filled with the applet list.
-void PrepareAppletList() {}
-
-// Sends WM_CLOSE to the usage-list window and clears the icon cache and the applet list:
-// filled with their owners.
-void EndUsageListAndCaches() {}
+// Sends WM_CLOSE to the usage-list window and clears the icon cache and the applet list.
+void EndUsageListAndCaches() {
+  ClearIconCache();
+  ClearControlPanelApplets();
+  EndUsageList();
+}
 
 void RunMessageLoop() {
   pl::MSG msg;

@@ -38,24 +38,7 @@ constexpr CloseSteps kCloseOneSteps{false, 100, false, 300};
 
 bool Gone(pl::HWND window) { return !pl::IsWindow(window); }
 
-// Ctrl+Q, the device's key for closing a program, to the window brought forward.
-void PressCloseKeys(pl::HWND window) {
-  pl::SetForegroundWindow(window);
-  pl::keybd_event(pl::VK_CONTROL, 0, 0, 1);
-  pl::keybd_event('Q', 0, 0, 1);
-  pl::keybd_event('Q', 0, pl::KEYEVENTF_KEYUP, 1);
-  pl::keybd_event(pl::VK_CONTROL, 0, pl::KEYEVENTF_KEYUP, 1);
-}
-
 void PostClose(pl::HWND window) { pl::PostMessageW(window, pl::WM_CLOSE, 0, 0); }
-
-// Ends the process with exit code 1; with spareProtected, not the system's own programs.
-void EndProcess(pl::DWORD processId, bool spareProtected) {
-  pl::HANDLE process = pl::OpenProcess(pl::PROCESS_TERMINATE, 0, processId);
-  if (!process) return;
-  if (!spareProtected || MayTerminateProcess(processId)) pl::TerminateProcess(process, 1);
-  pl::CloseHandle(process);
-}
 
 void CloseTask(pl::HWND window, const CloseSteps& steps) {
   PressCloseKeys(window);
@@ -185,6 +168,23 @@ void StopProcess(pl::DWORD processId) {
 }
 
 }  // namespace
+
+// Ctrl+Q, the device's key for closing a program, to the window brought forward.
+void PressCloseKeys(pl::HWND window) {
+  pl::SetForegroundWindow(window);
+  pl::keybd_event(pl::VK_CONTROL, 0, 0, 1);
+  pl::keybd_event('Q', 0, 0, 1);
+  pl::keybd_event('Q', 0, pl::KEYEVENTF_KEYUP, 1);
+  pl::keybd_event(pl::VK_CONTROL, 0, pl::KEYEVENTF_KEYUP, 1);
+}
+
+// Ends the process with exit code 1; with spareProtected, not the system's own programs.
+void EndProcess(pl::DWORD processId, bool spareProtected) {
+  pl::HANDLE process = pl::OpenProcess(pl::PROCESS_TERMINATE, 0, processId);
+  if (!process) return;
+  if (!spareProtected || MayTerminateProcess(processId)) pl::TerminateProcess(process, 1);
+  pl::CloseHandle(process);
+}
 
 int BuildTasksMenu(TasksMenuMode mode) {
   if (mode == TasksMenuMode::kInsert) {

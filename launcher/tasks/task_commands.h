@@ -17,6 +17,11 @@ int BuildTasksMenu(TasksMenuMode mode);
 // Closes the current task: the topmost task or close candidate, when it may be closed.
 void CloseCurrentTask();
 
+// Brings the window forward and presses Ctrl+Q, the device's key for closing a program.
+void PressCloseKeys(pl::HWND window);
+// Ends the process with exit code 1; with spareProtected, not the system's own programs.
+void EndProcess(pl::DWORD processId, bool spareProtected);
+
 // Handlers of the command table.
 int CloseAll(MenuItem& item);                 // "#CLOSEA"
 int CloseAllButCurrent(MenuItem& item);       // "#CLOSEB"

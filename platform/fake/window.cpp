@@ -3,6 +3,7 @@
 #include "platform/fake/window.h"
 
 #include <algorithm>
+#include <climits>
 #include <deque>
 #include <list>
 #include <map>
@@ -38,6 +39,11 @@ std::string N(pl::HWND h) { return std::to_string(reinterpret_cast<std::intptr_t
 std::string Rect4(int x, int y, int w, int h) {
   return std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(w) + "," +
          std::to_string(h);
+}
+
+// a + b held at the int range, as the platform's own window arithmetic never wraps.
+int ClampedSum(int a, int b) {
+  return int(std::clamp<long long>(static_cast<long long>(a) + b, INT_MIN, INT_MAX));
 }
 
 std::list<FakeWindow>::iterator Find(pl::HWND h) {
@@ -167,16 +173,19 @@ HWND CreateWindowExW(DWORD exStyle, const char16_t* className, const char16_t* w
   w.processId = GetCurrentProcessId();
   w.visible = (style & WS_VISIBLE) != 0;
   w.needsPaint = true;
+  // Where the platform would choose a position or size, the fake takes the origin and no size.
+  for (int* v : {&x, &y, &width, &height})
+    if (*v == CW_USEDEFAULT) *v = 0;
   if (style & WS_CHILD) {
     w.parent = parent;
     if (FakeWindow* p = fake::FindFakeWindow(parent)) {
-      x += p->rect.left;
-      y += p->rect.top;
+      x = fake::ClampedSum(x, p->rect.left);
+      y = fake::ClampedSum(y, p->rect.top);
     }
   } else {
     w.owner = parent;
   }
-  w.rect = RECT{x, y, x + width, y + height};
+  w.rect = RECT{x, y, fake::ClampedSum(x, width), fake::ClampedSum(y, height)};
   S().windows.push_front(w);
   HWND h = w.handle;
   Log("CreateWindow " + N(h) + " " + fake::Utf8(className) + " \"" + fake::Utf8(w.title) +

@@ -106,12 +106,62 @@ BOOL WINAPI Process32Next(HANDLE snapshot, PROCESSENTRY32* entry);
 // Ends a Toolhelp snapshot (on the device a snapshot is not closed with CloseHandle).
 BOOL WINAPI CloseToolhelp32Snapshot(HANDLE snapshot);
 
+// Replaces the file destination by the file source in one step (the source's name is gone).
+BOOL WINAPI DeleteAndRenameFile(LPCWSTR destination, LPCWSTR source);
+
+// The object store's databases (the call log "clog.db").
+typedef DWORD CEOID;
+typedef DWORD CEPROPID;
+struct CEGUID {
+  DWORD Data1;
+  DWORD Data2;
+  DWORD Data3;
+  DWORD Data4;
+};
+// The object store itself: every bit of the volume id set.
+#define CREATE_SYSTEMGUID(pguid) (memset((pguid), 0xFF, sizeof(CEGUID)))
+#define CEDB_AUTOINCREMENT 0x00000001
+#define CEVT_LPWSTR 31
+struct CEBLOB {
+  DWORD dwCount;
+  LPBYTE lpb;
+};
+union CEVALUNION {
+  short iVal;
+  USHORT uiVal;
+  long lVal;
+  ULONG ulVal;
+  FILETIME filetime;
+  LPWSTR lpwstr;
+  CEBLOB blob;
+  BOOL boolVal;
+  double dblVal;
+};
+struct CEPROPVAL {
+  CEPROPID propid;  // identifier in the high word, type in the low word
+  WORD wLenData;
+  WORD wFlags;
+  CEVALUNION val;
+};
+// Only whether the call succeeds is used; the record is given room for any object's kind.
+struct CEOIDINFO {
+  WORD wObjType;
+  BYTE info[600];
+};
+HANDLE WINAPI CeOpenDatabaseEx(CEGUID* volume, CEOID* oid, LPWSTR name, CEPROPID sortProperty,
+                               DWORD flags, void* notify);
+BOOL WINAPI CeOidGetInfo(CEOID oid, CEOIDINFO* info);
+CEOID WINAPI CeReadRecordPropsEx(HANDLE database, DWORD flags, LPWORD propertyCount,
+                                 CEPROPID* properties, LPBYTE* buffer, LPDWORD bufferSize,
+                                 HANDLE heap);
+
 }  // extern "C"
 
 #else
 
 #include <aygshell.h>
 #include <tlhelp32.h>
+#include <windbase.h>
 
 #endif  // __MINGW64_VERSION_MAJOR
 

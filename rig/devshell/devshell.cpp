@@ -6,6 +6,7 @@
 #include "rig/append_line.h"
 #include "rig/devshell/button_press.h"
 #include "rig/devshell/device_requests.h"
+#include "rig/devshell/task_switch.h"
 
 namespace {
 
@@ -196,6 +197,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int) {
   ShowWindow(shell.bar, SW_SHOWNOACTIVATE);
   KeepWineTrayAtBottom();
   SetTimer(shell.bar, kTrayTimer, kTrayPeriodMs, nullptr);
+  devshell::KeepRecentList();
 
   MSG msg;
   while (GetMessageW(&msg, nullptr, 0, 0) > 0) {

@@ -8,6 +8,7 @@
 //                               then the class and the title on their own lines
 //   list                        one line per top-level window: hwnd, visible, pid, class, title
 //   post HWND MSG WPARAM LPARAM PostMessageW
+//   postmany HWND MSG WPARAM LPARAM COUNT   the same, COUNT times in a row
 //   send HWND MSG WPARAM LPARAM SendMessageTimeoutW (5 s); prints the result
 //   copydata HWND CODE TEXT     WM_COPYDATA with dwData CODE and TEXT as UTF-16; prints the result
 //   reap                        ends every process but Wine's own, devshell and this tool
@@ -105,6 +106,17 @@ int PostCommand(wchar_t** args) {
              : kNotFound;
 }
 
+// The same message posted `count` times in a row (a burst no sequence of "post" starts can
+// make in time).
+int PostManyCommand(wchar_t** args) {
+  const HWND window = Window(args[0]);
+  for (long long i = Number(args[4]); i > 0; --i)
+    if (!PostMessageW(window, UINT(Number(args[1])), WPARAM(Number(args[2])),
+                      LPARAM(Number(args[3]))))
+      return kNotFound;
+  return kOk;
+}
+
 int SendCommand(wchar_t** args) {
   DWORD_PTR result = 0;
   if (!SendMessageTimeoutW(Window(args[0]), UINT(Number(args[1])), WPARAM(Number(args[2])),
@@ -188,6 +200,7 @@ const Command kCommands[] = {
     {L"info", 1, InfoCommand},
     {L"list", 0, [](wchar_t**) { return EnumWindows(ListOne, 0) ? int(kOk) : int(kNotFound); }},
     {L"post", 4, PostCommand},
+    {L"postmany", 5, PostManyCommand},
     {L"send", 4, SendCommand},
     {L"copydata", 3, CopyDataCommand},
     {L"reap", 0, [](wchar_t**) { return ReapCommand(); }},

@@ -435,6 +435,13 @@ bool PostMessage(Hwnd window, std::uint32_t message, std::uint64_t wParam, std::
   return r && r->code == 0;
 }
 
+bool PostMessages(Hwnd window, std::uint32_t message, std::uint64_t wParam, std::int64_t lParam,
+                  int count) {
+  std::optional<Captured> r = Winctl({"postmany", Number(window), Number(message), Number(wParam),
+                                      std::to_string(lParam), std::to_string(count)});
+  return r && r->code == 0;
+}
+
 std::optional<std::int64_t> SendMessage(Hwnd window, std::uint32_t message, std::uint64_t wParam,
                                         std::int64_t lParam) {
   std::optional<Captured> r =

@@ -108,6 +108,9 @@ Hwnd ForegroundWindow();  // 0 when there is none
 std::vector<ListedWindow> ListWindows();  // top-level windows in Z order
 bool PostMessage(Hwnd window, std::uint32_t message, std::uint64_t wParam = 0,
                  std::int64_t lParam = 0);
+// The same message posted count times in a row, from one program.
+bool PostMessages(Hwnd window, std::uint32_t message, std::uint64_t wParam, std::int64_t lParam,
+                  int count);
 std::optional<std::int64_t> SendMessage(Hwnd window, std::uint32_t message,
                                         std::uint64_t wParam = 0, std::int64_t lParam = 0);
 // WM_COPYDATA with dwData = code and the text as UTF-16 (the device-request protocol of

@@ -59,8 +59,8 @@ TEST_F(MenuPopup, DisplayShowsTheSampleMainMenuAtTheConfiguredCornerInItsColours
 
   const int probeX = popup->right - 8, probeY = FirstEntryY(*popup);
   ASSERT_TRUE(Xdo("mousemove " + At(popup->left - 40, popup->top + 40)));
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  EXPECT_EQ(TakeScreenshot().Pixel(probeX, probeY), kBackground);
+  EXPECT_TRUE(WaitUntil([&] { return TakeScreenshot().Pixel(probeX, probeY) == kBackground; }, 3000))
+      << "the entries are drawn in the background colour";
   ASSERT_TRUE(Xdo("mousemove " + At(popup->left + 40, probeY)));
   EXPECT_TRUE(WaitUntil([&] { return TakeScreenshot().Pixel(probeX, probeY) == kSelection; }, 3000))
       << "the entry under the pen is drawn in the selection colour";
@@ -80,16 +80,19 @@ TEST_F(MenuPopup, CommandPicturesComeFromTheImageLibraryOfTheScreensDpi) {
   ASSERT_TRUE(popup);
   EXPECT_NEAR(popup->top, 52, 2) << "ScaleToDpi(26) at 192 dpi";
   EXPECT_GE(popup->bottom - popup->top, 80) << "two entries of 8 + 32 pixels";
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  Screenshot shot = TakeScreenshot();
   int red = 0, key = 0;
-  for (int y = popup->top; y < popup->bottom; ++y)
-    for (int x = popup->left; x < popup->left + 40; ++x) {
-      const std::uint32_t p = shot.Pixel(x, y);
-      red += p == 0x1E1EC8;  // RGB(200, 30, 30)
-      key += p == 0x01FE01;
-    }
-  EXPECT_GT(red, 2 * 20 * 20) << "two 32-pixel pictures, mostly red";
+  auto count = [&] {
+    Screenshot shot = TakeScreenshot();
+    red = key = 0;
+    for (int y = popup->top; y < popup->bottom; ++y)
+      for (int x = popup->left; x < popup->left + 40; ++x) {
+        const std::uint32_t p = shot.Pixel(x, y);
+        red += p == 0x1E1EC8;  // RGB(200, 30, 30)
+        key += p == 0x01FE01;
+      }
+    return red > 2 * 20 * 20;
+  };
+  EXPECT_TRUE(WaitUntil(count, 3000, 50)) << "two 32-pixel pictures, mostly red: " << red;
   EXPECT_EQ(key, 0) << "the transparent colour is never drawn";
   ASSERT_TRUE(Xdo("mousemove 470 630 click 1"));
   EXPECT_EQ(menu.Wait(kStartMs), 0);
@@ -125,10 +128,12 @@ TEST_F(MenuPopup, NextPageKeepsTheProcessAndShowsTheNextPage) {
   ASSERT_TRUE(first);
   EXPECT_GT(first->bottom, 560) << "the first page fills the screen";
   ASSERT_TRUE(Xdo("mousemove " + At(first->left + 40, first->bottom - 3 - 10) + " click 1"));
-  std::this_thread::sleep_for(std::chrono::milliseconds(700));
+  // The first page's popup may still be reported for a moment: wait for the other page.
+  std::optional<WindowInfo> second;
+  ASSERT_TRUE(WaitUntil([&] { return (second = WaitPopup(500)) && second->bottom != first->bottom; },
+                        kStartMs))
+      << "the next page is shown";
   EXPECT_TRUE(menu.Running()) << "\"Next page\" keeps the display run";
-  std::optional<WindowInfo> second = WaitPopup();
-  ASSERT_TRUE(second) << "the next page is shown";
   EXPECT_LT(second->bottom, first->bottom) << "the last page holds the 60 - 29 entries left";
   ASSERT_TRUE(Xdo("mousemove 470 630 click 1"));
   EXPECT_EQ(menu.Wait(kStartMs), 0);

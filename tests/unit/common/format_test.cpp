@@ -1,6 +1,7 @@
 // The wide formatter behind the message boxes, the logs and every composed text.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "common/format.h"
@@ -34,6 +35,20 @@ TEST(FormatText, CutsAtCapacityAndTerminates) {
   EXPECT_EQ(std::u16string(out), u"abc-1");
   EXPECT_EQ(FormatText(out, 6, nullptr), 0u);
   EXPECT_EQ(out[0], 0);
+}
+
+// Widths and precisions beyond the int range hold at it (also -INT_MIN from "*"), and a bounded
+// call builds only what it keeps, however wide the field.
+TEST(FormatText, HugeWidthsAndPrecisionsStopAtTheCapacity) {
+  char16_t out[8];
+  EXPECT_EQ(FormatText(out, 8, u"%99999999999d|", 5), 7u);
+  EXPECT_EQ(std::u16string(out), u"       ");
+  EXPECT_EQ(FormatText(out, 8, u"%*d|", INT_MIN, 5), 7u);
+  EXPECT_EQ(std::u16string(out), u"5      ");
+  EXPECT_EQ(FormatText(out, 8, u"%.2147483647d", 5), 7u);
+  EXPECT_EQ(std::u16string(out), u"0000000");
+  EXPECT_EQ(FormatText(out, 8, u"%2147483647s", u"ab"), 7u);
+  EXPECT_EQ(FormatString(u"%.99999999999s|", u"ab"), u"ab|");
 }
 
 }  // namespace

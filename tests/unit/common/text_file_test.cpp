@@ -1,5 +1,6 @@
 // The text line reader: encodings, fgetws-sized pieces, text-mode line ends, opening rules.
 #include "common/text_file.h"
+#include "platform/fake/code_page.h"
 #include "tests/unit/world_test.h"
 
 #include <fstream>
@@ -41,6 +42,20 @@ TEST_F(TextFileTest, EightBitFilesReadAsWindows1252) {
   WriteDeviceFile(u"\\t.txt", Fixture("cp1252.txt"));
   EXPECT_EQ(Pieces(u"\\t.txt"), (std::vector<std::u16string>{
                                     u"Caf\u00E9 \u20AC5\n", u"na\u00EFve \u201Cq\u201D\n", u"last"}));
+}
+
+// A device set to another code page reads its 8-bit files in that page (here a Greek-like one:
+// byte b is U+02D0 + b), while UTF-8 and UTF-16 files read the same on every device.
+TEST_F(TextFileTest, EightBitFilesReadInTheSystemCodePage) {
+  std::u16string greek;
+  for (char16_t b = 0x80; b <= 0xFF; ++b) greek += char16_t(0x02D0 + b);
+  fake::SetAnsiCodePage(greek);
+  WriteDeviceFile(u"\\t.txt", "#NAME(\xD3\xEF\xF6\xDF\xE1)\r\nx");
+  EXPECT_EQ(Pieces(u"\\t.txt"), (std::vector<std::u16string>{
+                                    u"#NAME(\u03A3\u03BF\u03C6\u03AF\u03B1)\n", u"x"}));
+  WriteDeviceFile(u"\\t.txt", Fixture("utf8_plain.txt"));
+  EXPECT_EQ(Pieces(u"\\t.txt").front(), u"Caf\u00E9 \u20AC5\n");
+  EXPECT_EQ(DecodeText("\xC0\xAF"), u"\u0390\u037F") << "invalid UTF-8 falls to the code page";
 }
 
 TEST_F(TextFileTest, InvalidUtf8AnywhereMakesTheWholeFileEightBit) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "launcher/commands/command_table.h"
+#include "launcher/usage/usage_window.h"
 #include "menu_fixture.h"
 #include "platform/fake/handles.h"
 
@@ -143,10 +144,10 @@ TEST_F(Activation, HandlersRunForCommandsProgramsTasksAndNewDocumentsButNotForSe
   }
   EXPECT_EQ(taskHandlerCalls, 4);
   EXPECT_EQ(fake::PostedMessages().size(), 2u) << "only commands and programs are counted";
-  for (const pl::MSG& m : fake::PostedMessages()) delete[] reinterpret_cast<char16_t*>(m.wParam);
+  EXPECT_EQ(TakeQueuedUsageCounts().size(), 2u);
 }
 
-TEST_F(Activation, PickedItemsWithTheUsageFlagPostAnOwnedCopyOfTheirCommandText) {
+TEST_F(Activation, PickedItemsWithTheUsageFlagQueueTheirCommandTextAndAnnounceIt) {
   usageListWindow = fake::AddWindow(u"PelkMSmart", u"", {0, 0, 0, 0}, 1);
   ParseMenuLine(u"#SCREENOFF #NAME(Dark)");
   ParseMenuLine(u"#CUT");
@@ -157,14 +158,13 @@ TEST_F(Activation, PickedItemsWithTheUsageFlagPostAnOwnedCopyOfTheirCommandText)
   ASSERT_EQ(posted.size(), 1u) << "\"#CUT\" has usage flag 0";
   EXPECT_EQ(posted[0].hwnd, usageListWindow);
   EXPECT_EQ(posted[0].message, 1025u);
-  char16_t* copy = reinterpret_cast<char16_t*>(posted[0].wParam);
-  EXPECT_EQ(std::u16string(copy), u"#SCREENOFF #NAME(Dark)");
-  EXPECT_NE(copy, off.commandText.c_str()) << "the receiver frees it: it must be its own copy";
-  delete[] copy;
+  EXPECT_EQ(posted[0].wParam, 0u) << "the message carries no address";
+  EXPECT_EQ(TakeQueuedUsageCounts(), std::vector<std::u16string>{u"#SCREENOFF #NAME(Dark)"});
 
   usageListWindow = nullptr;
   ActivateItem(view, off, u"m.pkm");
   EXPECT_EQ(fake::PostedMessages().size(), 1u) << "without a usage window nothing is posted";
+  EXPECT_TRUE(TakeQueuedUsageCounts().empty()) << "and nothing is queued";
 }
 
 TEST_F(Activation, SpecialMenuItemsShowTheirMenuInsteadOfRunningAHandler) {

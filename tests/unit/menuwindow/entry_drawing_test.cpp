@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "launcher/menuwindow/entry_drawing.h"
+#include "launcher/menu/icon_cache.h"
 #include "menu_fixture.h"
 #include "platform/draw.h"
 #include "platform/fake/gdi.h"
@@ -268,6 +269,24 @@ TEST_F(EntryDrawing, IconSourcesByKindAreDrawnAndFreed) {
   EXPECT_EQ(fake::LiveIcons(), 0) << "every fetched icon is destroyed after drawing";
   pl::DeleteObject(pl::Gdi(folder.icon));
   folder.icon = nullptr;
+}
+
+TEST_F(EntryDrawing, BuiltIconCacheServesProgramsAndFoldersAndKeepsItsIcons) {
+  WriteDeviceFile(u"\\Windows\\notes.exe", "MZ");
+  WriteDeviceFile(u"\\Program Files\\pelk\\main.pkm", "#CMD #PATH(\\Windows\\notes.exe)\r\n");
+  fake::AddShellIcon(u"\\Windows\\notes.exe");
+  AddCacheRoot(u"main.pkm");
+  BuildIconCache();
+  const pl::HICON cached = LookupCachedIcon(u"\\windows\\NOTES.exe");
+  ASSERT_NE(cached, nullptr);
+  MenuItem& p = Program(u"Notes", false);
+  p.target = u"\\WINDOWS\\notes.EXE";
+  const pl::RECT r{0, 0, 100, 20};
+  Drawn({pl::ODT_MENU, 0, 1, pl::ODA_DRAWENTIRE, 0, nullptr, nullptr, r,
+         reinterpret_cast<std::uintptr_t>(&p)});
+  EXPECT_EQ(Log("DrawIconEx").back(), "DrawIconEx 1,2 " + fake::IconName(cached) + " 0x0 flags=3");
+  EXPECT_TRUE(Log("DestroyIcon").empty()) << "the cache's icon is not the drawing's to destroy";
+  ClearIconCache();
 }
 
 // A label far wider than the screen: the entry stops at the screen's width less the popup's

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "launcher/launcher_state.h"
+#include "launcher/menu/icon_cache.h"
+#include "launcher/usage/usage_window.h"
 #include "platform/fake/files.h"
 #include "platform/fake/handles.h"
 #include "platform/fake/modules.h"
@@ -10,6 +12,7 @@
 #include "platform/fake/resources.h"
 #include "platform/fake/shell.h"
 #include "platform/fake/shell_folders.h"
+#include "platform/fake/sync.h"
 #include "platform/fake/system.h"
 #include "tests/unit/startup/startup_fixture.h"
 
@@ -113,6 +116,33 @@ TEST_F(StartupTest, TaskListsFromTheProgramFolder) {
   EXPECT_EQ(keepOpenTasks.count, 0u);
 }
 
+// Step 22: a resident run hands the menus opened directly to the icon cache, in order, and
+// starts its builder; a display run, a tasks run and "#SKIPICONS" do not.
+TEST_F(StartupTest, IconCacheRootsAndWhenItIsBuilt) {
+  struct Case {
+    const char16_t* commandLine;
+    const char* settings;
+    std::vector<std::u16string> roots;
+  } cases[] = {
+      {u"", "#THMENU hold.pkm\r\n#TRAY a.pkm\r\n#TRAY #CMD(#TASKS)\r\n",
+       {u"pelkmenu.pkm", u"", u"hold.pkm", u"", u"a.pkm", u"#TASKS"}},
+      {u"", "#SKIPICONS\r\n", {}},
+      {u"#DISPLAY", "", {}},
+      {u"#TASKS", "", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(fake::Utf8(c.commandLine) + " " + c.settings);
+    fake::Reset();
+    WriteDeviceFile(u"\\Program Files\\pelk\\pelkmenu.pkc", c.settings);
+    EndLoopWith(MSG_QUIT);
+    Run(c.commandLine);
+    EXPECT_EQ(iconCache.menuNames, c.roots);
+    EXPECT_EQ(Log("ResumeThread").size(), c.roots.empty() ? 0u : 1u);
+    fake::RunThreads();  // the builder (and the usage thread) end; the cache can be emptied
+    ClearIconCache();
+  }
+}
+
 // Message 1357 ends the program and starts it again through the alias, after the instance
 // event is gone, with "#STARTUP" turned into "#RESTART".
 TEST_F(StartupTest, RestartThroughTheAlias) {
@@ -137,7 +167,8 @@ TEST_F(StartupTest, RestartThroughTheAlias) {
                             c.parameters + " show=0");
     // The new instance's process handle (the first one given out, 0x60000) is closed at once.
     EXPECT_EQ(Log("CloseHandle").back(), "CloseHandle 393216");
-    EXPECT_TRUE(fake::OpenKernelHandles().empty());
+    EXPECT_EQ(fake::OpenKernelHandles(), std::vector<pl::HANDLE>{usageStartEvent})
+        << "only the usage thread's event, which that thread (never run here) closes";
   }
   fake::Reset();
   EndLoopWith(MSG_QUIT);

@@ -45,6 +45,13 @@ Lines ScreenLines(int barBottom) {
           "RegSetValue HKCU\\SOFTWARE\\PELK\\PelkMenu shs 4 640"};
 }
 
+// Step 23: the usage thread and its start-up event (the thread itself runs only when a test
+// asks, so the event stays with it).
+Lines UsageThreadLines(int event) {
+  return {"CreateEvent \"\" manual=0 initial=0 -> " + std::to_string(event),
+          "CreateThread " + std::to_string(event + 1), "CloseHandle " + std::to_string(event + 1)};
+}
+
 Lines Join(std::initializer_list<Lines> parts) {
   Lines out;
   for (const Lines& p : parts) out.insert(out.end(), p.begin(), p.end());
@@ -67,14 +74,15 @@ TEST_F(StartupTest, ResidentRunOnTheTopBar) {
   EXPECT_EQ(Effects(kMilestones),
             Join({kStartLines,
                   {"OpenEvent \"" + event + "\" -> 0",
-                   "CreateEvent \"" + event + "\" manual=0 initial=1 -> 4096"},
-                  ScreenLines(26),
+                   "CreateEvent \"" + event + "\" manual=0 initial=1 -> 4096",
+                   "CreateThread 4097", "CloseHandle 4097"},  // the icon cache builder
+                  UsageThreadLines(4098), ScreenLines(26),
                   {"CreateWindow " + w + " PelkMenu \"\" style=0x50800000 ex=0x8 1,1,8,8 parent=" +
                        Id(bar),
-                   "CreateThread 4097",  // the watcher supervision, started by the window
+                   "CreateThread 4100",  // the watcher supervision, started by the window
                    "SetWindowPos " + w + " after=-1 0,0,0,0 flags=0x43", "ShowWindow " + w + " 5",
                    "ShowWindow " + w + " 5", "SetForegroundWindow " + Id(app), "Sleep 400",
-                   "CloseHandle 4097", "PostQuitMessage 0", "DestroyWindow " + w,
+                   "CloseHandle 4100", "PostQuitMessage 0", "DestroyWindow " + w,
                    "CloseHandle 4096"}}));
   EXPECT_EQ(mainWindow, nullptr);
   EXPECT_FALSE(fake::NamedEventExists(fake::Utf16(event)));
@@ -92,7 +100,7 @@ TEST_F(StartupTest, DisplayRunSkipsTheInstanceCheck) {
 
   std::string w = MainWindowId();
   EXPECT_EQ(Effects(kMilestones),
-            Join({kStartLines, ScreenLines(26),
+            Join({kStartLines, UsageThreadLines(4096), ScreenLines(26),
                   {"CreateWindow " + w + " PelkMenu \"\" style=0x10000000 ex=0x0 1,1,8,8 parent=0",
                    "ShowWindow " + w + " 0", "ShowWindow " + w + " 0", "Sleep 400",
                    "PostQuitMessage 0", "DestroyWindow " + w}}));
@@ -114,7 +122,7 @@ TEST_F(StartupTest, TasksRunHasItsOwnIdentity) {
             Join({kStartLines,
                   {"OpenEvent \"" + event + "\" -> 0",
                    "CreateEvent \"" + event + "\" manual=0 initial=1 -> 4096"},
-                  ScreenLines(28),
+                  UsageThreadLines(4097), ScreenLines(28),
                   {"CreateWindow " + w +
                        " PelkMenu \"\" style=0x10800000 ex=0x4000008 1,1,8,8 parent=0",
                    "ShowWindow " + w + " 5", "ShowWindow " + w + " 5", "Sleep 400",

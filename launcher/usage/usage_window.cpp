@@ -1,0 +1,161 @@
+// The usage thread, its window "PelkMSmart" and the usage lock.
+#include "launcher/usage/usage_window.h"
+
+#include "launcher/launcher_state.h"
+#include "platform/critical_section.h"
+#include "platform/sync.h"
+#include "platform/window.h"
+
+namespace {
+
+const char16_t kUsageClass[] = u"PelkMSmart";
+
+// Made on first use, so it exists before any thread can take it.
+pl::CRITICAL_SECTION& Lock() {
+  struct Section {
+    pl::CRITICAL_SECTION section;
+    Section() { pl::InitializeCriticalSection(&section); }
+  };
+  static Section lock;
+  return lock.section;
+}
+
+void Publish(UsageList* list, pl::HWND window) {
+  UsageLock hold;
+  usageList = list;
+  usageListWindow = window;
+  relayTargets.usageWindow = window;
+  if (!list) usageQueue.clear();
+}
+
+bool RegisterUsageClass() {
+  static bool registered = false;
+  if (registered) return true;
+  pl::WNDCLASSW wc{};
+  wc.lpfnWndProc = pl::ObjectWndProc<UsageWindow>;
+  wc.hInstance = programInstance;
+  wc.lpszClassName = kUsageClass;
+  registered = pl::RegisterClassW(&wc) != 0;
+  return registered;
+}
+
+pl::DWORD ThreadStart(void* startEvent) { return RunUsageThread(startEvent); }
+
+}  // namespace
+
+UsageLock::UsageLock() { pl::EnterCriticalSection(&Lock()); }
+UsageLock::~UsageLock() { pl::LeaveCriticalSection(&Lock()); }
+
+pl::LRESULT UsageWindow::Handle(pl::HWND window, pl::UINT message, pl::WPARAM wParam,
+                                pl::LPARAM lParam) {
+  switch (message) {
+    case pl::WM_CREATE: {
+      UsageLock hold;
+      SeedUsage(list);
+      pl::SetTimer(window, kUsagePollTimer, kUsagePollMs, nullptr);
+      return 0;
+    }
+    case pl::WM_TIMER:
+      if (wParam == kUsagePollTimer) {
+        UsageLock hold;
+        PollRecentList(list);
+      }
+      return 0;
+    case pl::WM_USER:
+      if (int(wParam) == windowCreatedCode) {
+        UsageLock hold;
+        CountCreatedWindow(list, reinterpret_cast<pl::HWND>(lParam));
+      }
+      return 0;
+    case MSG_USAGE_COUNT:
+      for (const std::u16string& text : TakeQueuedUsageCounts()) {
+        UsageLock hold;
+        CountPickedItem(list, text);
+      }
+      return 0;
+    case MSG_USAGE_RESET: {
+      UsageLock hold;
+      ResetUsage(list);
+      return 0;
+    }
+    case pl::WM_DESTROY: {
+      pl::KillTimer(window, kUsagePollTimer);
+      UsageLock hold;
+      SaveUsage(list);
+      list.records.clear();
+      return 0;
+    }
+  }
+  return pl::DefWindowProcW(window, message, wParam, lParam);
+}
+
+void StartUsageList() {
+  {
+    UsageLock hold;
+    if (usageListWindow) return;
+  }
+  usageStartEvent = pl::CreateEventW(nullptr, 0, 0, nullptr);
+  pl::HANDLE thread = pl::CreateThread(nullptr, 0, ThreadStart, usageStartEvent, 0, nullptr);
+  if (thread) {
+    pl::CloseHandle(thread);
+  } else if (usageStartEvent) {
+    pl::CloseHandle(usageStartEvent);
+    usageStartEvent = nullptr;
+  }
+}
+
+void EndUsageList() {
+  pl::HWND window;
+  {
+    UsageLock hold;
+    window = usageListWindow;
+  }
+  if (window) pl::SendMessageW(window, pl::WM_CLOSE, 0, 0);
+}
+
+pl::DWORD RunUsageThread(void* parameter) {
+  pl::HANDLE startEvent = static_cast<pl::HANDLE>(parameter);
+  UsageList list;
+  list.filePath = UsageFilePath();
+  LoadUsage(list);
+  Publish(&list, nullptr);
+  UsageWindow object{list};
+  pl::HWND window = nullptr;
+  if (RegisterUsageClass())
+    window = pl::CreateWindowExW(pl::WS_EX_NOANIMATION, kUsageClass, u"", pl::WS_BORDER, 0, 0, 1,
+                                 1, nullptr, nullptr, programInstance, &object);
+  if (window) {
+    pl::ShowWindow(window, pl::SW_HIDE);
+    Publish(&list, window);
+  }
+  if (startEvent) pl::SetEvent(startEvent);
+  if (window) {
+    pl::MSG msg;
+    for (pl::BOOL got; (got = pl::GetMessageW(&msg, window, 0, 0)) != 0 && got != -1;) {
+      pl::TranslateMessage(&msg);
+      pl::DispatchMessageW(&msg);
+    }
+  }
+  Publish(nullptr, nullptr);
+  if (startEvent) pl::CloseHandle(startEvent);
+  usageStartEvent = nullptr;
+  return 0;
+}
+
+void QueueUsageCount(const std::u16string& commandText) {
+  pl::HWND window;
+  {
+    UsageLock hold;
+    window = usageListWindow;
+    if (!window) return;
+    usageQueue.push_back(commandText);
+  }
+  pl::PostMessageW(window, MSG_USAGE_COUNT, 0, 0);
+}
+
+std::vector<std::u16string> TakeQueuedUsageCounts() {
+  UsageLock hold;
+  std::vector<std::u16string> taken;
+  taken.swap(usageQueue);
+  return taken;
+}

@@ -1,0 +1,108 @@
+// The usage thread and its window: what start-up makes, the messages the window acts on, and
+// what the thread leaves behind when its window goes.
+#include "launcher/usage/usage_window.h"
+
+#include "platform/fake/critical_section.h"
+#include "platform/fake/handles.h"
+#include "platform/fake/process_image.h"
+#include "platform/fake/sync.h"
+#include "platform/fake/window.h"
+#include "platform/window.h"
+#include "tests/unit/usage/usage_fixture.h"
+
+namespace {
+
+class UsageThread : public UsageTest {
+ protected:
+  // Runs the usage thread; inside, once its window exists and its queue is empty, `during`.
+  void RunThread(std::function<void()> during) {
+    fake::OnIdle([&, during] {
+      fake::OnIdle(nullptr);
+      during();
+    });
+    StartUsageList();
+    ASSERT_EQ(fake::RunThreads(), 1);
+  }
+};
+
+TEST_F(UsageThread, MakesItsHiddenWindowSeedsAndLeavesNothingBehind) {
+  WriteDeviceFile(kUsageFile, "5#CMD #NAME(a) #PATH(\\a.exe)\r\n");
+  SetRecent({u"\\b.exe"});
+  pl::HWND seen = nullptr;
+  RunThread([&] {
+    seen = usageListWindow;
+    ASSERT_NE(usageList, nullptr);
+    EXPECT_EQ(relayTargets.usageWindow.load(), seen) << "the watcher's events go there";
+    const fake::FakeWindow* w = fake::FindFakeWindow(seen);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->className, u"PelkMSmart");
+    EXPECT_EQ(w->style, pl::WS_BORDER);
+    EXPECT_EQ(w->exStyle, pl::WS_EX_NOANIMATION);
+    EXPECT_FALSE(w->visible);
+    EXPECT_EQ(usageList->records.size(), 2u) << "loaded, then seeded from the recent list";
+    pl::SendMessageW(seen, pl::WM_CLOSE, 0, 0);
+  });
+  ASSERT_NE(seen, nullptr);
+  EXPECT_EQ(Log("SetTimer " + std::to_string(reinterpret_cast<std::uintptr_t>(seen))),
+            std::vector<std::string>{"SetTimer " +
+                                     std::to_string(reinterpret_cast<std::uintptr_t>(seen)) +
+                                     " 21 120000"});
+  EXPECT_EQ(usageList, nullptr);
+  EXPECT_EQ(usageListWindow, nullptr);
+  EXPECT_EQ(relayTargets.usageWindow.load(), nullptr);
+  EXPECT_TRUE(fake::OpenKernelHandles().empty()) << "the thread closed its start-up event";
+  EXPECT_EQ(fake::HeldLocks(), 0);
+  EXPECT_EQ(UsageFileBytes(),
+            "5#CMD #NAME(a) #PATH(\\a.exe)\r\n1#CMD #NAME(b) #PATH(\\b.exe)\r\n");
+}
+
+TEST_F(UsageThread, OnlyQueuedTextsAreCountedSoAForeignMessageChangesNothing) {
+  RunThread([&] {
+    const std::string before = UsageFileBytes();
+    // Another program's 1025 with a junk address: nothing queued, nothing to follow.
+    pl::SendMessageW(usageListWindow, MSG_USAGE_COUNT, 0xDEADBEEF, 0);
+    EXPECT_TRUE(usageList->records.empty());
+    EXPECT_EQ(UsageFileBytes(), before) << "and the file is not rewritten";
+
+    QueueUsageCount(u"#CMD #NAME(calc) #PATH(\\windows\\calc.exe)");
+    QueueUsageCount(u"#cmd #name(calc) #path(\\windows\\calc.exe)");
+    fake::RunPostedMessages();
+    ASSERT_EQ(usageList->records.size(), 1u);
+    EXPECT_EQ(usageList->records[0].count, 2);
+    pl::SendMessageW(usageListWindow, MSG_USAGE_COUNT, 0, 0);
+    EXPECT_EQ(usageList->records[0].count, 2) << "each queued text is counted once";
+  });
+  EXPECT_EQ(fake::HeldLocks(), 0);
+}
+
+TEST_F(UsageThread, CountsCreatedWindowsOnlyForTheCreatedCodeAndResetsOn1427) {
+  WriteDeviceFile(u"\\Windows\\notes.exe", "MZ");
+  fake::SetProcessImage(40, u"\\Windows\\notes.exe");
+  const pl::HWND notes = fake::AddWindow(u"Notes", u"Notes", {0, 0, 9, 9}, 40);
+  const pl::LPARAM w = reinterpret_cast<pl::LPARAM>(notes);
+  RunThread([&] {
+    pl::SendMessageW(usageListWindow, pl::WM_USER, 1, w);  // activated, not created (code 6)
+    EXPECT_TRUE(usageList->records.empty());
+    pl::SendMessageW(usageListWindow, pl::WM_USER, 6, w);
+    pl::SendMessageW(usageListWindow, pl::WM_USER, 6, w);
+    ASSERT_EQ(usageList->records.size(), 1u);
+    EXPECT_EQ(usageList->records[0].count, 2);
+
+    SetRecent({u"\\windows\\notes.exe"});
+    pl::SendMessageW(usageListWindow, pl::WM_TIMER, kUsagePollTimer, 0);
+    EXPECT_EQ(usageList->records[0].count, 2) << "the first poll after an empty seed counts none";
+
+    pl::SendMessageW(usageListWindow, MSG_USAGE_RESET, 0, 0);
+    ASSERT_EQ(usageList->records.size(), 1u);
+    EXPECT_EQ(usageList->records[0].count, 1);
+  });
+}
+
+TEST_F(UsageThread, IsStartedOnceWhileItsWindowExists) {
+  RunThread([&] {
+    StartUsageList();
+    EXPECT_EQ(fake::RunThreads(), 0) << "no second thread";
+  });
+}
+
+}  // namespace
