@@ -1,6 +1,7 @@
 // The menu model on large inputs: LoadMenuFile on a 5,000-line menu file mixing every common
-// kind of line, and BuildFolderMenu on a folder of 10,000 files (two listings and the sort).
+// kind of line (with its ratio to the bare line reader on the same file), and BuildFolderMenu on a folder of 10,000 files (two listings and the sort).
 #include "bench/bench_main.h"
+#include "bench/bare_reader.h"
 
 #include <string>
 
@@ -37,11 +38,19 @@ void BM_LoadMenuFile(benchmark::State& state) {
   std::string file;
   for (int i = 0; i < 5000; ++i) (file += kLines[i % 8]) += "\r\n";
   fake::PutFile(u"\\big.pkm", file);
-  for (auto _ : state) benchmark::DoNotOptimize(LoadMenuFile(u"\\big.pkm"));
+  double loading = 0, reading = 0;
+  for (auto _ : state) {
+    reading += pelk_bench::BareReadSeconds(u"\\big.pkm");
+    const double load = pelk_bench::TimedSeconds([] { LoadMenuFile(u"\\big.pkm"); });
+    state.SetIterationTime(load);
+    loading += load;
+  }
   state.SetItemsProcessed(state.iterations() * 5000);
+  state.counters["reader_ms"] = reading / double(state.iterations()) * 1000;
+  state.counters["ratio"] = loading / reading;
   ClearMenuItems();
 }
-BENCHMARK(BM_LoadMenuFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadMenuFile)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_BuildFolderMenu(benchmark::State& state) {
   FreshWorld();

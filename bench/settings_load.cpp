@@ -1,7 +1,9 @@
 // LoadSettings on a large generated settings file: reading, line preparation and the walk of
-// the keyword table, with lines that match early, late and not at all; and on a file that
+// the keyword table, with lines that match early, late and not at all (with its ratio to the
+// bare line reader on the same file); and on a file that
 // includes itself.
 #include "bench/bench_main.h"
+#include "bench/bare_reader.h"
 
 #include <string>
 
@@ -41,14 +43,20 @@ void BM_LoadSettings(benchmark::State& state) {
   fake::Reset();
   fake::SetModulePath(u"\\Program Files\\pelk\\pelkmenu.exe");
   fake::PutFile(kFile, MakeSettings(int(state.range(0))));
+  double loading = 0, reading = 0;
   for (auto _ : state) {
     ResetSettings();
-    LoadSettings(kFile);
+    reading += pelk_bench::BareReadSeconds(kFile);
+    const double load = pelk_bench::TimedSeconds([] { LoadSettings(kFile); });
     benchmark::DoNotOptimize(displaySettings.fgColor);
+    state.SetIterationTime(load);
+    loading += load;
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
+  state.counters["reader_ms"] = reading / double(state.iterations()) * 1000;
+  state.counters["ratio"] = loading / reading;
 }
-BENCHMARK(BM_LoadSettings)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadSettings)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A file that includes itself n times among ordinary lines: each include of a file already being
 // read is skipped, so the time grows with n, not with n to the power of the include depth.

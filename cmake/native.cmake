@@ -6,8 +6,18 @@ enable_testing()
 
 pelk_library(pelk_fake platform/fake)
 
+# The configuration checker's walk (its entry files pelkcheck_*.cpp apart).
+file(GLOB CHECKER_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/checker/*.cpp)
+list(FILTER CHECKER_SRC EXCLUDE REGEX "/pelkcheck_[a-z]+\\.cpp$")
+add_library(pelk_checker STATIC ${CHECKER_SRC})
+
 # The portable libraries call the seam; the fake world supplies it.
-set(PELK_NATIVE_LIBS pelk_launcher pelk_watcher pelk_common pelk_fake)
+set(PELK_NATIVE_LIBS pelk_checker pelk_launcher pelk_watcher pelk_common pelk_fake)
+
+# pelkcheck reads a host folder as the device through the fake world.
+add_executable(pelkcheck ${CMAKE_SOURCE_DIR}/checker/pelkcheck_native.cpp)
+target_link_libraries(pelkcheck PRIVATE -Wl,--start-group ${PELK_NATIVE_LIBS} -Wl,--end-group)
+add_test(NAME pelkcheck_samples COMMAND pelkcheck ${CMAKE_SOURCE_DIR}/samples/pelkmenu.pkc)
 
 set(PELK_UNIT_TARGETS)
 file(GLOB UNIT_DIRS LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/unit/*)

@@ -58,3 +58,11 @@ foreach(dir ${RIG_DIRS})
     endif()
   endif()
 endforeach()
+
+# The configuration checker: a console program over the real backend, beside the launcher.
+file(GLOB CHECKER_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/checker/*.cpp)
+list(FILTER CHECKER_SRC EXCLUDE REGEX "/pelkcheck_native\\.cpp$")
+add_executable(pelkcheck ${CHECKER_SRC})
+target_link_options(pelkcheck PRIVATE -mconsole)
+target_link_libraries(pelkcheck PRIVATE
+  -Wl,--start-group pelk_launcher pelk_watcher pelk_common ${PELK_WIN32_LIBS} -Wl,--end-group)

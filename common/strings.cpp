@@ -32,16 +32,20 @@ int CompareNoCase(const char16_t* a, const char16_t* b) {
   return CompareLowered(a, b, SIZE_MAX);
 }
 
+// The scan looks for the pattern's first unit without the case table where it can: an ASCII
+// unit lowers to `first` only when it is `first` or its ASCII capital, so only units from 0x80
+// up are lowered on the way; a candidate is then confirmed unit by unit.
 const char16_t* FindNoCase(const char16_t* text, const char16_t* pattern) {
   if (!text || !pattern) return nullptr;
-  std::size_t n = StrLen(pattern);
-  if (n == 0) return text;
+  if (!pattern[0]) return text;
   const char16_t first = LowerChar(pattern[0]);
+  const char16_t capital = first >= u'a' && first <= u'z' ? char16_t(first - 0x20) : first;
   for (const char16_t* start = text; *start; ++start) {
-    if (LowerChar(*start) != first) continue;
+    const char16_t c = *start;
+    if (c != first && c != capital && (c < 0x80 || LowerChar(c) != first)) continue;
     std::size_t i = 1;
-    while (i < n && start[i] && LowerChar(start[i]) == LowerChar(pattern[i])) ++i;
-    if (i == n) return start;
+    while (pattern[i] && start[i] && LowerChar(start[i]) == LowerChar(pattern[i])) ++i;
+    if (!pattern[i]) return start;
     if (!start[i]) return nullptr;  // the text ended: no later start can fit the pattern
   }
   return nullptr;
@@ -82,12 +86,27 @@ char16_t* ReplaceFirst(char16_t* buffer, std::size_t capacity, const char16_t* f
 
 namespace {
 
-// The marker key + open, found in text; the characters after it, or null.
+// The marker key + open, found in text; the characters after it, or null. Markers all have the
+// key's length, so the first one ends at the first open character that the key precedes: the
+// walk stops only at open characters (an ASCII sign no other unit lowers to) and compares the
+// key before them.
 const char16_t* FindMarker(const char16_t* key, const char16_t* text, char16_t open) {
-  std::u16string marker = key ? key : u"";
-  marker += open;
-  const char16_t* at = FindNoCase(text, marker.c_str());
-  return at ? at + marker.size() : nullptr;
+  if (!text) return nullptr;
+  if (!key) key = u"";
+  const std::size_t length = StrLen(key);
+  const bool plainOpen = open < 0x80 && LowerChar(open) == open && UpperChar(open) == open;
+  if (!plainOpen) {
+    for (const char16_t* at = FindNoCase(text, key); at; at = FindNoCase(at + 1, key)) {
+      if (LowerChar(at[length]) == LowerChar(open)) return at + length + 1;
+      if (!at[length]) return nullptr;
+    }
+    return nullptr;
+  }
+  for (std::size_t i = 0; text[i]; ++i)
+    if (text[i] == open && i >= length &&
+        CompareNoCaseN(text + i - length, key, int(length)) == 0)
+      return text + i + 1;
+  return nullptr;
 }
 
 }  // namespace

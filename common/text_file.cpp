@@ -4,6 +4,7 @@
 
 #include <climits>
 
+#include "common/findings.h"
 #include "platform/code_page.h"
 #include "platform/files.h"
 #include "platform/sync.h"
@@ -55,6 +56,17 @@ bool FromUtf8(const unsigned char* p, std::size_t n, std::u16string& out) {
     i += std::size_t(extra) + 1;
   }
   return true;
+}
+
+// Text of mostly ASCII characters as UTF-16LE: a zero in most odd bytes, none in the even ones.
+bool LooksLikeUtf16WithoutMark(const std::string& bytes) {
+  if (bytes.size() < 2 || (bytes[0] == '\xFF' && bytes[1] == '\xFE')) return false;
+  std::size_t oddZeros = 0, evenZeros = 0;
+  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    evenZeros += bytes[i] == 0;
+    oddZeros += bytes[i + 1] == 0;
+  }
+  return evenZeros == 0 && oddZeros * 2 > bytes.size() / 2;
 }
 
 }  // namespace
@@ -120,6 +132,8 @@ bool TextFile::Open(const char16_t* path, TextOpen mode) {
   pl::DWORD got = 0;
   while (pl::ReadFile(file, chunk, sizeof chunk, &got, nullptr) && got > 0) bytes.append(chunk, got);
   pl::CloseHandle(file);
+  if (FindingsWanted() && LooksLikeUtf16WithoutMark(bytes))
+    Report(u"UTF-16 text without a byte-order mark: it is read as 8-bit text");
   const std::u16string decoded = DecodeText(bytes);
   // Text mode: a "\r\n" pair reads as "\n".
   text_.reserve(decoded.size());

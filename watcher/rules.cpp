@@ -3,8 +3,11 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "common/files.h"
+#include "common/findings.h"
+#include "common/format.h"
 #include "common/programs.h"
 #include "common/strings.h"
 #include "common/text.h"
@@ -51,6 +54,29 @@ void Extract(const char16_t* rule, const char16_t* key, char16_t* out) {
   watcher::GetBracketed(key, rule, out, 260, u'[', u']');
 }
 
+struct KeptRule {
+  std::u16string matchText;
+  int line;
+};
+
+// A rule with an empty match text never matches; one whose match text holds an earlier rule's
+// never runs, since every window it matches the earlier rule takes first.
+void CheckRule(const char16_t* rule, std::vector<KeptRule>& earlier) {
+  char16_t text[260];
+  Extract(rule, u"#c", text);
+  if (!text[0]) {
+    Report(u"the rule can never match: its #c[...] is empty");
+    return;
+  }
+  for (const KeptRule& before : earlier)
+    if (FindNoCase(text, before.matchText.c_str())) {
+      Report(u"the rule never runs: the rule on line " + FormatString(u"%d", before.line) +
+             u" (#c[" + before.matchText + u"]) takes every window it matches first");
+      return;
+    }
+  earlier.push_back({text, CurrentPlace().line});
+}
+
 }  // namespace
 
 void RulesPath(const char16_t* commandLine, char16_t* out) {
@@ -67,9 +93,15 @@ int LoadRules(StringList* rules, const char16_t* path) {
   ByteStream in{data, data + bytes.size()};
   char16_t line[kLineCapacity];
   int kept = 0;
+  CurrentPlace() = {path, 0};
+  bool continues = false;
+  std::vector<KeptRule> earlier;
   while (ReadUtf8Line(&in, line, kLineCapacity)) {
+    NotePiece(line, kLineCapacity - 2, continues);
     RemoveLineBreaks(line);
-    if (IsRule(line) && rules->AddCopy(line)) ++kept;
+    if (!IsRule(line)) continue;
+    if (FindingsWanted()) CheckRule(line, earlier);
+    if (rules->AddCopy(line)) ++kept;
   }
   return kept;
 }

@@ -2,6 +2,7 @@
 // table only names it.
 #include "launcher/commands/command_table.h"
 
+#include "common/keyword_index.h"
 #include "common/strings.h"
 #include "launcher/menu/menu_text.h"
 #include "launcher/menu/new_menu.h"
@@ -54,9 +55,8 @@ const CommandEntry commandTable[kCommandCount] = {
 };
 
 int FindCommandByPrefix(const std::u16string& text) {
-  for (int i = 0; i < kCommandCount; ++i)
-    if (FindNoCase(text.c_str(), commandTable[i].name) == text.c_str()) return i;
-  return -1;
+  static const KeywordIndex index(kCommandCount, [](std::size_t i) { return commandTable[i].name; });
+  return index.Next(text.c_str());
 }
 
 CommandMatch FindCommandInText(const std::u16string& text) {

@@ -2,7 +2,12 @@
 // begins the line decides what it makes.
 #include "launcher/menu/menu_file.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "common/files.h"
+#include "common/findings.h"
+#include "common/keyword_index.h"
 #include "common/registry.h"
 #include "common/strings.h"
 #include "common/text_file.h"
@@ -63,20 +68,34 @@ void ProgramLine(const std::u16string& prepared) {
     ReplaceEvery(line, u"#PELKTOOLS", tools);
   }
   std::u16string label = Bracketed(u"#NAME", line);
-  const std::u16string target = Bracketed(u"#PATH", line);
+  std::u16string target = Bracketed(u"#PATH", line);
   if (label.empty() && target.empty()) return;
   if (label.empty()) label = LabelFromTarget(target);
-  MakeProgramItem(label, target, Bracketed(u"#PARAMETERS", line), Bracketed(u"#ICON", line), line);
+  std::u16string parameters = Bracketed(u"#PARAMETERS", line);
+  std::u16string icon = Bracketed(u"#ICON", line);
+  MakeProgramItem(std::move(label), std::move(target), std::move(parameters), std::move(icon),
+                  std::move(line));
 }
 
 void InfoLine(const std::u16string& line) { MakeInfoItem(line); }
 
+// A sub-menu names a special menu, a folder or a menu file.
+void CheckSubMenu(const std::u16string& target) {
+  char16_t path[kMenuText];
+  if (FindSpecialMenu(target) || GetPathKind(target.c_str()) == PATH_FOLDER ||
+      LocateMenuFile(target.c_str(), path))
+    return;
+  Report(u"sub-menu file not found: " + target);
+}
+
 void SubMenuLine(const std::u16string& line) {
-  const std::u16string target = Bracketed(u"#PATH", line);
+  std::u16string target = Bracketed(u"#PATH", line);
   if (target.empty()) return;
+  if (FindingsWanted()) CheckSubMenu(target);
   std::u16string label = Bracketed(u"#NAME", line);
   if (label.empty()) label = LabelFromTarget(target);
-  MakeSubMenuItem(label, target, Bracketed(u"#PARAMETERS", line), Bracketed(u"#ICON", line));
+  MakeSubMenuItem(std::move(label), std::move(target), Bracketed(u"#PARAMETERS", line),
+                  Bracketed(u"#ICON", line));
 }
 
 void FolderLine(const std::u16string& line) {
@@ -108,13 +127,20 @@ void ColourLine(const std::u16string& line) {
   displaySettings.*Field = ReadColour(line);
 }
 
+void ReportUnknownLine(const std::u16string& line);
+
 void CommandLine(const std::u16string& line) {
   const int row = FindCommandByPrefix(line);
-  if (row >= 0) AddItem(MakeCommandItem(line, row));
+  if (row >= 0) {
+    CheckBrackets(line.c_str());
+    AddItem(MakeCommandItem(line, row));
+  } else if (FindingsWanted()) {
+    ReportUnknownLine(line);
+  }
 }
 
 struct MenuKeyword {
-  const char16_t* keyword;  // null: the line begins with a command name
+  const char16_t* keyword;
   void (*apply)(const std::u16string& line);
 };
 
@@ -138,50 +164,83 @@ constexpr MenuKeyword kMenuKeywords[] = {
     {u"#SLCOLOR ", ColourLine<&DisplaySettings::slColor>},
     {u"#IBCOLOR ", ColourLine<&DisplaySettings::ibColor>},
     {u"#INSERTTASKS", InsertTasks},
-    {nullptr, CommandLine},
 };
 
-bool BeginsWith(const std::u16string& line, const char16_t* keyword) {
-  const std::size_t length = StrLen(keyword);
-  return line.size() >= length && CompareNoCaseN(line.c_str(), keyword, int(length)) == 0;
+}  // namespace
+
+namespace {
+
+// A "#" line that is no line kind and no command: the nearest of both, when one is near.
+void ReportUnknownLine(const std::u16string& line) {
+  static const std::vector<std::u16string> words = [] {
+    std::vector<std::u16string> all;
+    for (const MenuKeyword& row : kMenuKeywords) all.push_back(KeywordWord(row.keyword));
+    for (const CommandEntry& row : commandTable) all.push_back(row.name);
+    return all;
+  }();
+  ReportUnknownKeyword(line.c_str(), words.data(), words.size());
+}
+
+// Line feeds and carriage returns out, trailing blanks off, then the first keyword row that
+// begins the line, or a command name after them.
+void ParseLine(const char16_t* line, std::size_t length) {
+  std::u16string prepared(line, length);
+  prepared.erase(std::remove_if(prepared.begin(), prepared.end(),
+                                [](char16_t c) { return c == u'\n' || c == u'\r'; }),
+                 prepared.end());
+  while (!prepared.empty() && prepared.back() == u' ') prepared.pop_back();
+  static const KeywordIndex index(std::size(kMenuKeywords),
+                                  [](std::size_t i) { return kMenuKeywords[i].keyword; });
+  const int row = index.Next(prepared.c_str());
+  if (row >= 0) {
+    CheckBrackets(prepared.c_str());
+    kMenuKeywords[row].apply(prepared);
+  } else {
+    CommandLine(prepared);
+  }
 }
 
 }  // namespace
 
 int ParseMenuLine(const std::u16string& line) {
-  std::u16string prepared;
-  prepared.reserve(line.size());
-  for (char16_t c : line)
-    if (c != u'\n' && c != u'\r') prepared += c;
-  while (!prepared.empty() && prepared.back() == u' ') prepared.pop_back();
-  for (const MenuKeyword& row : kMenuKeywords) {
-    if (!row.keyword || BeginsWith(prepared, row.keyword)) {
-      row.apply(prepared);
-      break;
-    }
-  }
+  ParseLine(line.data(), line.size());
   return int(menuItems.size());
+}
+
+bool LocateMenuFile(const char16_t* name, char16_t (&path)[kMenuText]) {
+  const std::size_t dir = GetModuleDir(path, kMenuText);
+  if (!name || !name[0]) {
+    AppendTruncated(path, kMenuText, u"\\pelkmenu.pkm");
+    return true;
+  }
+  if (GetPathKind(name) == PATH_FILE) {
+    CopyTruncated(path, kMenuText, name);
+    return true;
+  }
+  // A joined path that does not fit is not tried: cut, it could name another file.
+  if (dir + 1 + StrLen(name) >= kMenuText) return false;
+  path[dir] = 0;
+  AppendTruncated(path, kMenuText, u"\\");
+  AppendTruncated(path, kMenuText, name);
+  return GetPathKind(path) == PATH_FILE;
 }
 
 int LoadMenuFile(const char16_t* name) {
   ClearMenuItems();
   char16_t path[kMenuText];
-  const std::size_t dir = GetModuleDir(path, kMenuText);
-  if (!name || !name[0]) {
-    AppendTruncated(path, kMenuText, u"\\pelkmenu.pkm");
-  } else if (GetPathKind(name) == PATH_FILE) {
-    CopyTruncated(path, kMenuText, name);
-  } else {
-    // A joined path that does not fit is not tried: cut, it could name another file.
-    if (dir + 1 + StrLen(name) >= kMenuText) return 0;
-    path[dir] = 0;
-    AppendTruncated(path, kMenuText, u"\\");
-    AppendTruncated(path, kMenuText, name);
-    if (GetPathKind(path) != PATH_FILE) return 0;
-  }
+  if (!LocateMenuFile(name, path)) return 0;
+  CurrentPlace() = {path, 1};
   TextFile file;
-  if (!file.Open(path, TextOpen::kReadUpdate)) return 0;
+  if (!file.Open(path, TextOpen::kReadUpdate)) {
+    Report(u"the file cannot be opened");
+    return 0;
+  }
+  CurrentPlace().line = 0;
+  bool continues = false;
   char16_t piece[kReadPiece];
-  while (file.ReadLine(piece, kReadPiece)) ParseMenuLine(piece);
+  while (file.ReadLine(piece, kReadPiece)) {
+    NotePiece(piece, kReadPiece - 1, continues);
+    ParseLine(piece, StrLen(piece));
+  }
   return int(menuItems.size());
 }

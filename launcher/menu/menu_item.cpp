@@ -62,29 +62,28 @@ std::unique_ptr<MenuItem> NewStockItem(ItemKind kind, pl::UINT iconId) {
   return item;
 }
 
-MenuItem* MakeProgramItem(const std::u16string& label, const std::u16string& target,
-                          const std::u16string& parameters, const std::u16string& iconSpec,
-                          const std::u16string& commandText) {
+MenuItem* MakeProgramItem(std::u16string label, std::u16string target, std::u16string parameters,
+                          std::u16string iconSpec, std::u16string commandText) {
   std::unique_ptr<MenuItem> item = NewItem(KIND_PROGRAM);
   if (!item) return nullptr;
-  item->label = label;
-  item->target = target;
-  item->parameters = parameters;
-  item->iconSpec = iconSpec;
-  item->commandText = commandText;
+  item->label = std::move(label);
+  item->target = std::move(target);
+  item->parameters = std::move(parameters);
+  item->iconSpec = std::move(iconSpec);
+  item->commandText = std::move(commandText);
   item->handler = LaunchProgram;
   item->usageFlag = 1;
   return AddItem(std::move(item));
 }
 
-MenuItem* MakeSubMenuItem(const std::u16string& label, const std::u16string& target,
-                          const std::u16string& parameters, const std::u16string& iconSpec) {
+MenuItem* MakeSubMenuItem(std::u16string label, std::u16string target, std::u16string parameters,
+                          std::u16string iconSpec) {
   std::unique_ptr<MenuItem> item = NewStockItem(KIND_SUBMENU, kIconSubMenu);
   if (!item) return nullptr;
-  item->label = label;
-  item->target = target;
-  item->parameters = parameters;
-  item->iconSpec = iconSpec;
+  item->label = std::move(label);
+  item->target = std::move(target);
+  item->parameters = std::move(parameters);
+  item->iconSpec = std::move(iconSpec);
   return AddItem(std::move(item));
 }
 

@@ -89,12 +89,12 @@ std::unique_ptr<MenuItem> NewItem(ItemKind kind);
 // As NewItem, with the stock picture iconId of the image module (LoadItemBitmap).
 std::unique_ptr<MenuItem> NewStockItem(ItemKind kind, pl::UINT iconId);
 
-// The makers: each builds one item and adds it (nullptr when it cannot be allocated).
-MenuItem* MakeProgramItem(const std::u16string& label, const std::u16string& target,
-                          const std::u16string& parameters, const std::u16string& iconSpec,
-                          const std::u16string& commandText);
-MenuItem* MakeSubMenuItem(const std::u16string& label, const std::u16string& target,
-                          const std::u16string& parameters, const std::u16string& iconSpec);
+// The makers: each builds one item and adds it (nullptr when it cannot be allocated). The texts
+// are taken by value and moved into the item.
+MenuItem* MakeProgramItem(std::u16string label, std::u16string target, std::u16string parameters,
+                          std::u16string iconSpec, std::u16string commandText);
+MenuItem* MakeSubMenuItem(std::u16string label, std::u16string target, std::u16string parameters,
+                          std::u16string iconSpec);
 // ".." leading back to the menu `target`: a sub-menu item that does not push the back stack.
 MenuItem* MakeReturnItem(const std::u16string& label, const std::u16string& target);
 // With skipIcons on, the label is shown as "[label]".

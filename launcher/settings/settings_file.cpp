@@ -3,11 +3,14 @@
 #include "launcher/settings/settings_file.h"
 
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/files.h"
+#include "common/findings.h"
+#include "common/keyword_index.h"
 #include "common/registry.h"
 #include "common/strings.h"
 #include "common/text.h"
@@ -127,9 +130,22 @@ void FlagRow(const char16_t*, int) {
   cfg.*Field = Value;
 }
 
+// The number after the line's first blank; one that does not read is reported (it gives 0).
+std::int32_t NumberValue(const char16_t* line) {
+  const char16_t* value = RestOfLine(line);
+  if (FindingsWanted()) {
+    const char16_t* p = value;
+    while (*p == u' ' || *p == u'\t') ++p;
+    if (*p == u'-' || *p == u'+') ++p;
+    if (*p < u'0' || *p > u'9')
+      Report(u"\"" + std::u16string(value) + u"\" is not a number: it reads as 0");
+  }
+  return ReadSettingsNumber(value);
+}
+
 template <std::int32_t DisplaySettings::*Field>
 void NumberRow(const char16_t* line, int) {
-  cfg.*Field = ReadSettingsNumber(RestOfLine(line));
+  cfg.*Field = NumberValue(line);
 }
 
 void LoadFile(const char16_t* path, int depth);
@@ -159,8 +175,16 @@ bool LocateFile(const char16_t* name, char16_t (&path)[kSettingsText]) {
 
 void Include(const char16_t* line, int depth) {
   char16_t path[kSettingsText];
-  if (depth < kMaxIncludeDepth && LocateFile(RestOfLine(line), path) && !OnIncludeChain(path))
+  const char16_t* name = RestOfLine(line);
+  if (depth >= kMaxIncludeDepth) {
+    Report(u"includes nested deeper than 8 files: " + std::u16string(name) + u" is not read");
+  } else if (!LocateFile(name, path)) {
+    Report(u"include file not found: " + std::u16string(name));
+  } else if (OnIncludeChain(path)) {
+    Report(u"include cycle: " + std::u16string(name) + u" is already being read");
+  } else {
     LoadFile(path, depth + 1);
+  }
 }
 
 void IconsPanel(const char16_t* line, int) {
@@ -326,12 +350,12 @@ const KeywordRow kKeywords[] = {
      }},
     {u"#FONTSIZE "sv,
      [](const char16_t* l, int) {
-       std::int32_t size = ReadSettingsNumber(RestOfLine(l));
+       std::int32_t size = NumberValue(l);
        cfg.menuFontSize = size ? size : 10;
      }},
     {u"#TOPNUMS "sv,
      [](const char16_t* l, int) {
-       std::int32_t count = ReadSettingsNumber(RestOfLine(l));
+       std::int32_t count = NumberValue(l);
        cfg.topCount = count ? count : 10;
      }},
     {u"#LANGUAGE "sv, [](const char16_t* l, int) { HexNumber(RestOfLine(l), &cfg.languageId); }},
@@ -347,7 +371,7 @@ const KeywordRow kKeywords[] = {
      [](const char16_t* l, int) { cfg.stretchSmallBitmap = ContainsNoCase(l, u"stretch"); }},
     {u"#seplineoffset "sv, NumberRow<&DisplaySettings::sepLineOffset>},
     {u"#seplineheight "sv,
-     [](const char16_t* l, int) { cfg.sepLineHeight = ReadSettingsNumber(RestOfLine(l)) + 2; }},
+     [](const char16_t* l, int) { cfg.sepLineHeight = NumberValue(l) + 2; }},
     {u"#BITMAPS "sv, TextRow<&DisplaySettings::bitmapsName>},
     {u"#BGCOLOR "sv, ColourRow<&DisplaySettings::bgColor>},
     {u"#BCCOLOR "sv, ColourRow<&DisplaySettings::bcColor>},
@@ -414,10 +438,24 @@ bool BeginsWith(const char16_t* line, std::u16string_view keyword) {
 }
 
 void ApplyLine(const char16_t* line, int depth) {
-  for (const KeywordRow& row : kKeywords) {
-    if (!BeginsWith(line, row.keyword) || BeginsWith(line, row.notIf)) continue;
+  static const KeywordIndex index(std::size(kKeywords),
+                                  [](std::size_t i) { return kKeywords[i].keyword; });
+  bool matched = false;
+  for (int r = index.Next(line); r >= 0; r = index.Next(line, r + 1)) {
+    const KeywordRow& row = kKeywords[r];
+    if (BeginsWith(line, row.notIf)) continue;
+    if (!matched) CheckBrackets(line);
+    matched = true;
     row.apply(line, depth);
     if (!row.goesOn) return;
+  }
+  if (!matched && FindingsWanted()) {
+    static const std::vector<std::u16string> words = [] {
+      std::vector<std::u16string> all;
+      for (const KeywordRow& row : kKeywords) all.push_back(KeywordWord(row.keyword));
+      return all;
+    }();
+    ReportUnknownKeyword(line, words.data(), words.size());
   }
 }
 
@@ -436,15 +474,25 @@ void PrepareLine(char16_t* line) {
 }
 
 void LoadFile(const char16_t* path, int depth) {
+  const FindingPlace including = CurrentPlace();
+  CurrentPlace() = {path, 1};
   TextFile file;
-  if (!file.Open(path, TextOpen::kReadUpdate)) return;
+  if (!file.Open(path, TextOpen::kReadUpdate)) {
+    Report(u"the file cannot be opened");
+    CurrentPlace() = including;
+    return;
+  }
   includeChain.push_back(path);
+  CurrentPlace().line = 0;
+  bool continues = false;
   char16_t line[kLineCapacity];
   while (file.ReadLine(line, kReadCapacity)) {
+    NotePiece(line, kReadCapacity - 1, continues);
     PrepareLine(line);
     if (line[0]) ApplyLine(line, depth);
   }
   includeChain.pop_back();
+  CurrentPlace() = including;
 }
 
 }  // namespace

@@ -74,6 +74,10 @@ pl::LRESULT UsageWindow::Handle(pl::HWND window, pl::UINT message, pl::WPARAM wP
       }
       return 0;
     case MSG_USAGE_RESET: {
+      // Resets in a row are one reset: any program may post them, and each one saves the file.
+      for (pl::MSG next; pl::PeekMessageW(&next, window, 0, 0, pl::PM_NOREMOVE) &&
+                         next.message == MSG_USAGE_RESET;)
+        pl::PeekMessageW(&next, window, MSG_USAGE_RESET, MSG_USAGE_RESET, pl::PM_REMOVE);
       UsageLock hold;
       ResetUsage(list);
       return 0;

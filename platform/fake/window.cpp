@@ -382,6 +382,20 @@ BOOL GetMessageW(MSG* msg, HWND, UINT, UINT) {
   return msg->message != WM_QUIT;
 }
 
+// The first queued message for the window (any window when null) within the filter (all when
+// both ends are 0).
+BOOL PeekMessageW(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT remove) {
+  auto& q = S().queue;
+  for (auto it = q.begin(); it != q.end(); ++it) {
+    if (hwnd && it->hwnd != hwnd) continue;
+    if ((filterMin || filterMax) && (it->message < filterMin || it->message > filterMax)) continue;
+    *msg = *it;
+    if (remove & PM_REMOVE) q.erase(it);
+    return 1;
+  }
+  return 0;
+}
+
 BOOL TranslateMessage(const MSG*) { return 0; }
 
 LRESULT DispatchMessageW(const MSG* msg) {

@@ -139,6 +139,11 @@ BOOL GetMessageW(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax) {
   return ::GetMessageW(reinterpret_cast<::MSG*>(msg), w32::H<::HWND>(hwnd), filterMin, filterMax);
 }
 
+BOOL PeekMessageW(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT remove) {
+  return ::PeekMessageW(reinterpret_cast<::MSG*>(msg), w32::H<::HWND>(hwnd), filterMin, filterMax,
+                        remove);
+}
+
 BOOL TranslateMessage(const MSG* msg) {
   return ::TranslateMessage(reinterpret_cast<const ::MSG*>(msg));
 }

@@ -27,6 +27,9 @@ TEST(FindNoCase, FindsFirstCaseInsensitiveSubstring) {
       {u"x #a #A", u"#a", 2},         // the first occurrence wins
       {u"\u00C4\u00D6 x", u"\u00E4\u00F6", 0},  // beyond ASCII through the case table
       {u"abc", u"abd", -1},
+      {u"xKEY", u"key", 1},           // an ASCII capital in the text meets a small letter
+      {u"xkey", u"KEY", 1},
+      {u"x \u212Aey", u"key", 2},     // the Kelvin sign lowers to "k": a first unit past ASCII
   };
   for (const auto& c : cases) {
     const char16_t* found = FindNoCase(c.text, c.pattern);
@@ -155,6 +158,9 @@ TEST(GetBracketed, ValueAfterMarkerInBothVariants) {
       {u"#a", u"#a[abc", u'[', u']', false, u"", u""},
       {u"#b", u"#a[abc]", u'[', u']', false, u"", u""},
       {u"#a", u"#a(x)", u'[', u']', false, u"", u""},
+      {u"#a", u"#a x #A[v]", u'[', u']', true, u"v", u"v"},  // the key without its bracket first
+      {u"aa", u"aaa[v]", u'[', u']', true, u"v", u"v"},      // the marker inside a longer run
+      {u"#ab", u"b[x] #ab[y]", u'[', u']', true, u"y", u"y"},  // a bracket too near the start
   };
   for (const auto& c : cases) {
     char16_t out[64] = u"junk";

@@ -98,6 +98,20 @@ TEST_F(UsageThread, CountsCreatedWindowsOnlyForTheCreatedCodeAndResetsOn1427) {
   });
 }
 
+TEST_F(UsageThread, ResetsInARowSaveOnceAndAResetAfterACountStillForgetsIt) {
+  RunThread([&] {
+    const std::string saves = "MoveFile";
+    for (int i = 0; i < 3; ++i) pl::PostMessageW(usageListWindow, MSG_USAGE_RESET, 0, 0);
+    QueueUsageCount(u"#CMD #NAME(calc) #PATH(\\windows\\calc.exe)");
+    pl::PostMessageW(usageListWindow, MSG_USAGE_RESET, 0, 0);
+    const std::size_t before = Log(saves).size();
+    fake::RunPostedMessages();
+    EXPECT_EQ(Log(saves).size() - before, 2u) << "three resets in a row, a count, one more reset";
+    EXPECT_TRUE(usageList->records.empty()) << "the reset after the count still forgot it";
+    pl::SendMessageW(usageListWindow, pl::WM_CLOSE, 0, 0);
+  });
+}
+
 TEST_F(UsageThread, IsStartedOnceWhileItsWindowExists) {
   RunThread([&] {
     StartUsageList();

@@ -1,0 +1,31 @@
+// The keyword index: rows grouped by their keyword's lowered second character.
+#include "common/keyword_index.h"
+
+#include "common/text.h"
+
+std::size_t KeywordIndex::GroupOf(char16_t second) {
+  return LowerChar(second) % kGroups;
+}
+
+void KeywordIndex::Add(int row, std::u16string_view keyword) {
+  if (keyword.empty()) return;
+  Entry entry{row, std::u16string(keyword)};
+  for (char16_t& c : entry.lowered) c = LowerChar(c);
+  if (keyword.size() == 1) {  // begins every line that begins with its one character
+    for (std::vector<Entry>& group : groups_) group.push_back(entry);
+  } else {
+    groups_[GroupOf(keyword[1])].push_back(std::move(entry));
+  }
+}
+
+int KeywordIndex::Next(const char16_t* line, int from) const {
+  if (!line || !line[0]) return -1;
+  for (const Entry& entry : groups_[GroupOf(line[1])]) {
+    if (entry.row < from) continue;
+    std::size_t i = 0;
+    const std::size_t n = entry.lowered.size();
+    while (i < n && LowerChar(line[i]) == entry.lowered[i]) ++i;  // a line's end never matches
+    if (i == n) return entry.row;
+  }
+  return -1;
+}
