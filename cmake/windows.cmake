@@ -9,7 +9,7 @@ list(FILTER WIN32_SRC EXCLUDE REGEX "_ce\\.cpp$")
 add_library(pelk_win32 STATIC ${WIN32_SRC} ${CMAKE_SOURCE_DIR}/platform/win32/win32.h)
 set_target_properties(pelk_win32 PROPERTIES LINKER_LANGUAGE CXX)
 target_compile_definitions(pelk_win32 PUBLIC UNICODE _UNICODE WIN32_LEAN_AND_MEAN)
-set(PELK_WIN32_LIBS pelk_win32 gdi32 user32 comctl32 shell32 ole32 msimg32 advapi32)
+set(PELK_WIN32_LIBS pelk_win32 gdi32 user32 comctl32 shell32 ole32 msimg32 advapi32 winmm)
 
 # Device-only services: compiled against our own declarations so they cannot rot, never linked.
 file(GLOB CE_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/win32/*_ce.cpp)

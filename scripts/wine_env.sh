@@ -57,6 +57,11 @@ pelk_install() {
   if [ -f "$dest/newdoc.dll" ]; then
     wine regsvr32 /s 'C:\pelk\newdoc.dll' >/dev/null 2>&1 </dev/null || return 1
   fi
+  # The shell's help and find programs live in the Windows folder ("#HELP", "#FIND").
+  local program
+  for program in peghelp shfind; do
+    if [ -f "$bin/$program.exe" ]; then cp "$bin/$program.exe" "$windows"/; fi
+  done
 }
 
 pelk_env_up() {

@@ -4,6 +4,9 @@
 
 #include "common/keyword_index.h"
 #include "common/strings.h"
+#include "launcher/commands/key_commands.h"
+#include "launcher/commands/screen_capture.h"
+#include "launcher/commands/system_commands.h"
 #include "launcher/menu/menu_text.h"
 #include "launcher/menu/new_menu.h"
 #include "launcher/menuwindow/menu_commands.h"
@@ -12,18 +15,18 @@
 #include "launcher/tasks/task_commands.h"
 
 const CommandEntry commandTable[kCommandCount] = {
-    {u"#POWEROFF", 3, 105, nullptr, 1},
-    {u"#SOFTRESET", 2, 103, nullptr, 1},
-    {u"#QSOFTRESET", 37, 103, nullptr, 1},
-    {u"#SETTINGS", 9, 110, nullptr, 0},
+    {u"#POWEROFF", 3, 105, PowerOff, 1},
+    {u"#SOFTRESET", 2, 103, SoftReset, 1},
+    {u"#QSOFTRESET", 37, 103, AskSoftReset, 1},
+    {u"#SETTINGS", 9, 110, StartSettingsEditor, 0},
     {u"#EXIT", 4, 111, ExitProgram, 0},
-    {u"#SCREENOFF", 10, 113, nullptr, 1},
-    {u"#ROTATE", 11, 114, nullptr, 1},
-    {u"#RS0", 42, 1508, nullptr, 1},
-    {u"#RS90", 43, 1505, nullptr, 1},
-    {u"#RS180", 44, 1507, nullptr, 1},
-    {u"#RS270", 45, 1506, nullptr, 1},
-    {u"#HARDRESET", 13, 116, nullptr, 1},
+    {u"#SCREENOFF", 10, 113, ScreenOff, 1},
+    {u"#ROTATE", 11, 114, RotateScreen, 1},
+    {u"#RS0", 42, 1508, RotateScreenTo<0>, 1},
+    {u"#RS90", 43, 1505, RotateScreenTo<90>, 1},
+    {u"#RS180", 44, 1507, RotateScreenTo<180>, 1},
+    {u"#RS270", 45, 1506, RotateScreenTo<270>, 1},
+    {u"#HARDRESET", 13, 116, HardReset, 1},
     {u"#TASKS", 15, 119, nullptr, 0, SPECIAL_TASKS},
     {u"#CLOSETASKS", 49, 119, nullptr, 0, SPECIAL_CLOSE_TASKS},
     {u"#TOP", 33, 139, nullptr, 0, SPECIAL_LIST},
@@ -31,27 +34,27 @@ const CommandEntry commandTable[kCommandCount] = {
     {u"#CLOSEB", 19, 120, CloseAllButCurrent, 0},
     {u"#CLOSEC", 17, 111, CloseCurrentTaskCommand, 0},
     {u"#TOTODAY", 21, 122, BringTodayForward, 0},
-    {u"#CUT", 23, 124, nullptr, 0},
-    {u"#COPY", 22, 125, nullptr, 0},
-    {u"#PASTE", 24, 126, nullptr, 0},
-    {u"#TODAY", 12, 115, nullptr, 0},
-    {u"#SIPON", 25, 128, nullptr, 0},
-    {u"#SIPOFF", 26, 129, nullptr, 0},
-    {u"#SSCREEN", 28, 131, nullptr, 1},
-    {u"#ISSCREEN", 28, 131, nullptr, 1},
+    {u"#CUT", 23, 124, CutToClipboard, 0},
+    {u"#COPY", 22, 125, CopyToClipboard, 0},
+    {u"#PASTE", 24, 126, PasteFromClipboard, 0},
+    {u"#TODAY", 12, 115, RefreshToday, 0},
+    {u"#SIPON", 25, 128, ShowInputPanel, 0},
+    {u"#SIPOFF", 26, 129, HideInputPanel, 0},
+    {u"#SSCREEN", 28, 131, SaveScreen, 1},
+    {u"#ISSCREEN", 28, 131, SaveScreenHere, 1},
     {u"#STOPPROC", 0, 132, StopProcesses, 0},
-    {u"#KEYWORD", 0, 136, nullptr, 0},
+    {u"#KEYWORD", 0, 136, TypeKeys, 0},
     {u"#NEXTTASK", 29, 135, SwitchToNextTask, 0},
-    {u"#HELP", 31, 137, nullptr, 0},
-    {u"#FIND", 32, 138, nullptr, 0},
-    {u"#MAKECALL", 0, 140, nullptr, 1},
+    {u"#HELP", 31, 137, ShowHelp, 0},
+    {u"#FIND", 32, 138, StartFind, 0},
+    {u"#MAKECALL", 0, 140, MakeCall, 1},
     {u"#MENUNEW", 0, 117, CreateNewDocument, 0},
-    {u"#CLEARCLOG", 46, 1503, nullptr, 1},
+    {u"#CLEARCLOG", 46, 1503, ClearCallLog, 1},
     {u"#VIEWCLOG", 47, 1504, nullptr, 0, SPECIAL_LIST},
     {u"#CONTROLPANEL", 7, 1501, nullptr, 1, SPECIAL_LIST},
-    {u"#STARTMENU", 41, 1502, nullptr, 1},
-    {u"#SIPTOGGLE", 27, 130, nullptr, 0},
-    {u"#FS", 48, 113, nullptr, 1},
+    {u"#STARTMENU", 41, 1502, OpenStartMenu, 1},
+    {u"#SIPTOGGLE", 27, 130, ToggleInputPanel, 0},
+    {u"#FS", 48, 113, FullScreen, 1},
 };
 
 int FindCommandByPrefix(const std::u16string& text) {

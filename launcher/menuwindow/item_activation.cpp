@@ -6,11 +6,14 @@
 #include "common/programs.h"
 #include "common/strings.h"
 #include "launcher/commands/command_table.h"
+#include "launcher/commands/system_commands.h"
 #include "launcher/launcher_messages.h"
 #include "launcher/launcher_state.h"
 #include "launcher/menu_requests.h"
 #include "launcher/menu/folder_menu.h"
+#include "launcher/menu/menu_text.h"
 #include "launcher/menuwindow/menu_view.h"
+#include "launcher/settings/settings_file.h"
 #include "launcher/usage/usage_window.h"
 #include "platform/sync.h"
 #include "platform/window.h"
@@ -71,6 +74,8 @@ void ActivateItem(MenuView& view, MenuItem& item, const std::u16string& shownNam
 }
 
 int LaunchProgram(MenuItem& item) {
+  const std::u16string angle = Bracketed(u"RotateBeforeStart", item.commandText);
+  if (!angle.empty()) SetScreenOrientation(ReadSettingsNumber(angle.c_str()));
   ShellStart(item.target.c_str(), item.parameters.c_str(), kLauncherShellMask);
   return 0;
 }

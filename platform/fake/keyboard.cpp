@@ -1,4 +1,4 @@
-// Fake keyboard: key events go to the log and to the test's hook.
+// Fake keyboard: key events go to the log and to the test's hook; typed characters to the log.
 #include "platform/fake/keyboard.h"
 
 #include <cstdio>
@@ -30,6 +30,23 @@ void keybd_event(BYTE virtualKey, BYTE scanCode, DWORD flags, std::uintptr_t ext
                 unsigned(scanCode), unsigned(flags), static_cast<unsigned long>(extraInfo));
   fake::Log(line);
   if (auto hook = S().hook) hook(virtualKey, flags);
+}
+
+}  // namespace pl
+
+namespace pl {
+
+BOOL PostKeybdMessage(HWND window, UINT vKey, UINT keyState, UINT characters,
+                      const UINT* shiftStates, const UINT* characterBuffer) {
+  std::string shifts, chars;
+  for (UINT i = 0; i < characters; ++i) {
+    shifts += (i ? "," : "") + fake::Hex(shiftStates[i]);
+    chars += (i ? "," : "") + fake::Hex(characterBuffer[i]);
+  }
+  fake::Log("PostKeybdMessage " + std::to_string(reinterpret_cast<std::intptr_t>(window)) + " " +
+            fake::Hex(vKey) + " " + fake::Hex(keyState) + " " +
+            std::to_string(characters) + " shift=" + shifts + " char=" + chars);
+  return 1;
 }
 
 }  // namespace pl

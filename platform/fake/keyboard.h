@@ -1,6 +1,9 @@
 // Test set-up of the fake keyboard.
 //
-// Effect log line: keybd_event 0x<key hex> <scan> 0x<flags hex> <extra>
+// Effect log lines:
+//   keybd_event 0x<key hex> <scan> 0x<flags hex> <extra>
+//   PostKeybdMessage <window> 0x<vk> 0x<state> <count> shift=0x<s>,... char=0x<c>,...
+//                                           (window -1: the one with the focus)
 #pragma once
 #include <functional>
 

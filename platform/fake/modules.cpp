@@ -27,6 +27,8 @@ pl::HMODULE ModuleOf(const std::u16string& devicePath) {
   return reinterpret_cast<pl::HMODULE>(h);
 }
 
+void CountModuleLoad(pl::HMODULE module) { ++S().loads[reinterpret_cast<std::uintptr_t>(module)]; }
+
 int LoadedModules() {
   int n = 0;
   for (const auto& entry : S().loads) n += entry.second;

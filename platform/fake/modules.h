@@ -15,6 +15,9 @@ namespace fake {
 // resources before the code loads it.
 pl::HMODULE ModuleOf(const std::u16string& devicePath);
 
+// Counts one more load of module, as LoadLibraryExW does (for the fakes of other loaders).
+void CountModuleLoad(pl::HMODULE module);
+
 // Modules loaded and not yet freed (a module loaded twice counts twice).
 int LoadedModules();
 

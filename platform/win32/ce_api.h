@@ -106,6 +106,22 @@ BOOL WINAPI Process32Next(HANDLE snapshot, PROCESSENTRY32* entry);
 // Ends a Toolhelp snapshot (on the device a snapshot is not closed with CloseHandle).
 BOOL WINAPI CloseToolhelp32Snapshot(HANDLE snapshot);
 
+// Keyboard: characters with their shift states for a window (-1: the one with the focus).
+BOOL WINAPI PostKeybdMessage(HWND window, UINT vKey, UINT keyStateFlags, UINT characters,
+                             UINT* shiftStates, UINT* characterBuffer);
+
+// The input panel (SPI_GETSIPINFO 225, SPI_SETSIPINFO 224) and full-screen windows.
+struct SIPINFO {
+  DWORD cbSize;
+  DWORD fdwFlags;
+  RECT rcVisibleDesktop;
+  RECT rcSipRect;
+  DWORD dwImDataSize;
+  void* pvImData;
+};
+BOOL WINAPI SHSipInfo(UINT action, UINT param, PVOID info, UINT winIni);
+BOOL WINAPI SHFullScreen(HWND window, DWORD state);
+
 // Replaces the file destination by the file source in one step (the source's name is gone).
 BOOL WINAPI DeleteAndRenameFile(LPCWSTR destination, LPCWSTR source);
 
@@ -154,6 +170,8 @@ BOOL WINAPI CeOidGetInfo(CEOID oid, CEOIDINFO* info);
 CEOID WINAPI CeReadRecordPropsEx(HANDLE database, DWORD flags, LPWORD propertyCount,
                                  CEPROPID* properties, LPBYTE* buffer, LPDWORD bufferSize,
                                  HANDLE heap);
+CEOID WINAPI CeSeekDatabase(HANDLE database, DWORD seekType, DWORD value, LPDWORD index);
+BOOL WINAPI CeDeleteRecord(HANDLE database, CEOID record);
 
 }  // extern "C"
 
@@ -167,8 +185,12 @@ CEOID WINAPI CeReadRecordPropsEx(HANDLE database, DWORD flags, LPWORD propertyCo
 
 // The kernel's switch that lets the calling thread reach every process; returns the old state.
 // Not every SDK's headers declare it, so it is declared on both sides (where an SDK does, this
-// is the same declaration).
+// is the same declaration). The same holds for the kernel's reset control and the hard-reset
+// flag (IOCTL_HAL_REBOOT resets the device).
 extern "C" BOOL WINAPI SetKMode(BOOL on);
+extern "C" BOOL WINAPI KernelIoControl(DWORD code, LPVOID in, DWORD inSize, LPVOID out,
+                                       DWORD outSize, LPDWORD bytesReturned);
+extern "C" void WINAPI SetCleanRebootFlag(void);
 
 static_assert(sizeof(void*) != 4 || sizeof(SHRGINFO) == 20, "SHRGINFO is 20 bytes on the device");
 static_assert(sizeof(SYSTEM_POWER_STATUS_EX) == 24, "SYSTEM_POWER_STATUS_EX layout");
@@ -176,6 +198,7 @@ static_assert(sizeof(PROCESSENTRY32) == 564, "the device's process record is 564
 static_assert(offsetof(PROCESSENTRY32, szExeFile) == 36 &&
                   offsetof(PROCESSENTRY32, th32AccessKey) == 560,
               "the program file name sits between the nine words and the memory base");
+static_assert(sizeof(void*) != 4 || sizeof(SIPINFO) == 48, "SIPINFO is 48 bytes on the device");
 
 // Point-to-point message queues and the power manager's notifications into them: a CE SDK
 // declares them in <msgqueue.h> and <pm.h>; the mingw-w64 headers have neither.

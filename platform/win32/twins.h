@@ -25,4 +25,9 @@ STARTUPINFOW* StartupInfo(STARTUPINFOW* blank);
 // takes the activation and is placed in that window's client coordinates (window; desktop only).
 bool IsStandInChild(HWND hwnd);
 
+// A key event the device handles itself and a desktop cannot pass on as a key: the power button
+// becomes a "poweroff" request to the stand-in shell on its release. True when the event was
+// taken here (keyboard; desktop only, the device takes none).
+bool TakeDeviceKey(BYTE key, DWORD flags);
+
 }  // namespace w32

@@ -14,7 +14,12 @@ enum RequestCode : unsigned long {
   kRequestFullScreen = 4,  // "fullscreen on", "fullscreen off"
   kRequestOther = 5,       // anything else a device shell would do
   kRequestButton = 6,      // "button <shortcut file>": a hardware button bound to it is pressed
+  kRequestQuery = 7,       // "orientation", "sip": asks for what the shell keeps (not logged)
 };
+
+// A query's answer: kAnswerBase + the value (the orientation in degrees; 1 when the input panel
+// is shown, else 0). Like any request not taken, an unknown query answers 0.
+constexpr unsigned long kAnswerBase = 0x100;
 
 constexpr unsigned kMaxRequestChars = 259;  // longer texts are cut to this length
 

@@ -6,6 +6,7 @@
 #include "rig/append_line.h"
 #include "rig/devshell/button_press.h"
 #include "rig/devshell/device_requests.h"
+#include "rig/devshell/device_state.h"
 #include "rig/devshell/task_switch.h"
 
 namespace {
@@ -35,7 +36,7 @@ int ScaleToDpi(int v, int dpi) {
 }
 
 bool IsRequestCode(ULONG_PTR code) {
-  return code >= devshell::kRequestPower && code <= devshell::kRequestButton;
+  return code >= devshell::kRequestPower && code <= devshell::kRequestQuery;
 }
 
 void AppendLogLine(const wchar_t* text) { rig::AppendLine(shell.logPath, text); }
@@ -49,16 +50,21 @@ const wchar_t* ButtonShortcut(const wchar_t* request) {
 }
 
 // One request becomes one log line: the text is cut at its first NUL or at the length limit,
-// and control characters turn into blanks so that no request can forge further lines.
-BOOL TakeRequest(const COPYDATASTRUCT& data) {
+// and control characters turn into blanks so that no request can forge further lines. A query
+// is answered from what the shell keeps and is not logged.
+LRESULT TakeRequest(const COPYDATASTRUCT& data) {
   if (!IsRequestCode(data.dwData) || !data.lpData) return FALSE;
   const wchar_t* text = static_cast<const wchar_t*>(data.lpData);
   size_t length = data.cbData / sizeof(wchar_t);
   if (length > devshell::kMaxRequestChars) length = devshell::kMaxRequestChars;
+  wchar_t request[devshell::kMaxRequestChars + 1];
   size_t i = 0;
-  for (; i < length && text[i]; ++i) shell.lastRequest[i] = text[i] < 32 ? L' ' : text[i];
-  shell.lastRequest[i] = 0;
+  for (; i < length && text[i]; ++i) request[i] = text[i] < 32 ? L' ' : text[i];
+  request[i] = 0;
   if (i == 0) return FALSE;
+  if (data.dwData == devshell::kRequestQuery) return LRESULT(devshell::AnswerQuery(request));
+  devshell::NoteRequest(request);
+  lstrcpynW(shell.lastRequest, request, devshell::kMaxRequestChars + 1);
   AppendLogLine(shell.lastRequest);
   InvalidateRect(shell.bar, nullptr, TRUE);
   if (data.dwData == devshell::kRequestButton)

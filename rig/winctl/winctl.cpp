@@ -11,6 +11,7 @@
 //   postmany HWND MSG WPARAM LPARAM COUNT   the same, COUNT times in a row
 //   send HWND MSG WPARAM LPARAM SendMessageTimeoutW (5 s); prints the result
 //   copydata HWND CODE TEXT     WM_COPYDATA with dwData CODE and TEXT as UTF-16; prints the result
+//   text HWND CLASS             the text (WM_GETTEXT) of the window's first child of CLASS
 //   reap                        ends every process but Wine's own, devshell and this tool
 //   foreground                  the foreground window's handle (0x0 when there is none)
 //   count EXE                   how many processes run the program file EXE (any case)
@@ -139,6 +140,17 @@ int CopyDataCommand(wchar_t** args) {
   return kOk;
 }
 
+int TextCommand(wchar_t** args) {
+  HWND child = FindWindowExW(Window(args[0]), nullptr, args[1], nullptr);
+  wchar_t text[1024] = {};
+  DWORD_PTR length = 0;
+  if (!child || !SendMessageTimeoutW(child, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text),
+                                     SMTO_NORMAL, 5000, &length))
+    return kNotFound;
+  Print(L"%ls\n", text);
+  return kOk;
+}
+
 bool IsKept(DWORD pid, const wchar_t* exeName) {
   if (pid == GetCurrentProcessId() || !lstrcmpiW(exeName, L"devshell.exe")) return true;
   HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid);
@@ -203,6 +215,7 @@ const Command kCommands[] = {
     {L"postmany", 5, PostManyCommand},
     {L"send", 4, SendCommand},
     {L"copydata", 3, CopyDataCommand},
+    {L"text", 2, TextCommand},
     {L"reap", 0, [](wchar_t**) { return ReapCommand(); }},
     {L"foreground", 0,
      [](wchar_t**) {

@@ -456,6 +456,12 @@ std::optional<std::int64_t> SendCopyData(Hwnd window, std::uint64_t code, const 
   return std::strtoll(r->out.c_str(), nullptr, 10);
 }
 
+std::optional<std::string> ChildText(Hwnd window, const std::string& childClass) {
+  std::optional<Captured> r = Winctl({"text", Number(window), childClass});
+  if (!r || r->code != 0 || r->out.empty() || r->out.back() != '\n') return std::nullopt;
+  return r->out.substr(0, r->out.size() - 1);
+}
+
 // ---- registry ----
 
 std::optional<std::uint32_t> RegDword(const std::string& key, const std::string& value) {

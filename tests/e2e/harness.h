@@ -116,6 +116,9 @@ std::optional<std::int64_t> SendMessage(Hwnd window, std::uint32_t message,
 // WM_COPYDATA with dwData = code and the text as UTF-16 (the device-request protocol of
 // rig/devshell/device_requests.h); the receiver's answer.
 std::optional<std::int64_t> SendCopyData(Hwnd window, std::uint64_t code, const std::string& text);
+// The text of the window's first child of that class (an edit control's contents, lines
+// separated by "\r\n"); none when there is no such child.
+std::optional<std::string> ChildText(Hwnd window, const std::string& childClass);
 
 // ---- Registry (HKEY_CURRENT_USER; keys written like "Software\\pelk\\pelkmenu") ----------------
 

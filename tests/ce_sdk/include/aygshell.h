@@ -17,4 +17,23 @@ typedef struct tagSHRGI {
 DWORD WINAPI SHRecognizeGesture(SHRGINFO* shrg);
 HBITMAP WINAPI SHLoadDIBitmap(LPCTSTR szFileName);
 
+// sipapi.h, which aygshell.h brings in
+#define SPI_SETSIPINFO 224
+#define SPI_GETSIPINFO 225
+#define SIPF_ON 0x00000001
+typedef struct tagSIPINFO {
+  DWORD cbSize;
+  DWORD fdwFlags;
+  RECT rcVisibleDesktop;
+  RECT rcSipRect;
+  DWORD dwImDataSize;
+  void* pvImData;
+} SIPINFO;
+BOOL WINAPI SHSipInfo(UINT uiAction, UINT uiParam, PVOID pvParam, UINT fWinIni);
+
+#define SHFS_SHOWTASKBAR 0x0001
+#define SHFS_HIDETASKBAR 0x0002
+#define SHFS_HIDESTARTICON 0x0020
+BOOL WINAPI SHFullScreen(HWND hwndRequester, DWORD dwState);
+
 }  // extern "C"

@@ -1,5 +1,5 @@
 // A CE SDK's <windbase.h> as the device files see it, for the test command's second syntax pass
-// (scripts/ce_check.sh): the object store's database calls and records the call log reads,
+// (scripts/ce_check.sh): the object store's database calls and records the call log reads and clears,
 // written from their documented declarations.
 #pragma once
 #include <windows.h>
@@ -15,6 +15,7 @@ typedef struct _CEGUID {
 #define CREATE_SYSTEMGUID(pguid) (memset((pguid), 0xFF, sizeof(CEGUID)))
 #define CEDB_AUTOINCREMENT 0x00000001
 #define CEVT_LPWSTR 31
+#define CEDB_SEEK_BEGINNING 0x00000002
 
 typedef struct _CEBLOB {
   DWORD dwCount;
@@ -50,4 +51,6 @@ BOOL WINAPI CeOidGetInfo(CEOID oid, CEOIDINFO* poidInfo);
 CEOID WINAPI CeReadRecordPropsEx(HANDLE hDbase, DWORD dwFlags, LPWORD lpcPropID,
                                  CEPROPID* rgPropID, LPBYTE* lplpBuffer, LPDWORD lpcbBuffer,
                                  HANDLE hHeap);
+CEOID WINAPI CeSeekDatabase(HANDLE hDatabase, DWORD dwSeekType, DWORD dwValue, LPDWORD lpdwIndex);
+BOOL WINAPI CeDeleteRecord(HANDLE hDatabase, CEOID oidRecord);
 }

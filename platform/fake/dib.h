@@ -1,0 +1,16 @@
+// Test set-up and inspection of fake DIB sections and palettes. A section is a bitmap of the
+// fake GDI (platform/fake/gdi.h) with real, zeroed pixel memory of row size x height bytes.
+//
+// Effect log lines:
+//   CreateDIBSection <dc> <width>x<height>x<bits> compression=<n> -> <bitmap>   (" failed")
+//   CreatePalette version=0x<hex> entries=<n> -> <palette>                       (" failed")
+#pragma once
+#include <string>
+
+namespace fake {
+
+// The call named ("CreateDIBSection", "CreatePalette") succeeds `after` more times and then
+// fails `count` times.
+void FailDibCall(const std::string& call, int after = 0, int count = 1);
+
+}  // namespace fake
