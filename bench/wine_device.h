@@ -26,6 +26,18 @@ inline double Median(std::vector<double> values) {
   return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+// A value as the shell reads VALUE in KEY='VALUE': the quotes dropped, '\'' an apostrophe.
+inline std::string Unquoted(const std::string& value) {
+  std::string out;
+  bool quoted = false;
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    if (value[i] == '\'') quoted = !quoted;
+    else if (value[i] == '\\' && !quoted && i + 1 < value.size()) out += value[++i];
+    else out += value[i];
+  }
+  return out;
+}
+
 class WineDevice {
  public:
   explicit WineDevice(const std::string& name)
@@ -41,7 +53,7 @@ class WineDevice {
       if (!text.empty() && text.back() == '\n') text.pop_back();
       std::size_t eq = text.find('=');
       if (eq != std::string::npos)
-        setenv(text.substr(0, eq).c_str(), text.substr(eq + 1).c_str(), 1);
+        setenv(text.substr(0, eq).c_str(), Unquoted(text.substr(eq + 1)).c_str(), 1);
     }
     up = pclose(out) == 0 && std::getenv("WINEPREFIX");
   }

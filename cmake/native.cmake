@@ -58,3 +58,9 @@ endif()
 if(PELK_FUZZ)
   include(cmake/fuzz.cmake)
 endif()
+
+# The browser view of the device's screen (needs the packages of scripts/deps.sh web).
+add_test(NAME web_view COMMAND bash ${CMAKE_SOURCE_DIR}/tests/web/web_view_test.sh)
+set_tests_properties(web_view PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 60)
+# The manual names every keyword, line kind, command and watcher switch of the programs' tables.
+add_test(NAME manual_coverage COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/docs/manual_coverage_test.py)

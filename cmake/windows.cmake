@@ -55,7 +55,7 @@ endfunction()
 
 if(EXISTS ${CMAKE_SOURCE_DIR}/platform/win32/entry/pelksw.cpp)
   set(PELK_PROGRAM_LIBS pelk_watcher pelk_common)
-  pelk_program(pelksw pelksw.cpp)
+  pelk_program(pelksw pelksw.cpp ${CMAKE_SOURCE_DIR}/watcher/version.rc)
 endif()
 
 if(EXISTS ${CMAKE_SOURCE_DIR}/platform/win32/entry/pelkmenu.cpp)

@@ -7,17 +7,22 @@
 #                                              WINEDLLOVERRIDES; installs BIN_DIR's programs
 #            pelk_env_down STATE_DIR           stops what pelk_env_up started
 # Command:   scripts/wine_env.sh up STATE_DIR [BIN_DIR]   same, then prints the variables
-#            scripts/wine_env.sh down STATE_DIR           (KEY=VALUE lines) for a caller
+#            scripts/wine_env.sh down STATE_DIR           (KEY='VALUE' lines, ready to
+#                                                         source) for a caller
 # PELK_DISPLAY_FIRST (default 100) is the first display number tried for Xvfb.
+# PELK_CONFIG (default samples/) is the folder of settings, menus, lists and rules installed.
 
 pelk_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-# Starts Xvfb on the first free display from PELK_DISPLAY_FIRST on; records its id.
+# Starts an X server (Xvfb unless given, e.g. Xephyr for a window on the user's desktop) with
+# ARGS on the first free display from PELK_DISPLAY_FIRST on; records its id, exports DISPLAY.
 pelk_start_xvfb() {
-  local state="$1" n pid tries
+  local state="$1" server="${2:-Xvfb}" n pid tries
+  local args=("${@:3}")
+  [ ${#args[@]} -gt 0 ] || args=(-screen 0 480x640x24)
   for ((n = ${PELK_DISPLAY_FIRST:-100}; n < ${PELK_DISPLAY_FIRST:-100} + 100; n++)); do
     [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    Xvfb ":$n" -screen 0 480x640x24 -nolisten tcp >"$state/xvfb.log" 2>&1 </dev/null &
+    "$server" ":$n" "${args[@]}" -nolisten tcp >"$state/xvfb.log" 2>&1 </dev/null &
     pid=$!
     for ((tries = 0; tries < 100; tries++)); do
       kill -0 "$pid" 2>/dev/null || break
@@ -31,20 +36,21 @@ pelk_start_xvfb() {
     kill "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
   done
-  echo "wine_env: no free display for Xvfb" >&2
+  echo "wine_env: no free display for $server" >&2
   return 1
 }
 
-# Copies the programs (and stand-in libraries) of BIN_DIR and the sample configuration into
-# C:\pelk, and makes the device folders the programs expect. The sample rules go to the
-# Windows folder, beside the watcher that the launcher writes there.
+# Copies the programs (and stand-in libraries) of BIN_DIR and the configuration (PELK_CONFIG,
+# default samples/) into C:\pelk, and makes the device folders the programs expect. The rules
+# go to the Windows folder, beside the watcher that the launcher writes there.
 pelk_install() {
   local bin="$1" dest="$WINEPREFIX/drive_c/pelk" windows="$WINEPREFIX/drive_c/windows"
+  local config="${PELK_CONFIG:-$pelk_root/samples}"
   mkdir -p "$dest" "$windows/AppButtons"
   cp "$bin"/*.exe "$dest"/ || return 1
   cp "$bin"/*.dll "$dest"/ 2>/dev/null || true
-  cp -r "$pelk_root"/samples/. "$dest"/
-  cp "$pelk_root"/samples/rules.txt "$windows"/
+  cp -r "$config"/. "$dest"/
+  [ ! -f "$config/rules.txt" ] || cp "$config/rules.txt" "$windows"/
   # The device's control panel program and a stand-in applet in the Windows folder, and the
   # stand-in New-menu handler registered with the shell.
   cp "$bin"/ctlpnl.exe "$bin"/*.cpl "$windows"/ 2>/dev/null || true
@@ -95,7 +101,7 @@ pelk_env_down() {
   [ -d "$WINEPREFIX" ] && wineserver -k >/dev/null 2>&1
   if [ -f "$state/xvfb.pid" ]; then
     pid="$(cat "$state/xvfb.pid")"
-    grep -q Xvfb "/proc/$pid/cmdline" 2>/dev/null && kill "$pid" 2>/dev/null
+    grep -qE 'Xvfb|Xephyr' "/proc/$pid/cmdline" 2>/dev/null && kill "$pid" 2>/dev/null
     rm -f "$state/xvfb.pid"
   fi
   return 0
@@ -106,7 +112,11 @@ if [ "${BASH_SOURCE[0]}" = "$0" ]; then
   case "${1:-}" in
     up)
       pelk_env_up "$2" "${3:-}" || exit 1
-      for v in DISPLAY WINEPREFIX WINEARCH WINEDEBUG WINEDLLOVERRIDES; do echo "$v=${!v}"; done
+      # KEY='VALUE' lines, quoted as the shell reads them, so that a caller can source them.
+      for v in DISPLAY WINEPREFIX WINEARCH WINEDEBUG WINEDLLOVERRIDES; do
+        q="'\\''"
+        echo "$v='${!v//\'/$q}'"
+      done
       ;;
     down) pelk_env_down "$2" ;;
     *) echo "usage: $0 up STATE_DIR [BIN_DIR] | down STATE_DIR" >&2; exit 2 ;;

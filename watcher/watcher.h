@@ -8,13 +8,14 @@
 #include "common/watcher_protocol.h"
 #include "platform/types.h"
 #include "platform/window.h"
+#include "watcher/version.h"
 
 namespace watcher {
 
 constexpr pl::UINT kTaskbarEvent = 1024;     // what the taskbar receives for a window event
 
 // The minor version number: "#version" exits with it.
-constexpr int kVersion = 9;
+constexpr int kVersion = PELKSW_VERSION_MINOR;
 
 // The shell's event codes, which depend on the system's major version.
 struct EventCodes {

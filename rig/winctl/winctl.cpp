@@ -225,14 +225,33 @@ const Command kCommands[] = {
     {L"count", 1, CountCommand},
 };
 
+const wchar_t kUsageText[] =
+    L"usage: winctl COMMAND ARGUMENTS...\n"
+    L"  find CLASS TITLE            window handle (\"*\" matches any class or title)\n"
+    L"  wait CLASS TITLE MS         as find, waiting up to MS milliseconds\n"
+    L"  gone CLASS TITLE MS         waits until no such window exists\n"
+    L"  info HWND                   visible, rectangle, styles, owner, parent, pid, class, title\n"
+    L"  list                        every top-level window: hwnd, visible, pid, class, title\n"
+    L"  post HWND MSG WPARAM LPARAM posts a message\n"
+    L"  send HWND MSG WPARAM LPARAM sends a message (5 s time-out), prints the result\n"
+    L"  copydata HWND CODE TEXT     sends WM_COPYDATA with TEXT, prints the result\n"
+    L"  reap                        ends every process but Wine's own, devshell and winctl\n"
+    L"  foreground                  the foreground window's handle\n"
+    L"  count EXE                   how many processes run the program file EXE\n";
+
+int Usage() {
+  Print(L"%ls", kUsageText);
+  return kUsage;
+}
+
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   int argc = 0;
   wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
-  if (!argv || argc < 2) return kUsage;
+  if (!argv || argc < 2) return Usage();
   for (const Command& command : kCommands)
     if (!lstrcmpW(argv[1], command.name))
-      return argc - 2 == command.argumentCount ? command.run(argv + 2) : kUsage;
-  return kUsage;
+      return argc - 2 == command.argumentCount ? command.run(argv + 2) : Usage();
+  return Usage();
 }

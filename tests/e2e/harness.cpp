@@ -216,6 +216,18 @@ void StopDeviceOnSignals() {
   signal(SIGINT, StopDeviceOnSignal);
 }
 
+// A value as the shell reads VALUE in KEY='VALUE': the quotes dropped, '\'' an apostrophe.
+std::string Unquoted(const std::string& value) {
+  std::string out;
+  bool quoted = false;
+  for (size_t i = 0; i < value.size(); ++i) {
+    if (value[i] == '\'') quoted = !quoted;
+    else if (value[i] == '\\' && !quoted && i + 1 < value.size()) out += value[++i];
+    else out += value[i];
+  }
+  return out;
+}
+
 class DeviceEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
@@ -238,7 +250,7 @@ class DeviceEnvironment : public ::testing::Environment {
     for (const std::string& line : Lines(up->out)) {
       size_t eq = line.find('=');
       if (eq != std::string::npos)
-        setenv(line.substr(0, eq).c_str(), line.substr(eq + 1).c_str(), 1);
+        setenv(line.substr(0, eq).c_str(), Unquoted(line.substr(eq + 1)).c_str(), 1);
     }
     const char* prefix = std::getenv("WINEPREFIX");
     ASSERT_TRUE(prefix && *prefix);
