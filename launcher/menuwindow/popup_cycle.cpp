@@ -11,7 +11,7 @@
 #include "launcher/menu/folder_menu.h"
 #include "launcher/menu/menu_file.h"
 #include "launcher/menu/menu_item.h"
-#include "launcher/menu/special_menus.h"
+#include "launcher/menu/list_menus.h"
 #include "launcher/menuwindow/entry_drawing.h"
 #include "launcher/menuwindow/item_activation.h"
 #include "launcher/menuwindow/popup_paging.h"

@@ -10,7 +10,7 @@
 #include "launcher/menu/menu_file.h"
 #include "launcher/menu/menu_item.h"
 #include "launcher/menu/menu_text.h"
-#include "launcher/menu/special_menus.h"
+#include "launcher/menu/list_menus.h"
 #include "launcher/settings/display_settings.h"
 #include "launcher/usage/usage_window.h"
 #include "platform/sync.h"

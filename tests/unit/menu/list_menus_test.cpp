@@ -1,6 +1,6 @@
 // The list-built menus of the menu model: control panel applets, the shell's New menu and the
 // call log, with the return item they share.
-#include "launcher/menu/special_menus.h"
+#include "launcher/menu/list_menus.h"
 
 #include "launcher/menu/control_panel.h"
 #include "launcher/menu/menu_file.h"

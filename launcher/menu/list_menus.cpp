@@ -1,5 +1,5 @@
 // The call log and control panel menus.
-#include "launcher/menu/special_menus.h"
+#include "launcher/menu/list_menus.h"
 
 #include "common/strings.h"
 #include "launcher/menu/control_panel.h"
