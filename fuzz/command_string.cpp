@@ -11,6 +11,7 @@
 #include "launcher/commands/command_table.h"
 #include "launcher/launcher_state.h"
 #include "launcher/settings/display_settings.h"
+#include "platform/fake/sync.h"
 #include "platform/fake/world.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -31,6 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       std::abort();
   }
   const int ran = RunCommandString(text);
+  fake::RunThreads();  // a worker the command started (the screen capture's) ends its run here
   if (ran != 0 && ran != 1) std::abort();
   if (match.index < 0 && (ran != 0 || !fake::world().log.empty())) std::abort();
   return 0;
