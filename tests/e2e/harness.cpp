@@ -148,16 +148,6 @@ std::optional<Captured> Winctl(const std::vector<std::string>& args, int timeout
   return Capture(WineCommand("winctl.exe", args), timeoutMs);
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
-}
-
 Hwnd ParseHandle(const std::string& text) { return std::strtoull(text.c_str(), nullptr, 0); }
 
 std::string Number(std::uint64_t n) { return std::to_string(n); }
@@ -588,5 +578,28 @@ void ResetDevice() {
 
 void DeviceTest::SetUp() { ResetDevice(); }
 void DeviceTest::TearDown() { ResetDevice(); }
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+std::optional<WindowInfo> WaitPopup(int timeoutMs) {
+  std::optional<WindowInfo> info;
+  WaitUntil(
+      [&] {
+        Hwnd popup = FindWindow("#32768");
+        info = popup ? GetWindowInfo(popup) : std::nullopt;
+        return info && info->visible;
+      },
+      timeoutMs);
+  if (info && !info->visible) info.reset();
+  return info;
+}
 
 }  // namespace e2e

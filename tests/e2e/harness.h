@@ -104,6 +104,10 @@ Hwnd WaitWindow(const std::string& className, const std::string& title,
                 int timeoutMs);  // 0 on time-out
 bool WaitNoWindow(const std::string& className, const std::string& title, int timeoutMs);
 std::optional<WindowInfo> GetWindowInfo(Hwnd window);
+// The open popup menu's window, once it is visible; none after the time-out.
+std::optional<WindowInfo> WaitPopup(int timeoutMs = 15000);
+// The lines of a text, without line ends.
+std::vector<std::string> Lines(const std::string& text);
 Hwnd ForegroundWindow();  // 0 when there is none
 std::vector<ListedWindow> ListWindows();  // top-level windows in Z order
 bool PostMessage(Hwnd window, std::uint32_t message, std::uint64_t wParam = 0,

@@ -11,19 +11,6 @@ namespace {
 
 constexpr int kStartMs = 15000;
 
-std::optional<WindowInfo> WaitPopup(int timeoutMs = kStartMs) {
-  std::optional<WindowInfo> info;
-  WaitUntil(
-      [&] {
-        Hwnd popup = FindWindow("#32768");
-        info = popup ? GetWindowInfo(popup) : std::nullopt;
-        return info && info->visible;
-      },
-      timeoutMs);
-  if (info && !info->visible) info.reset();
-  return info;
-}
-
 using LongLabels = DeviceTest;
 
 // A 127-character label at either corner and either dpi: the popup lies inside the screen.

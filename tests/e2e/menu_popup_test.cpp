@@ -27,20 +27,6 @@ bool Xdo(const std::string& args) {
   return std::system(("xdotool " + args + " >/dev/null 2>&1").c_str()) == 0;
 }
 
-// The open popup menu's window, once it is visible.
-std::optional<WindowInfo> WaitPopup(int timeoutMs = kStartMs) {
-  std::optional<WindowInfo> info;
-  WaitUntil(
-      [&] {
-        Hwnd popup = FindWindow("#32768");
-        info = popup ? GetWindowInfo(popup) : std::nullopt;
-        return info && info->visible;
-      },
-      timeoutMs);
-  if (info && !info->visible) info.reset();
-  return info;
-}
-
 // Centre of the popup's first entry (20 pixels tall at 96 dpi, below the menu's frame).
 int FirstEntryY(const WindowInfo& popup) { return popup.top + 3 + 10; }
 

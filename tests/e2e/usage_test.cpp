@@ -115,17 +115,6 @@ TEST_F(Usage, TheNewMenuListsTheStandInHandler) {
   EXPECT_TRUE(WaitDeviceLogLine("newdoc Rig note", kStartMs));
 }
 
-// The lines of a text, without line ends.
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
-}
-
 // The count of the usage line that names the stand-in shell's program, 0 when there is none.
 int ShellCount(const std::string& usage) {
   for (const std::string& line : Lines(usage))
