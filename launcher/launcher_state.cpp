@@ -44,6 +44,7 @@ RelayTargets relayTargets;
 pl::HWND usageListWindow = nullptr;
 UsageList* usageList = nullptr;
 pl::HANDLE usageStartEvent = nullptr;
+pl::HANDLE usageThread = nullptr;
 std::vector<std::u16string> usageQueue;
 IconCache iconCache;
 std::atomic<int> iconCacheReady{0};
@@ -86,6 +87,7 @@ void ResetLauncherState() {
   usageListWindow = nullptr;
   usageList = nullptr;
   usageStartEvent = nullptr;
+  usageThread = nullptr;
   usageQueue.clear();
   iconCache.entries.clear();
   iconCache.visited.clear();

@@ -71,10 +71,12 @@ extern RelayTargets relayTargets;
 // The usage-list window while it exists; the counts of picked items go there.
 extern pl::HWND usageListWindow;
 // The usage list while its thread runs, read only under the usage lock (launcher/usage), and
-// the thread's start-up event, signalled once the usage window exists.
+// the thread's start-up event, signalled once the usage window exists, and the thread itself,
+// waited for at the end.
 struct UsageList;
 extern UsageList* usageList;
 extern pl::HANDLE usageStartEvent;
+extern pl::HANDLE usageThread;
 // Picked items' command texts waiting for the usage thread, oldest first, under the usage lock.
 extern std::vector<std::u16string> usageQueue;
 

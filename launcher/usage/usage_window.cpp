@@ -10,6 +10,10 @@ namespace {
 
 const char16_t kUsageClass[] = u"PelkMSmart";
 
+// How long the end waits for the thread once its window has saved the list and gone: a thread
+// still ending on its own while the process ends can leave the process hanging on a desktop.
+constexpr pl::DWORD kThreadEndMs = 2000;
+
 // Made on first use, so it exists before any thread can take it.
 pl::CRITICAL_SECTION& Lock() {
   struct Section {
@@ -28,15 +32,14 @@ void Publish(UsageList* list, pl::HWND window) {
   if (!list) usageQueue.clear();
 }
 
-bool RegisterUsageClass() {
-  static bool registered = false;
-  if (registered) return true;
+// Once per start of the thread: a second registration fails as the class already exists, and
+// the window is made all the same.
+void RegisterUsageClass() {
   pl::WNDCLASSW wc{};
   wc.lpfnWndProc = pl::ObjectWndProc<UsageWindow>;
   wc.hInstance = programInstance;
   wc.lpszClassName = kUsageClass;
-  registered = pl::RegisterClassW(&wc) != 0;
-  return registered;
+  pl::RegisterClassW(&wc);
 }
 
 pl::DWORD ThreadStart(void* startEvent) { return RunUsageThread(startEvent); }
@@ -99,10 +102,8 @@ void StartUsageList() {
     if (usageListWindow) return;
   }
   usageStartEvent = pl::CreateEventW(nullptr, 0, 0, nullptr);
-  pl::HANDLE thread = pl::CreateThread(nullptr, 0, ThreadStart, usageStartEvent, 0, nullptr);
-  if (thread) {
-    pl::CloseHandle(thread);
-  } else if (usageStartEvent) {
+  usageThread = pl::CreateThread(nullptr, 0, ThreadStart, usageStartEvent, 0, nullptr);
+  if (!usageThread && usageStartEvent) {
     pl::CloseHandle(usageStartEvent);
     usageStartEvent = nullptr;
   }
@@ -115,6 +116,11 @@ void EndUsageList() {
     window = usageListWindow;
   }
   if (window) pl::SendMessageW(window, pl::WM_CLOSE, 0, 0);
+  if (usageThread) {
+    if (window) pl::WaitForSingleObject(usageThread, kThreadEndMs);
+    pl::CloseHandle(usageThread);
+    usageThread = nullptr;
+  }
 }
 
 pl::DWORD RunUsageThread(void* parameter) {
@@ -124,10 +130,9 @@ pl::DWORD RunUsageThread(void* parameter) {
   LoadUsage(list);
   Publish(&list, nullptr);
   UsageWindow object{list};
-  pl::HWND window = nullptr;
-  if (RegisterUsageClass())
-    window = pl::CreateWindowExW(pl::WS_EX_NOANIMATION, kUsageClass, u"", pl::WS_BORDER, 0, 0, 1,
-                                 1, nullptr, nullptr, programInstance, &object);
+  RegisterUsageClass();
+  pl::HWND window = pl::CreateWindowExW(pl::WS_EX_NOANIMATION, kUsageClass, u"", pl::WS_BORDER,
+                                        0, 0, 1, 1, nullptr, nullptr, programInstance, &object);
   if (window) {
     pl::ShowWindow(window, pl::SW_HIDE);
     Publish(&list, window);

@@ -40,7 +40,8 @@ struct UsageWindow {
 
 // Start-up: makes the start-up event and the usage thread, unless the window exists.
 void StartUsageList();
-// Shutdown: WM_CLOSE to the usage window, which saves the list as it goes.
+// Shutdown: WM_CLOSE to the usage window, which saves the list as it goes, then waits for the
+// thread to end.
 void EndUsageList();
 
 // The thread's body: loads the list, makes and publishes the window, signals the event, runs

@@ -21,6 +21,10 @@ void PostIfThere(pl::HWND target, pl::UINT msg, pl::WPARAM wParam, pl::LPARAM lP
 }
 
 pl::HANDLE g_thread = nullptr;  // closed when the supervision stops
+// How long a stop waits for the thread to end: its window may still be connecting (two pauses
+// of a second), and a thread still ending on its own while the process ends can leave the
+// process hanging on a desktop.
+constexpr pl::DWORD kThreadEndMs = 3000;
 std::atomic<bool> g_stopping{false};  // set by StopWatcherSupervision, cleared by a start
 
 bool ConnectsToWatcher() { return displaySettings.iconsPanelOn == 1; }
@@ -104,6 +108,9 @@ bool StartWatcherSupervision(pl::HMODULE instance) {
 void StopWatcherSupervision() {
   g_stopping = true;
   if (pl::HWND hwnd = supervisionWindow) pl::SendMessageW(hwnd, pl::WM_CLOSE, 0, 0);
-  if (g_thread) pl::CloseHandle(g_thread);
+  if (g_thread) {
+    pl::WaitForSingleObject(g_thread, kThreadEndMs);
+    pl::CloseHandle(g_thread);
+  }
   g_thread = nullptr;
 }

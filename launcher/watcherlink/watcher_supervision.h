@@ -15,8 +15,8 @@ extern std::atomic<pl::HWND> supervisionWindow;
 // Starts the supervision thread (resident runs only); false when the thread cannot start.
 bool StartWatcherSupervision(pl::HMODULE instance);
 
-// Closes the supervision window (sent, so the client is removed before this returns); its
-// thread then ends.
+// Closes the supervision window (sent, so the client is removed before this returns) and waits
+// for its thread to end.
 void StopWatcherSupervision();
 
 // The thread's body: creates the window and runs its message loop.

@@ -49,7 +49,7 @@ Lines ScreenLines(int barBottom) {
 // asks, so the event stays with it).
 Lines UsageThreadLines(int event) {
   return {"CreateEvent \"\" manual=0 initial=0 -> " + std::to_string(event),
-          "CreateThread " + std::to_string(event + 1), "CloseHandle " + std::to_string(event + 1)};
+          "CreateThread " + std::to_string(event + 1)};
 }
 
 Lines Join(std::initializer_list<Lines> parts) {
@@ -83,6 +83,7 @@ TEST_F(StartupTest, ResidentRunOnTheTopBar) {
                    "SetWindowPos " + w + " after=-1 0,0,0,0 flags=0x43", "ShowWindow " + w + " 5",
                    "ShowWindow " + w + " 5", "SetForegroundWindow " + Id(app), "Sleep 400",
                    "CloseHandle 4100", "PostQuitMessage 0", "DestroyWindow " + w,
+                   "CloseHandle 4099",  // the usage thread, once it has ended
                    "CloseHandle 4096"}}));
   EXPECT_EQ(mainWindow, nullptr);
   EXPECT_FALSE(fake::NamedEventExists(fake::Utf16(event)));
@@ -103,7 +104,7 @@ TEST_F(StartupTest, DisplayRunSkipsTheInstanceCheck) {
             Join({kStartLines, UsageThreadLines(4096), ScreenLines(26),
                   {"CreateWindow " + w + " PelkMenu \"\" style=0x10000000 ex=0x0 1,1,8,8 parent=0",
                    "ShowWindow " + w + " 0", "ShowWindow " + w + " 0", "Sleep 400",
-                   "PostQuitMessage 0", "DestroyWindow " + w}}));
+                   "PostQuitMessage 0", "DestroyWindow " + w, "CloseHandle 4097"}}));
   EXPECT_EQ(displaySettings.displayOnly, 1);
 }
 
@@ -126,7 +127,8 @@ TEST_F(StartupTest, TasksRunHasItsOwnIdentity) {
                   {"CreateWindow " + w +
                        " PelkMenu \"\" style=0x10800000 ex=0x4000008 1,1,8,8 parent=0",
                    "ShowWindow " + w + " 5", "ShowWindow " + w + " 5", "Sleep 400",
-                   "PostQuitMessage 0", "DestroyWindow " + w, "CloseHandle 4096"}}));
+                   "PostQuitMessage 0", "DestroyWindow " + w, "CloseHandle 4098",
+                   "CloseHandle 4096"}}));
   EXPECT_EQ(currentMenuName, u"#TASKS");
 }
 

@@ -2,6 +2,8 @@
 // what the thread leaves behind when its window goes.
 #include "launcher/usage/usage_window.h"
 
+#include <algorithm>
+
 #include "platform/fake/critical_section.h"
 #include "platform/fake/handles.h"
 #include "platform/fake/process_image.h"
@@ -16,12 +18,15 @@ class UsageThread : public UsageTest {
  protected:
   // Runs the usage thread; inside, once its window exists and its queue is empty, `during`.
   void RunThread(std::function<void()> during) {
+    bool ran = false;
     fake::OnIdle([&, during] {
       fake::OnIdle(nullptr);
+      ran = true;
       during();
     });
     StartUsageList();
     ASSERT_EQ(fake::RunThreads(), 1);
+    ASSERT_TRUE(ran) << "the thread made no window";
   }
 };
 
@@ -50,7 +55,8 @@ TEST_F(UsageThread, MakesItsHiddenWindowSeedsAndLeavesNothingBehind) {
   EXPECT_EQ(usageList, nullptr);
   EXPECT_EQ(usageListWindow, nullptr);
   EXPECT_EQ(relayTargets.usageWindow.load(), nullptr);
-  EXPECT_TRUE(fake::OpenKernelHandles().empty()) << "the thread closed its start-up event";
+  EndUsageList();
+  EXPECT_TRUE(fake::OpenKernelHandles().empty()) << "the start-up event and the thread closed";
   EXPECT_EQ(fake::HeldLocks(), 0);
   EXPECT_EQ(UsageFileBytes(),
             "5#CMD #NAME(a) #PATH(\\a.exe)\r\n1#CMD #NAME(b) #PATH(\\b.exe)\r\n");
@@ -100,16 +106,41 @@ TEST_F(UsageThread, CountsCreatedWindowsOnlyForTheCreatedCodeAndResetsOn1427) {
 
 TEST_F(UsageThread, ResetsInARowSaveOnceAndAResetAfterACountStillForgetsIt) {
   RunThread([&] {
-    const std::string saves = "MoveFile";
+    const std::string saves = "CreateFile \\program files\\pelk\\pelkmenu.pkr.new";
     for (int i = 0; i < 3; ++i) pl::PostMessageW(usageListWindow, MSG_USAGE_RESET, 0, 0);
     QueueUsageCount(u"#CMD #NAME(calc) #PATH(\\windows\\calc.exe)");
     pl::PostMessageW(usageListWindow, MSG_USAGE_RESET, 0, 0);
     const std::size_t before = Log(saves).size();
     fake::RunPostedMessages();
-    EXPECT_EQ(Log(saves).size() - before, 2u) << "three resets in a row, a count, one more reset";
+    EXPECT_EQ(Log(saves).size() - before, 3u)
+        << "one save for three resets in a row, one for the count, one for the last reset";
     EXPECT_TRUE(usageList->records.empty()) << "the reset after the count still forgot it";
     pl::SendMessageW(usageListWindow, pl::WM_CLOSE, 0, 0);
   });
+}
+
+// The end closes the window (which saves the list) and then waits for the thread, so that
+// the thread has ended before the process does.
+TEST_F(UsageThread, EndClosesTheWindowAndWaitsForTheThreadBeforeLettingGoOfIt) {
+  std::string window;
+  RunThread([&] {
+    window = std::to_string(reinterpret_cast<std::intptr_t>(usageListWindow));
+    EndUsageList();
+  });
+  const std::vector<std::string> created = Log("CreateThread ");
+  ASSERT_EQ(created.size(), 1u);
+  const std::string thread = created[0].substr(std::string("CreateThread ").size());
+  const std::vector<std::string> log = Log();
+  auto at = [&](const std::string& line) {
+    return std::find(log.begin(), log.end(), line) - log.begin();
+  };
+  const std::ptrdiff_t closed = at("SendMessage " + window + " 16 0 0"),
+                       waited = at("WaitForSingleObject " + thread + " 2000"),
+                       released = at("CloseHandle " + thread);
+  EXPECT_LT(closed, waited);
+  EXPECT_LT(waited, released);
+  EXPECT_LT(released, std::ptrdiff_t(log.size()));
+  EXPECT_EQ(usageThread, nullptr);
 }
 
 TEST_F(UsageThread, IsStartedOnceWhileItsWindowExists) {
