@@ -12,6 +12,9 @@ set(PELK_SANITIZE "-fsanitize=address,undefined -fno-sanitize-recover=all -fno-o
 string(APPEND CMAKE_C_FLAGS " ${PELK_SANITIZE} -fsanitize=fuzzer-no-link")
 string(APPEND CMAKE_CXX_FLAGS " ${PELK_SANITIZE} -fsanitize=fuzzer-no-link")
 string(APPEND CMAKE_EXE_LINKER_FLAGS " ${PELK_SANITIZE}")
+# The sanitizers' usual level: quick to compile, and reports keep their file and line.
+set(CMAKE_C_FLAGS_RELWITHDEBINFO "-O1 -gline-tables-only -DNDEBUG")
+set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O1 -gline-tables-only -DNDEBUG")
 
 file(GLOB FUZZ_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/fuzz/*.cpp)
 set(PELK_FUZZ_TARGETS)

@@ -19,6 +19,10 @@ add_executable(pelkcheck ${CMAKE_SOURCE_DIR}/checker/pelkcheck_native.cpp)
 target_link_libraries(pelkcheck PRIVATE -Wl,--start-group ${PELK_NATIVE_LIBS} -Wl,--end-group)
 add_test(NAME pelkcheck_samples COMMAND pelkcheck ${CMAKE_SOURCE_DIR}/samples/pelkmenu.pkc)
 
+# Test programs compile unoptimised and without debug data: they take most of the compile
+# time and run for seconds. The code they test keeps the build type's flags.
+set(PELK_TEST_COMPILE -O0 -g0)
+
 set(PELK_UNIT_TARGETS)
 file(GLOB UNIT_DIRS LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/unit/*)
 foreach(dir ${UNIT_DIRS})
@@ -31,6 +35,7 @@ foreach(dir ${UNIT_DIRS})
         -Wl,--start-group ${PELK_NATIVE_LIBS} -Wl,--end-group GTest::gtest_main)
       target_compile_definitions(unit_${area} PRIVATE
         PELK_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/unit/${area}/data")
+      target_compile_options(unit_${area} PRIVATE ${PELK_TEST_COMPILE})
       add_test(NAME unit_${area} COMMAND unit_${area})
       list(APPEND PELK_UNIT_TARGETS unit_${area})
     endif()
@@ -51,6 +56,7 @@ endforeach()
 file(GLOB E2E_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/*.cpp)
 if(E2E_SRC)
   add_executable(e2e_tests ${E2E_SRC})
+  target_compile_options(e2e_tests PRIVATE ${PELK_TEST_COMPILE})
   target_link_libraries(e2e_tests PRIVATE GTest::gtest_main)
 endif()
 
