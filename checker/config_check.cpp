@@ -64,10 +64,11 @@ struct MenuWalk {
 
 }  // namespace
 
-std::vector<Finding> CheckConfiguration(const char16_t* settingsPath) {
+std::vector<Finding> CheckConfiguration(const char16_t* settingsPath, bool deviceFiles) {
   found.clear();
   ResetLauncherState();
   SetFindingSink(Collect);
+  SetDeviceFilesChecked(deviceFiles);
   if (GetPathKind(settingsPath) != PATH_FILE) {
     CurrentPlace() = {settingsPath, 0};
     Report(u"settings file not found");
@@ -91,6 +92,7 @@ std::vector<Finding> CheckConfiguration(const char16_t* settingsPath) {
     if (GetPathKind(rules) == PATH_FILE) watcher::LoadRules(&list, rules);
     list.Clear();
   }
+  SetDeviceFilesChecked(false);
   SetFindingSink(nullptr);
   return found;
 }

@@ -8,5 +8,7 @@
 #include "common/findings.h"
 
 // `settingsPath` is a device path; the rules file is "rules.txt" in the program folder, as the
-// watcher beside the launcher reads it. Findings in the order they were found.
-std::vector<Finding> CheckConfiguration(const char16_t* settingsPath);
+// watcher beside the launcher reads it. `deviceFiles`: the device's files are there to see, so
+// program and picture files named by device paths are looked up too. Findings in the order
+// they were found.
+std::vector<Finding> CheckConfiguration(const char16_t* settingsPath, bool deviceFiles);

@@ -2,6 +2,8 @@
 // The folder of the settings file stands for the launcher's program folder (where the
 // programs look up every name that is no existing file) and for the root of the device, so
 // "\tools.pkm" and "tools.pkm" both name the folder's tools.pkm, without regard to case.
+// Programs and pictures named by device paths are not looked for: the folder holds none of the
+// device's files (pelkcheck.exe beside the launcher checks them).
 //   pelkcheck FILE.pkc | FOLDER      (a folder: its pelkmenu.pkc)
 // Prints "file:line: message" for each finding; exit code 1 when there are any, 2 on misuse.
 #include <cstdio>
@@ -26,7 +28,7 @@ int main(int argc, char** argv) {
   fake::SetModulePath(u"\\pelkmenu.exe");
 
   const std::u16string device = u"\\" + fake::Utf16(settings.filename().string());
-  const std::vector<Finding> findings = CheckConfiguration(device.c_str());
+  const std::vector<Finding> findings = CheckConfiguration(device.c_str(), false);
   for (const Finding& f : findings) {
     std::string file = fake::Utf8(f.file);
     for (char& c : file)

@@ -4,12 +4,14 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/files.h"
 #include "common/format.h"
 #include "common/text.h"
 
 namespace {
 
 FindingSink sink = nullptr;
+bool deviceFilesChecked = false;
 
 // Edit distance (insert, delete, replace, swap of neighbours) of the lowered words.
 std::size_t Distance(const std::u16string& a, const std::u16string& b) {
@@ -41,6 +43,30 @@ void Report(const std::u16string& message) {
   if (!sink) return;
   const FindingPlace& place = CurrentPlace();
   sink(Finding{place.file, place.line, message});
+}
+
+void SetDeviceFilesChecked(bool checked) { deviceFilesChecked = checked; }
+
+void CheckDeviceFile(const std::u16string& path, const char16_t* what) {
+  if (!sink || !deviceFilesChecked || path.empty() || path[0] != u'\\') return;
+  if (GetPathKind(path.c_str()) == PATH_MISSING)
+    Report(std::u16string(what) + u" not found: " + path);
+}
+
+void CheckIconSpec(const std::u16string& spec) {
+  if (!sink || !deviceFilesChecked) return;
+  CheckDeviceFile(spec.substr(0, spec.find(u'?')), u"picture file");
+}
+
+void CheckSettingsPicture(const char16_t* name) {
+  if (!sink || !*name || GetPathKind(name) == PATH_FILE) return;
+  char16_t folder[260];
+  GetModuleDir(folder, 260);
+  const std::u16string inFolder =
+      std::u16string(folder) + (name[0] == u'\\' ? u"" : u"\\") + name;
+  if (GetPathKind(inFolder.c_str()) == PATH_FILE) return;
+  if (name[0] != u'\\' || deviceFilesChecked)
+    Report(u"picture file not found: " + std::u16string(name));
 }
 
 void NotePiece(const char16_t* piece, std::size_t limit, bool& continues) {

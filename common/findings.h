@@ -31,6 +31,24 @@ void Report(const std::u16string& message);
 // characters. `continues` carries between the pieces of one file, starting false.
 void NotePiece(const char16_t* piece, std::size_t limit, bool& continues);
 
+// Program and picture files lie on the device: a checker that sees the device's files (the
+// Windows one, beside the launcher) wants them checked; one that reads a configuration folder
+// does not, as the folder holds none of them.
+void SetDeviceFilesChecked(bool checked);
+
+// Reports a device path ("\..."; others are left to the shell's search) that names nothing, as
+// "<what> not found: <path>", when device files are checked.
+void CheckDeviceFile(const std::u16string& path, const char16_t* what);
+
+// An "#ICON" value: a picture file, a library before "?" and the picture's number, or only a
+// number of the stock pictures; its file is checked as a device file.
+void CheckIconSpec(const std::u16string& spec);
+
+// A picture named in the settings, looked up as the launcher does: as named, else in the
+// program folder. A name without a leading "\" is checked by every checker, a device path only
+// when device files are checked.
+void CheckSettingsPicture(const char16_t* name);
+
 // Reports an "(" of the line that no ")" closes.
 void CheckBrackets(const char16_t* line);
 

@@ -70,6 +70,10 @@ void ProgramLine(const std::u16string& prepared) {
   static const char16_t* const kKeys[] = {u"#NAME", u"#PATH", u"#PARAMETERS", u"#ICON"};
   auto [label, target, parameters, icon] = BracketedAll(kKeys, line);
   if (label.empty() && target.empty()) return;
+  if (FindingsWanted()) {
+    CheckDeviceFile(target, u"program file");
+    CheckIconSpec(icon);
+  }
   if (label.empty()) label = LabelFromTarget(target);
   MakeProgramItem(std::move(label), std::move(target), std::move(parameters), std::move(icon),
                   std::move(line));
@@ -90,7 +94,10 @@ void SubMenuLine(const std::u16string& line) {
   static const char16_t* const kKeys[] = {u"#PATH", u"#NAME", u"#PARAMETERS", u"#ICON"};
   auto [target, label, parameters, icon] = BracketedAll(kKeys, line);
   if (target.empty()) return;
-  if (FindingsWanted()) CheckSubMenu(target);
+  if (FindingsWanted()) {
+    CheckSubMenu(target);
+    CheckIconSpec(icon);
+  }
   if (label.empty()) label = LabelFromTarget(target);
   MakeSubMenuItem(std::move(label), std::move(target), std::move(parameters), std::move(icon));
 }

@@ -277,6 +277,7 @@ void Background(const char16_t* line, int) {
     Store(cfg.backgroundImage, GetPathKind(wallpaper) == PATH_FILE ? wallpaper : u"");
   } else {
     Store(cfg.backgroundImage, value);
+    CheckSettingsPicture(cfg.backgroundImage);
   }
 }
 
@@ -287,6 +288,7 @@ void Window(const char16_t* line, int) {
   if (cfg.windowW < 3) cfg.windowBorder = 0;
   if (ContainsNoCase(line, u"#TILE")) cfg.windowTile = 0;
   Store(cfg.windowBitmap, BracketedValue(line, u"BITMAP").text);
+  CheckSettingsPicture(cfg.windowBitmap);
   Sides(line, &cfg.windowFromRight, &cfg.windowFromBottom);
 }
 
@@ -313,6 +315,7 @@ void Tray(const char16_t* line, int) {
   int k = cfg.trayCount;
   Store(cfg.trayCommands[k], menu);
   Store(cfg.trayIcons[k], icon);
+  CheckIconSpec(icon);
   cfg.trayCount = k + 1;
 }
 
@@ -399,7 +402,10 @@ const KeywordRow kKeywords[] = {
     {u"#NOMAKEICONLIST"sv, FlagRow<&DisplaySettings::makeIconList, 0>},
     {u"#CLOSEBUTTON"sv, CloseButton},
     {u"#CLOSESKIN"sv,
-     [](const char16_t* l, int) { Store(cfg.closeSkin, BracketedValue(l, u"IMAGE").text); }},
+     [](const char16_t* l, int) {
+       Store(cfg.closeSkin, BracketedValue(l, u"IMAGE").text);
+       CheckSettingsPicture(cfg.closeSkin);
+     }},
     {u"#TASKS"sv,
      [](const char16_t*, int) {
        cfg.displayMode = 1;

@@ -24,9 +24,9 @@ class CheckerTest : public WorldTest {
   }
 
   // "file:line: message" of every finding, the file without its folder.
-  static std::vector<std::string> Check() {
+  static std::vector<std::string> Check(bool deviceFiles = true) {
     std::vector<std::string> lines;
-    for (const Finding& f : CheckConfiguration(kSettings)) {
+    for (const Finding& f : CheckConfiguration(kSettings, deviceFiles)) {
       std::string file = fake::Utf8(f.file);
       file = file.substr(file.rfind('\\') + 1);
       lines.push_back(file + ":" + std::to_string(f.line) + ": " + fake::Utf8(f.message));
@@ -62,6 +62,17 @@ TEST_F(CheckerTest, EachMistakeGivesItsMessage) {
       {"", longMenuLine.c_str(), "",
        "main.pkm:1: line longer than 254 characters: the rest \"yyyyyyy #PARAMETERS(-z)\" is read "
        "as a line of its own"},
+      {"", "#CMD #NAME(a) #PATH(\\Windows\\nosuch.exe)", "",
+       "main.pkm:1: program file not found: \\Windows\\nosuch.exe"},
+      {"", "#CMD #NAME(a) #PATH(\\Windows\\calc.exe) #ICON(\\pics\\gone.dll?3)", "",
+       "main.pkm:1: picture file not found: \\pics\\gone.dll"},
+      {"", "#CFG #NAME(b) #PATH(main.pkm) #ICON(\\pics\\gone.ico)", "",
+       "main.pkm:1: picture file not found: \\pics\\gone.ico"},
+      {"#BACKGROUND sky.bmp", "", "", "pelkmenu.pkc:2: picture file not found: sky.bmp"},
+      {"#CLOSESKIN #IMAGE(\\pics\\close.bmp)", "", "",
+       "pelkmenu.pkc:2: picture file not found: \\pics\\close.bmp"},
+      {"#TRAY CMD(#TASKS) #ICON(\\pics\\tray.ico)", "", "",
+       "pelkmenu.pkc:2: picture file not found: \\pics\\tray.ico"},
       {"", "", "#c[] #on[a.exe]\n", "rules.txt:1: the rule can never match: its #c[...] is empty"},
       {"", "", "x\n#c[note] #on[a.exe]\n#c[Notes.exe] #off[b.exe]\n",
        "rules.txt:3: the rule never runs: the rule on line 2 (#c[note]) takes every window it "
@@ -72,6 +83,7 @@ TEST_F(CheckerTest, EachMistakeGivesItsMessage) {
     WriteDeviceFile(kSettings, std::string("#MENU main.pkm\r\n") + c.settings + "\r\n");
     WriteDeviceFile(u"\\pelk\\main.pkm", std::string(c.menu) + "\r\n");
     if (*c.rules) WriteDeviceFile(u"\\pelk\\rules.txt", c.rules);
+    WriteDeviceFile(u"\\Windows\\calc.exe", "MZ");
     EXPECT_EQ(Check(), std::vector<std::string>{c.finding}) << c.settings << c.menu << c.rules;
   }
 }
@@ -93,6 +105,28 @@ TEST_F(CheckerTest, WalksIncludesAndSubMenusOnce) {
   WriteDeviceFile(u"\\pelk\\sub.pkm", "#CFG #NAME(Back) #PATH(main.pkm)\r\n#EXT\r\n");
   EXPECT_EQ(Check(), (std::vector<std::string>{"look.pkc:2: #FGCOLR: did you mean #FGCOLOR?",
                                                 "sub.pkm:2: #EXT: did you mean #EXIT?"}));
+}
+
+// Programs and pictures are found as the launcher finds them: a settings picture also in the
+// program folder, an icon's library before its number. A checker that cannot see the device's
+// files leaves device paths alone but still looks for pictures in the program folder.
+TEST_F(CheckerTest, ProgramAndPictureFilesThatArePresentOrOutOfSight) {
+  WriteDeviceFile(kSettings, "#MENU main.pkm\r\n#BACKGROUND sky.bmp\r\n#WINDOW(1,1,8,8) "
+                             "#BITMAP(\\sea.bmp)\r\n");
+  WriteDeviceFile(u"\\pelk\\sky.bmp", "BM");
+  WriteDeviceFile(u"\\pelk\\sea.bmp", "BM");
+  WriteDeviceFile(u"\\Windows\\shell.dll", "MZ");
+  WriteDeviceFile(u"\\pelk\\main.pkm",
+                  "#CMD #NAME(a) #PATH(calc.exe)\r\n#CMD #NAME(b) #PATH(:PELKMCFG)\r\n"
+                  "#CMD #NAME(c) #PATH(\\Windows) #ICON(\\Windows\\shell.dll?4)\r\n"
+                  "#CMD #NAME(d) #PATH(\\Storage Card\\x.exe) #ICON(?7)\r\n");
+  EXPECT_EQ(Check(true), std::vector<std::string>{
+                             "main.pkm:4: program file not found: \\Storage Card\\x.exe"});
+  Fresh();
+  WriteDeviceFile(kSettings, "#MENU main.pkm\r\n#BACKGROUND \\gone.bmp\r\n#WINDOW(1,1,8,8) "
+                             "#BITMAP(gone.bmp)\r\n");
+  WriteDeviceFile(u"\\pelk\\main.pkm", "#CMD #NAME(d) #PATH(\\x.exe) #ICON(\\y.ico)\r\n");
+  EXPECT_EQ(Check(false), std::vector<std::string>{"pelkmenu.pkc:3: picture file not found: gone.bmp"});
 }
 
 TEST_F(CheckerTest, CleanConfigurationHasNoFindings) {
