@@ -110,11 +110,6 @@ int MsUntil(Clock::time_point deadline) {
   return left.count() > 0 ? int(left.count()) : 0;
 }
 
-struct Captured {
-  int code = -1;
-  std::string out;
-};
-
 // Runs a command and collects its standard output; none on time-out.
 std::optional<Captured> Capture(const std::vector<std::string>& argv, int timeoutMs = 10000) {
   int fds[2];
@@ -321,6 +316,12 @@ std::optional<int> RunProgram(const std::string& exe, const std::vector<std::str
   std::optional<int> code = WaitPid(pid, timeoutMs);
   if (!code) Kill(pid);
   return code;
+}
+
+std::optional<Captured> RunProgramCapturing(const std::string& exe,
+                                            const std::vector<std::string>& args,
+                                            int timeoutMs) {
+  return Capture(WineCommand(exe, args), timeoutMs);
 }
 
 Program::Program(const std::string& exe, const std::vector<std::string>& args) {

@@ -53,6 +53,17 @@ bool RemoveFile(const std::string& windowsPath);
 std::optional<int> RunProgram(const std::string& exe, const std::vector<std::string>& args = {},
                               int timeoutMs = 20000);
 
+// A program's exit code and what it printed on its standard output.
+struct Captured {
+  int code = -1;
+  std::string out;
+};
+// Runs a console program that starts no other (one could keep the output pipe open) and
+// collects its output; none on time-out (it is then ended).
+std::optional<Captured> RunProgramCapturing(const std::string& exe,
+                                            const std::vector<std::string>& args,
+                                            int timeoutMs = 20000);
+
 // A program started in the background; ended when the object goes.
 class Program {
  public:
