@@ -60,8 +60,7 @@ pl::COLORREF ReadColour(const std::u16string& line) {
   return ReadSettingsColour(blank == std::u16string::npos ? u"" : line.c_str() + blank + 1);
 }
 
-void ProgramLine(const std::u16string& prepared) {
-  std::u16string line = prepared;
+void ProgramLine(std::u16string& line) {
   if (FindNoCase(line.c_str(), u"#PELKTOOLS")) {
     char16_t tools[kMenuText];
     RegReadString(pl::HKEY_CURRENT_USER, u"Software\\pelk\\tools", u"epath", tools, kMenuText);
@@ -79,7 +78,7 @@ void ProgramLine(const std::u16string& prepared) {
                   std::move(line));
 }
 
-void InfoLine(const std::u16string& line) { MakeInfoItem(line); }
+void InfoLine(std::u16string& line) { MakeInfoItem(line); }
 
 // A sub-menu names a special menu, a folder or a menu file.
 void CheckSubMenu(const std::u16string& target) {
@@ -90,7 +89,7 @@ void CheckSubMenu(const std::u16string& target) {
   Report(u"sub-menu file not found: " + target);
 }
 
-void SubMenuLine(const std::u16string& line) {
+void SubMenuLine(std::u16string& line) {
   static const char16_t* const kKeys[] = {u"#PATH", u"#NAME", u"#PARAMETERS", u"#ICON"};
   auto [target, label, parameters, icon] = BracketedAll(kKeys, line);
   if (target.empty()) return;
@@ -102,7 +101,7 @@ void SubMenuLine(const std::u16string& line) {
   MakeSubMenuItem(std::move(label), std::move(target), std::move(parameters), std::move(icon));
 }
 
-void FolderLine(const std::u16string& line) {
+void FolderLine(std::u16string& line) {
   static const char16_t* const kKeys[] = {u"#PATH", u"#NAME"};
   auto [target, label] = BracketedAll(kKeys, line);
   if (target.empty()) return;
@@ -111,23 +110,23 @@ void FolderLine(const std::u16string& line) {
   MakeFolderItem(label, target);
 }
 
-void InsertFolderLine(const std::u16string& line) {
+void InsertFolderLine(std::u16string& line) {
   std::u16string target = Bracketed(u"#PATH", line);
   if (target.empty()) return;
   ReplaceSpecialFolders(target);
   InsertFolder(target);
 }
 
-void InsertTopLine(const std::u16string&) { InsertFavourites(); }
-void InsertMenuNewLine(const std::u16string&) { InsertNewMenu(); }
-void InsertTasks(const std::u16string&) { BuildTasksMenu(TasksMenuMode::kInsert); }
+void InsertTopLine(std::u16string&) { InsertFavourites(); }
+void InsertMenuNewLine(std::u16string&) { InsertNewMenu(); }
+void InsertTasks(std::u16string&) { BuildTasksMenu(TasksMenuMode::kInsert); }
 
-void BackLine(const std::u16string& line) { MakeBackItem(line); }
-void SeparatorLine(const std::u16string&) { MakeSeparatorItem(); }
-void ShowFileTypes(const std::u16string&) { displaySettings.hideExtensions = 0; }
+void BackLine(std::u16string& line) { MakeBackItem(line); }
+void SeparatorLine(std::u16string&) { MakeSeparatorItem(); }
+void ShowFileTypes(std::u16string&) { displaySettings.hideExtensions = 0; }
 
 template <pl::COLORREF DisplaySettings::*Field>
-void ColourLine(const std::u16string& line) {
+void ColourLine(std::u16string& line) {
   displaySettings.*Field = ReadColour(line);
 }
 
@@ -145,7 +144,7 @@ void CommandLine(const std::u16string& line) {
 
 struct MenuKeyword {
   const char16_t* keyword;
-  void (*apply)(const std::u16string& line);
+  void (*apply)(std::u16string& line);  // the prepared line, the row's to use up
 };
 
 // In matching order: the first row whose keyword begins the line (without regard to case).

@@ -143,6 +143,23 @@ void TrimZeros(std::u16string& text) {
   text.resize(end);
 }
 
+namespace {
+
+// Which of the "#" and two-letter names the text holds, without regard to case, as bits in the
+// names' order: one pass over the text's "#"s instead of a search for each name.
+unsigned NamedMacros(const std::u16string& text, const char16_t* const* names, int count) {
+  unsigned named = 0;
+  for (std::size_t at = text.find(u'#'); at != std::u16string::npos && at + 2 < text.size();
+       at = text.find(u'#', at + 1)) {
+    const char16_t first = LowerChar(text[at + 1]), second = LowerChar(text[at + 2]);
+    for (int i = 0; i < count; ++i)
+      if (LowerChar(names[i][1]) == first && LowerChar(names[i][2]) == second) named |= 1u << i;
+  }
+  return named;
+}
+
+}  // namespace
+
 MenuItem* MakeInfoItem(const std::u16string& line) {
   static const char16_t* const kKeys[] = {u"TEXT", u"SIZEIN", u"ICON"};
   auto [text, sizeIn, icon] = BracketedAll(kKeys, line);
@@ -152,41 +169,40 @@ MenuItem* MakeInfoItem(const std::u16string& line) {
   ExpandBracketed(text, u"SA", unit, [](const std::u16string& p) { return VolumeOf(p.c_str()).total; });
   ExpandBracketed(text, u"SF", unit, [](const std::u16string& p) { return VolumeOf(p.c_str()).free; });
 
-  std::u16string date, time, battery, memoryFree, memoryAll, storageAll, storageFree;
-  if (ContainsNoCase(text.c_str(), u"#DA") || ContainsNoCase(text.c_str(), u"#TI")) {
+  enum Macro { kMF, kMA, kSA, kSF, kBA, kDA, kTI, kMacroCount };
+  static const char16_t* const kNames[kMacroCount] = {u"#MF", u"#MA", u"#SA", u"#SF",
+                                                      u"#BA", u"#DA", u"#TI"};
+  const unsigned named = NamedMacros(text, kNames, kMacroCount);
+  auto names = [named](Macro m) { return (named >> m & 1u) != 0; };
+  std::u16string values[kMacroCount];
+  if (names(kDA) || names(kTI)) {
     pl::SYSTEMTIME now;
     pl::GetLocalTime(&now);
-    date = DateTimeText(true, now);
-    time = DateTimeText(false, now);
+    values[kDA] = DateTimeText(true, now);
+    values[kTI] = DateTimeText(false, now);
   }
-  if (ContainsNoCase(text.c_str(), u"#BA")) {
+  if (names(kBA)) {
     pl::SYSTEM_POWER_STATUS_EX power;
     if (pl::GetSystemPowerStatusEx(&power, 1)) {
       char digits[8];
       std::snprintf(digits, sizeof digits, "%d", int(power.BatteryLifePercent));
-      battery.assign(digits, digits + std::char_traits<char>::length(digits));
+      values[kBA].assign(digits, digits + std::char_traits<char>::length(digits));
     }
   }
-  if (ContainsNoCase(text.c_str(), u"#MF") || ContainsNoCase(text.c_str(), u"#MA")) {
+  if (names(kMF) || names(kMA)) {
     pl::MEMORYSTATUS memory{};
     memory.dwLength = sizeof memory;
     pl::GlobalMemoryStatus(&memory);
-    memoryFree = FormatSize(memory.dwAvailPhys, unit);
-    memoryAll = FormatSize(memory.dwTotalPhys, unit);
+    values[kMF] = FormatSize(memory.dwAvailPhys, unit);
+    values[kMA] = FormatSize(memory.dwTotalPhys, unit);
   }
-  if (ContainsNoCase(text.c_str(), u"#SF") || ContainsNoCase(text.c_str(), u"#SA")) {
+  if (names(kSF) || names(kSA)) {
     const VolumeBytes store = VolumeOf(u"\\Windows\\");
-    storageAll = FormatSize(store.total, unit);
-    storageFree = FormatSize(store.free, unit);
+    values[kSA] = FormatSize(store.total, unit);
+    values[kSF] = FormatSize(store.free, unit);
   }
-
-  const struct {
-    const char16_t* macro;
-    const std::u16string& value;
-  } kMacros[] = {{u"#MF", memoryFree},  {u"#MA", memoryAll}, {u"#SA", storageAll},
-                 {u"#SF", storageFree}, {u"#BA", battery},   {u"#DA", date},
-                 {u"#TI", time}};
-  for (const auto& m : kMacros) ReplaceEvery(text, m.macro, m.value);
+  for (int m = 0; m < kMacroCount; ++m)
+    if (names(Macro(m))) ReplaceEvery(text, kNames[m], values[m]);
 
   std::unique_ptr<MenuItem> item = NewStockItem(KIND_INFO, kIconInfo);
   if (!item) return nullptr;
