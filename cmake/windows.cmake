@@ -23,7 +23,7 @@ target_compile_definitions(pelk_win32 PUBLIC UNICODE _UNICODE WIN32_LEAN_AND_MEA
 # The libraries a popup started with "#DISPLAY" does not call are loaded when first used: their
 # calls go through delay-load import libraries made from the toolchain's own, every export listed.
 set(PELK_DELAYED_LIBS)
-foreach(dll comctl32 shell32 msimg32 ole32)
+foreach(dll comctl32 shell32 msimg32 ole32 winmm)
   find_library(PELK_IMPORT_${dll} NAMES lib${dll}.a)
   set(delayed ${CMAKE_BINARY_DIR}/delayed/lib${dll}_delayed.a)
   if(NOT EXISTS ${delayed})
@@ -39,7 +39,7 @@ foreach(dll comctl32 shell32 msimg32 ole32)
   endif()
   list(APPEND PELK_DELAYED_LIBS ${delayed})
 endforeach()
-set(PELK_WIN32_LIBS pelk_win32 gdi32 user32 ${PELK_DELAYED_LIBS} advapi32 winmm)
+set(PELK_WIN32_LIBS pelk_win32 gdi32 user32 ${PELK_DELAYED_LIBS} advapi32)
 
 # Device-only services: compiled against our own declarations so they cannot rot, never linked.
 file(GLOB CE_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/win32/*_ce.cpp)

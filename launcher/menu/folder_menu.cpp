@@ -96,17 +96,17 @@ int BuildFolderMenu(const std::u16string& folder) {
 
   // One listing makes both kinds: the sort puts the folders before the files.
   const bool listed = ListFolder(folder, [&](const pl::WIN32_FIND_DATAW& entry) {
-    const std::u16string path = JoinPath(folder, entry.cFileName);
+    std::u16string path = JoinPath(folder, entry.cFileName);
     if (IsFolder(entry)) {
       MakeFolderItem(entry.cFileName, path);
       return;
     }
     if (std::u16string_view(entry.cFileName) == u"icon.lnk") return;
-    const std::u16string label = ShownFileName(entry.cFileName);
+    std::u16string label = ShownFileName(entry.cFileName);
     std::u16string command;
     command.reserve(label.size() + path.size() + 20);
     command.append(u"#CMD #NAME(").append(label).append(u") #PATH(").append(path).append(u")");
-    MakeProgramItem(label, path, u"", u"", command);
+    MakeProgramItem(std::move(label), std::move(path), {}, {}, std::move(command));
   });
   if (!listed) return 0;
   SortFolderMenu();
