@@ -3,6 +3,8 @@
 #include "bench/bench_main.h"
 #include "bench/bare_reader.h"
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "launcher/menu/folder_menu.h"
@@ -53,12 +55,19 @@ void BM_LoadMenuFile(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadMenuFile)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// \Big with 10,000 empty files, made on the host directly: a device path that names no file
+// yet is looked up among all its neighbours without regard to case, which would make the
+// set-up quadratic.
+void MakeBigFolder() {
+  const std::filesystem::path folder = std::filesystem::path(fake::world().root) / "Big";
+  std::filesystem::create_directories(folder);
+  for (int i = 0; i < 10000; ++i)
+    std::ofstream(folder / ("file" + std::to_string((i * 7919) % 10000) + ".txt"));
+}
+
 void BM_BuildFolderMenu(benchmark::State& state) {
   FreshWorld();
-  for (int i = 0; i < 10000; ++i) {
-    const std::string name = "\\Big\\file" + std::to_string((i * 7919) % 10000) + ".txt";
-    fake::PutFile(fake::Utf16(name).c_str(), "");
-  }
+  MakeBigFolder();
   for (auto _ : state) benchmark::DoNotOptimize(BuildFolderMenu(u"\\Big"));
   state.SetItemsProcessed(state.iterations() * 10000);
   ClearMenuItems();
@@ -68,10 +77,7 @@ BENCHMARK(BM_BuildFolderMenu)->Unit(benchmark::kMillisecond);
 // The floor of BM_BuildFolderMenu: one bare listing of the same folder in the fake world.
 void BM_FakeBareListing(benchmark::State& state) {
   FreshWorld();
-  for (int i = 0; i < 10000; ++i) {
-    const std::string name = "\\Big\\file" + std::to_string((i * 7919) % 10000) + ".txt";
-    fake::PutFile(fake::Utf16(name).c_str(), "");
-  }
+  MakeBigFolder();
   for (auto _ : state) {
     pl::WIN32_FIND_DATAW entry;
     pl::HANDLE find = pl::FindFirstFileW(u"\\Big\\*.*", &entry);
