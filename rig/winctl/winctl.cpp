@@ -75,8 +75,7 @@ void PrintNames(HWND window, const wchar_t* separator) {
   Print(L"%ls%ls%ls\n", className, separator, title);
 }
 
-int InfoCommand(wchar_t** args) {
-  HWND window = Window(args[0]);
+int PrintInfo(HWND window) {
   if (!IsWindow(window)) return kNotFound;
   RECT r;
   GetWindowRect(window, &r);
@@ -89,6 +88,21 @@ int InfoCommand(wchar_t** args) {
         (unsigned long long)UINT_PTR(GetAncestor(window, GA_PARENT)), (unsigned long)pid);
   PrintNames(window, L"\n");
   return kOk;
+}
+
+int InfoCommand(wchar_t** args) { return PrintInfo(Window(args[0])); }
+
+// The popup menu that takes input: visible, and its thread in the menu loop with the capture
+// (a menu is on the screen a moment before its loop starts; a tap in that moment misses it).
+int MenuCommand(wchar_t**) {
+  HWND popup = FindWindowW(L"#32768", nullptr);
+  GUITHREADINFO gui{};
+  gui.cbSize = sizeof gui;
+  const DWORD thread = popup ? GetWindowThreadProcessId(popup, nullptr) : 0;
+  if (!popup || !IsWindowVisible(popup) || !thread || !GetGUIThreadInfo(thread, &gui) ||
+      !(gui.flags & GUI_INMENUMODE) || !gui.hwndCapture)
+    return kNotFound;
+  return PrintInfo(popup);
 }
 
 BOOL CALLBACK ListOne(HWND window, LPARAM) {
@@ -210,6 +224,7 @@ const Command kCommands[] = {
     {L"wait", 3, [](wchar_t** a) { return WaitCommand(a, false); }},
     {L"gone", 3, [](wchar_t** a) { return WaitCommand(a, true); }},
     {L"info", 1, InfoCommand},
+    {L"menu", 0, MenuCommand},
     {L"list", 0, [](wchar_t**) { return EnumWindows(ListOne, 0) ? int(kOk) : int(kNotFound); }},
     {L"post", 4, PostCommand},
     {L"postmany", 5, PostManyCommand},
@@ -231,6 +246,7 @@ const wchar_t kUsageText[] =
     L"  wait CLASS TITLE MS         as find, waiting up to MS milliseconds\n"
     L"  gone CLASS TITLE MS         waits until no such window exists\n"
     L"  info HWND                   visible, rectangle, styles, owner, parent, pid, class, title\n"
+    L"  menu                        as info, for the popup menu that takes input, once its loop runs\n"
     L"  list                        every top-level window: hwnd, visible, pid, class, title\n"
     L"  post HWND MSG WPARAM LPARAM posts a message\n"
     L"  send HWND MSG WPARAM LPARAM sends a message (5 s time-out), prints the result\n"

@@ -380,8 +380,10 @@ Hwnd ForegroundWindow() {
   return r && r->code == 0 ? ParseHandle(r->out) : 0;
 }
 
-std::optional<WindowInfo> GetWindowInfo(Hwnd window) {
-  std::optional<Captured> r = Winctl({"info", Number(window)});
+namespace {
+
+// The window of winctl's "info" (or "menu") lines.
+std::optional<WindowInfo> ParseWindowInfo(const std::optional<Captured>& r) {
   if (!r || r->code != 0) return std::nullopt;
   std::vector<std::string> lines = Lines(r->out);
   if (lines.size() < 2) return std::nullopt;
@@ -402,6 +404,12 @@ std::optional<WindowInfo> GetWindowInfo(Hwnd window) {
   info.className = lines[1];
   info.title = lines.size() > 2 ? lines[2] : "";
   return info;
+}
+
+}  // namespace
+
+std::optional<WindowInfo> GetWindowInfo(Hwnd window) {
+  return ParseWindowInfo(Winctl({"info", Number(window)}));
 }
 
 std::vector<ListedWindow> ListWindows() {
@@ -592,14 +600,7 @@ std::vector<std::string> Lines(const std::string& text) {
 
 std::optional<WindowInfo> WaitPopup(int timeoutMs) {
   std::optional<WindowInfo> info;
-  WaitUntil(
-      [&] {
-        Hwnd popup = FindWindow("#32768");
-        info = popup ? GetWindowInfo(popup) : std::nullopt;
-        return info && info->visible;
-      },
-      timeoutMs);
-  if (info && !info->visible) info.reset();
+  WaitUntil([&] { return (info = ParseWindowInfo(Winctl({"menu"}))).has_value(); }, timeoutMs);
   return info;
 }
 

@@ -115,7 +115,8 @@ Hwnd WaitWindow(const std::string& className, const std::string& title,
                 int timeoutMs);  // 0 on time-out
 bool WaitNoWindow(const std::string& className, const std::string& title, int timeoutMs);
 std::optional<WindowInfo> GetWindowInfo(Hwnd window);
-// The open popup menu's window, once it is visible; none after the time-out.
+// The open popup menu's window once it takes input (visible, its thread in the menu loop with
+// the capture: a tap in the moment before would miss it); none after the time-out.
 std::optional<WindowInfo> WaitPopup(int timeoutMs = 15000);
 // The lines of a text, without line ends.
 std::vector<std::string> Lines(const std::string& text);

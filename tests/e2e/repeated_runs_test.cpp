@@ -14,19 +14,6 @@ bool Xdo(const std::string& args) {
   return std::system(("xdotool " + args + " >/dev/null 2>&1").c_str()) == 0;
 }
 
-std::optional<WindowInfo> VisiblePopup() {
-  Hwnd popup = FindWindow("#32768");
-  std::optional<WindowInfo> info = popup ? GetWindowInfo(popup) : std::nullopt;
-  if (info && !info->visible) info.reset();
-  return info;
-}
-
-std::optional<WindowInfo> WaitPopup(int timeoutMs) {
-  std::optional<WindowInfo> info;
-  WaitUntil([&] { return (info = VisiblePopup()).has_value(); }, timeoutMs);
-  return info;
-}
-
 using RepeatedRuns = DeviceTest;
 
 // The device's show button runs "#DISPLAY" beside the resident launcher: after eight such runs
@@ -52,7 +39,7 @@ TEST_F(RepeatedRuns, AfterEightDisplayRunsTheResidentHotSpotOpensItsMenuOnEveryT
                     std::to_string(spot->top + 6) + " click 1"));
     ASSERT_TRUE(WaitPopup(5000)) << "the tap opened no menu";
     ASSERT_TRUE(Xdo("mousemove 10 400 click 1"));
-    ASSERT_TRUE(WaitUntil([] { return !VisiblePopup(); }, 5000));
+    ASSERT_TRUE(WaitUntil([] { return !WaitPopup(0); }, 5000));
   }
   EXPECT_TRUE(menu.Running());
 }

@@ -49,16 +49,11 @@ class Tasks : public DeviceTest {
     return out;
   }
 
+  // The one open popup menu, once it takes input.
   static std::optional<WindowInfo> WaitPopup() {
     std::optional<WindowInfo> popup;
-    WaitUntil(
-        [&] {
-          std::vector<WindowInfo> open = Popups();
-          if (open.size() == 1) popup = open[0];
-          return popup.has_value();
-        },
-        kStartMs);
-    return popup;
+    WaitUntil([&] { return (popup = e2e::WaitPopup(0)) && Popups().size() == 1; }, kStartMs);
+    return popup && Popups().size() == 1 ? popup : std::nullopt;
   }
 
   static bool PressTasksButton() {
