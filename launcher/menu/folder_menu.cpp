@@ -19,9 +19,12 @@ constexpr std::size_t kPathChars = 259;  // paths are held in 260 characters
 // folder + "\" + name, cut to kPathChars; a folder that already ends in "\" (the root) gets
 // no second one.
 std::u16string JoinPath(const std::u16string& folder, const char16_t* name) {
-  std::u16string path = folder;
+  const std::u16string_view tail(name);
+  std::u16string path;
+  path.reserve(folder.size() + 1 + tail.size());
+  path = folder;
   if (path.empty() || path.back() != u'\\') path += u'\\';
-  path += name;
+  path += tail;
   if (path.size() > kPathChars) path.resize(kPathChars);
   return path;
 }

@@ -22,8 +22,9 @@ void ReplaceEvery(std::u16string& text, const char16_t* find, const std::u16stri
   }
 }
 
-std::u16string ShownFileName(const std::u16string& name) {
+std::u16string ShownFileName(std::u16string_view name) {
   const std::size_t dot = name.rfind(u'.');
-  if (!displaySettings.hideExtensions || dot == std::u16string::npos) return name;
-  return name.substr(0, dot);
+  if (!displaySettings.hideExtensions || dot == std::u16string_view::npos)
+    return std::u16string(name);
+  return std::u16string(name.substr(0, dot));
 }

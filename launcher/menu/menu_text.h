@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "common/strings.h"
 
@@ -31,4 +32,4 @@ std::array<std::u16string, N> BracketedAll(const char16_t* const (&keys)[N],
 void ReplaceEvery(std::u16string& text, const char16_t* find, const std::u16string& replacement);
 
 // A file name as menus show it: cut at its last "." when hideExtensions is on.
-std::u16string ShownFileName(const std::u16string& name);
+std::u16string ShownFileName(std::u16string_view name);
