@@ -92,7 +92,7 @@ TEST_F(Indicators, ATapOnTheStatusWindowOpensItsMenuInTheNearestCorner) {
   std::optional<WindowInfo> status = WaitShown("PelkMBatt");
   ASSERT_TRUE(status);
   ASSERT_TRUE(Xdo("mousemove " + At(status->left + 5, status->top + 3) + " click 1"));
-  std::optional<WindowInfo> popup = WaitShown("#32768", 5000);
+  std::optional<WindowInfo> popup = WaitPopup(5000);
   ASSERT_TRUE(popup) << "no menu opened";
   EXPECT_NEAR(popup->left, 0, 2) << "a tap in the left half: the left edge";
   EXPECT_NEAR(popup->top, 26, 2) << "a tap in the top half: below the top bar";

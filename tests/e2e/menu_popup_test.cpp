@@ -165,13 +165,7 @@ TEST_F(MenuPopup, ATapOnTheHotSpotOpensTheMenuAtTheCornerOfTheTap) {
   EXPECT_NEAR(popup->right, 480, 2);
   EXPECT_NEAR(popup->top, kBar, 2) << "top-aligned below ScaleToDpi(26)";
   ASSERT_TRUE(Xdo("mousemove 10 400 click 1"));
-  EXPECT_TRUE(WaitUntil(
-      [] {
-        Hwnd open = FindWindow("#32768");
-        std::optional<WindowInfo> info = open ? GetWindowInfo(open) : std::nullopt;
-        return !info || !info->visible;
-      },
-      5000));
+  EXPECT_TRUE(WaitUntil([] { return !WaitPopup(0); }, 5000));
   EXPECT_TRUE(menu.Running()) << "a resident instance stays after its menu closed";
 }
 

@@ -16,14 +16,8 @@ TEST_F(ShellStart, AMenuItemStartingNotepadGivesAVisibleNotepadWindow) {
   ASSERT_TRUE(WriteFile("notepad_only.pkm", "#CMD #NAME(Notepad) #PATH(\\Windows\\notepad.exe)\r\n"));
   ASSERT_TRUE(WriteFile("notepad_only.pkc", "#MENU notepad_only.pkm\r\n#FONTNAME Tahoma\r\n#FONTSIZE 9\r\n"));
   Program menu("pelkmenu.exe", {"#DISPLAY", "#config(notepad_only.pkc)"});
-  std::optional<WindowInfo> popup;
-  ASSERT_TRUE(WaitUntil(
-      [&] {
-        Hwnd w = FindWindow("#32768");
-        popup = w ? GetWindowInfo(w) : std::nullopt;
-        return popup && popup->visible;
-      },
-      kWaitMs));
+  std::optional<WindowInfo> popup = WaitPopup(kWaitMs);
+  ASSERT_TRUE(popup);
   const std::string entry = std::to_string(popup->left + 40) + " " + std::to_string(popup->top + 13);
   ASSERT_EQ(std::system(("xdotool mousemove " + entry + " click 1 >/dev/null 2>&1").c_str()), 0);
   Hwnd notepad = WaitWindow("Notepad", "*", kWaitMs);

@@ -33,15 +33,8 @@ bool WriteSettings(const std::string& menu) {
 // process to end.
 void PickFirstEntry() {
   Program menu("pelkmenu.exe", {"#DISPLAY", "#config(usage_e2e.pkc)"});
-  std::optional<WindowInfo> popup;
-  ASSERT_TRUE(WaitUntil(
-      [&] {
-        Hwnd w = FindWindow("#32768");
-        popup = w ? GetWindowInfo(w) : std::nullopt;
-        return popup && popup->visible;
-      },
-      kStartMs))
-      << "no popup menu appeared";
+  std::optional<WindowInfo> popup = WaitPopup(kStartMs);
+  ASSERT_TRUE(popup) << "no popup menu appeared";
   ASSERT_TRUE(Xdo("mousemove " + std::to_string(popup->left + 40) + " " +
                   std::to_string(popup->top + 13) + " click 1"));
   EXPECT_EQ(menu.Wait(kStartMs), 0);
