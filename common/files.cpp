@@ -16,6 +16,12 @@ std::size_t GetModuleDir(char16_t* buffer, std::size_t capacity) {
   return n;
 }
 
+std::u16string ProgramFolderFile(const char16_t* name) {
+  char16_t folder[260];
+  GetModuleDir(folder, 260);
+  return std::u16string(folder) + (name[0] == u'\\' ? u"" : u"\\") + name;
+}
+
 int GetPathKind(const char16_t* path) {
   const pl::DWORD attributes = pl::GetFileAttributesW(path);
   if (attributes == pl::INVALID_FILE_ATTRIBUTES) return PATH_MISSING;

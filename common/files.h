@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "common/banned.h"
 
@@ -17,6 +18,9 @@ enum PathKind : int {
 // The running program's file name cut before its last "\" (no trailing "\"): "\Windows" for
 // "\Windows\pelksw.exe"; "" for a name without "\". Returns the length.
 std::size_t GetModuleDir(char16_t* buffer, std::size_t capacity);
+
+// The program folder joined with a name; a leading "\" of the name serves as the separator.
+std::u16string ProgramFolderFile(const char16_t* name);
 
 int GetPathKind(const char16_t* path);
 

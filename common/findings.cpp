@@ -60,11 +60,7 @@ void CheckIconSpec(const std::u16string& spec) {
 
 void CheckSettingsPicture(const char16_t* name) {
   if (!sink || !*name || GetPathKind(name) == PATH_FILE) return;
-  char16_t folder[260];
-  GetModuleDir(folder, 260);
-  const std::u16string inFolder =
-      std::u16string(folder) + (name[0] == u'\\' ? u"" : u"\\") + name;
-  if (GetPathKind(inFolder.c_str()) == PATH_FILE) return;
+  if (GetPathKind(ProgramFolderFile(name).c_str()) == PATH_FILE) return;
   if (name[0] != u'\\' || deviceFilesChecked)
     Report(u"picture file not found: " + std::u16string(name));
 }

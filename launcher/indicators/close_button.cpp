@@ -42,10 +42,7 @@ bool IsTodayScreen(pl::HWND window, pl::HWND desktop) {
 pl::HBITMAP LoadSkinFile(const char16_t* name) {
   if (!*name) return nullptr;
   if (GetPathKind(name) == PATH_FILE) return pl::SHLoadDIBitmap(name);
-  char16_t folder[kPathText];
-  GetModuleDir(folder, kPathText);
-  std::u16string path = std::u16string(folder) + (name[0] == u'\\' ? u"" : u"\\") + name;
-  return pl::SHLoadDIBitmap(path.c_str());
+  return pl::SHLoadDIBitmap(ProgramFolderFile(name).c_str());
 }
 
 }  // namespace

@@ -22,12 +22,6 @@ constexpr pl::UINT kTrayIconClosed = 510;
 constexpr pl::UINT kTrayIconOpen = 520;
 constexpr pl::DWORD kNotifyIconSize = 152;
 
-// The program folder joined with a name; a leading "\" of the name serves as the separator.
-std::u16string ProgramFolderFile(const char16_t* name) {
-  char16_t folder[260];
-  GetModuleDir(folder, 260);
-  return std::u16string(folder) + (name[0] == u'\\' ? u"" : u"\\") + name;
-}
 
 // The shell target of an "OPEN:" text: up to the first "/", without trailing blanks.
 std::u16string OpenTargetFile(const std::u16string& text) {
