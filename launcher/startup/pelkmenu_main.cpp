@@ -249,7 +249,7 @@ int PelkMenuMain(pl::HMODULE instance, const char16_t* commandLine) {
   ResetMenuState();
   if (displaySettings.displayOnly != 1 && !TasksRun() && displaySettings.makeIconList == 1)
     StartIconCache();
-  StartUsageList();
+  if (displaySettings.displayOnly != 1) StartUsageList();
   if (startupLaunch && displaySettings.startDelay > 0 && displaySettings.displayOnly != 1 &&
       !TasksRun())
     pl::Sleep(pl::DWORD(displaySettings.startDelay));
@@ -257,6 +257,8 @@ int PelkMenuMain(pl::HMODULE instance, const char16_t* commandLine) {
 
   // A window that cannot be made leaves nothing to run: straight to shutdown.
   if (!CreateMainWindow(menuWindow)) return Shutdown(commandLine);
+  // A display-only run has shown its menu by now: its usage thread starts after it (NeedUsageList).
+  if (displaySettings.displayOnly == 1) StartUsageList();
   pl::ShowWindow(mainWindow, displaySettings.showInTaskbar == 1 ? pl::SW_SHOW : pl::SW_HIDE);
   if (displaySettings.displayMode != 1 && previousForeground)
     pl::SetForegroundWindow(previousForeground);

@@ -13,11 +13,8 @@
 #include "launcher/menu/list_menus.h"
 #include "launcher/settings/display_settings.h"
 #include "launcher/usage/usage_window.h"
-#include "platform/sync.h"
 
 namespace {
-
-constexpr pl::DWORD kStartWaitMs = 4000;
 
 std::u16string PathOf(const UsageRecord& r) {
   char16_t path[kMenuText];
@@ -41,8 +38,7 @@ bool inserting = false;  // an entry that is itself "#INSERTTOP" inserts nothing
 
 int BuildFavouritesMenu() {
   ClearMenuItems();
-  if (displaySettings.displayOnly == 1 && usageStartEvent)
-    pl::WaitForSingleObject(usageStartEvent, kStartWaitMs);
+  NeedUsageList();
   std::vector<std::u16string> lines;
   bool walked = false;  // at least one entry was handled, kept or removed
   {
@@ -67,6 +63,7 @@ int BuildFavouritesMenu() {
 
 int InsertFavourites() {
   if (inserting) return int(menuItems.size());
+  NeedUsageList();
   std::vector<std::u16string> lines;
   {
     UsageLock hold;

@@ -2,6 +2,7 @@
 #include "launcher/usage/usage_window.h"
 
 #include "launcher/launcher_state.h"
+#include "launcher/settings/display_settings.h"
 #include "platform/critical_section.h"
 #include "platform/sync.h"
 #include "platform/window.h"
@@ -13,6 +14,8 @@ const char16_t kUsageClass[] = u"PelkMSmart";
 // How long the end waits for the thread once its window has saved the list and gone: a thread
 // still ending on its own while the process ends can leave the process hanging on a desktop.
 constexpr pl::DWORD kThreadEndMs = 2000;
+// How long a reader waits for the window of a thread that has just been started.
+constexpr pl::DWORD kStartWaitMs = 4000;
 
 // Made on first use, so it exists before any thread can take it.
 pl::CRITICAL_SECTION& Lock() {
@@ -43,6 +46,19 @@ void RegisterUsageClass() {
 }
 
 pl::DWORD ThreadStart(void* startEvent) { return RunUsageThread(startEvent); }
+
+pl::HWND PublishedWindow() {
+  UsageLock hold;
+  return usageListWindow;
+}
+
+// The window of a started thread, once it is up (or the wait is over).
+pl::HWND AwaitWindow() {
+  pl::HWND window = PublishedWindow();
+  if (window || !usageThread || !usageStartEvent) return window;
+  pl::WaitForSingleObject(usageStartEvent, kStartWaitMs);
+  return PublishedWindow();
+}
 
 }  // namespace
 
@@ -97,10 +113,7 @@ pl::LRESULT UsageWindow::Handle(pl::HWND window, pl::UINT message, pl::WPARAM wP
 }
 
 void StartUsageList() {
-  {
-    UsageLock hold;
-    if (usageListWindow) return;
-  }
+  if (usageThread || PublishedWindow()) return;
   usageStartEvent = pl::CreateEventW(nullptr, 0, 0, nullptr);
   usageThread = pl::CreateThread(nullptr, 0, ThreadStart, usageStartEvent, 0, nullptr);
   if (!usageThread && usageStartEvent) {
@@ -109,12 +122,14 @@ void StartUsageList() {
   }
 }
 
+void NeedUsageList() {
+  if (displaySettings.displayOnly != 1) return;
+  StartUsageList();
+  AwaitWindow();
+}
+
 void EndUsageList() {
-  pl::HWND window;
-  {
-    UsageLock hold;
-    window = usageListWindow;
-  }
+  const pl::HWND window = AwaitWindow();
   if (window) pl::SendMessageW(window, pl::WM_CLOSE, 0, 0);
   if (usageThread) {
     if (window) pl::WaitForSingleObject(usageThread, kThreadEndMs);
@@ -152,6 +167,7 @@ pl::DWORD RunUsageThread(void* parameter) {
 }
 
 void QueueUsageCount(const std::u16string& commandText) {
+  NeedUsageList();
   pl::HWND window;
   {
     UsageLock hold;

@@ -38,10 +38,16 @@ struct UsageWindow {
   pl::LRESULT Handle(pl::HWND window, pl::UINT message, pl::WPARAM wParam, pl::LPARAM lParam);
 };
 
-// Start-up: makes the start-up event and the usage thread, unless the window exists.
+// Start-up: makes the start-up event and the usage thread, unless the thread or its window
+// exists.
 void StartUsageList();
-// Shutdown: WM_CLOSE to the usage window, which saves the list as it goes, then waits for the
-// thread to end.
+// A display-only run starts the thread after its menu has been shown (a second thread makes
+// the process's first windows slower to make), unless something needs the list before: the
+// favourites and the count of a picked item call this, which starts the thread then and waits
+// up to 4 s for its window. Nothing in other runs, whose thread runs from start-up.
+void NeedUsageList();
+// Shutdown: waits for the window of a thread still starting, sends it WM_CLOSE (the window
+// saves the list as it goes), then waits for the thread to end.
 void EndUsageList();
 
 // The thread's body: loads the list, makes and publishes the window, signals the event, runs
@@ -49,7 +55,7 @@ void EndUsageList();
 pl::DWORD RunUsageThread(void* startEvent);
 
 // Item activation: queues a copy of the picked item's command text for the usage thread and
-// posts MSG_USAGE_COUNT; nothing when there is no usage window.
+// posts MSG_USAGE_COUNT; nothing when there is no usage window (NeedUsageList first).
 void QueueUsageCount(const std::u16string& commandText);
 // The queued texts, oldest first, taken out of the queue (the usage thread's side).
 std::vector<std::u16string> TakeQueuedUsageCounts();

@@ -1,5 +1,6 @@
 // Drawing, the same on a desktop and on the device: GDI text, fills and icons; icons and bitmaps
-// from modules and from the shell. Transparent pictures and bitmap files differ (the twins).
+// from modules and from the shell. Transparent pictures, bitmap resources and bitmap files
+// differ (the twins).
 #include "platform/draw.h"
 #include "platform/win32/twins.h"
 
@@ -62,11 +63,6 @@ BOOL DrawIconEx(HDC dc, int x, int y, HICON icon, int cx, int cy, UINT step, HBR
 }
 
 BOOL DestroyIcon(HICON icon) { return ::DestroyIcon(w32::H<::HICON>(icon)); }
-
-HBITMAP LoadBitmapW(HMODULE module, UINT id) {
-  HINSTANCE instance = module ? w32::H<HINSTANCE>(module) : ::GetModuleHandleW(nullptr);
-  return w32::H<HBITMAP>(::LoadBitmapW(instance, MAKEINTRESOURCEW(id)));
-}
 
 HICON LoadIconImage(HMODULE module, UINT id, int cx, int cy) {
   HINSTANCE instance = module ? w32::H<HINSTANCE>(module) : ::GetModuleHandleW(nullptr);

@@ -1,4 +1,4 @@
-// Drawing on the device: its own transparent blit and bitmap-file loader.
+// Drawing on the device: its own transparent blit and bitmap loaders.
 #include "platform/draw.h"
 #include "platform/win32/ce_api.h"
 
@@ -8,6 +8,11 @@ BOOL TransparentImage(HDC dc, int x, int y, int cx, int cy, HBITMAP source, int 
                       int sw, int sh, COLORREF transparent) {
   return ::TransparentImage(w32::H<::HDC>(dc), x, y, cx, cy, w32::H<::HANDLE>(source), sx, sy,
                             sw, sh, transparent);
+}
+
+HBITMAP LoadBitmapW(HMODULE module, UINT id) {
+  HINSTANCE instance = module ? w32::H<HINSTANCE>(module) : ::GetModuleHandleW(nullptr);
+  return w32::H<HBITMAP>(::LoadBitmapW(instance, MAKEINTRESOURCEW(id)));
 }
 
 HBITMAP SHLoadDIBitmap(const char16_t* file) {

@@ -1,5 +1,7 @@
 // Drawing on a desktop, which lacks two of the device's calls: TransparentImage is made of a
-// memory context and TransparentBlt, SHLoadDIBitmap of LoadImage.
+// memory context and TransparentBlt, SHLoadDIBitmap of LoadImage. Bitmap resources are loaded
+// as DIB sections: a device-dependent bitmap costs Wine a trip through the screen's context
+// (about eight times as long), and the menu loads one for each stock entry.
 #include "platform/draw.h"
 #include "platform/win32/win32.h"
 
@@ -14,6 +16,12 @@ BOOL TransparentImage(HDC dc, int x, int y, int cx, int cy, HBITMAP source, int 
   ::SelectObject(memory, old);
   ::DeleteDC(memory);
   return ok;
+}
+
+HBITMAP LoadBitmapW(HMODULE module, UINT id) {
+  HINSTANCE instance = module ? w32::H<HINSTANCE>(module) : ::GetModuleHandleW(nullptr);
+  return w32::H<HBITMAP>(
+      ::LoadImageW(instance, MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
 }
 
 HBITMAP SHLoadDIBitmap(const char16_t* file) {

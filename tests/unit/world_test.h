@@ -39,6 +39,11 @@ class WorldTest : public ::testing::Test {
     return (withMark ? std::string("\xEF\xBB\xBF") : std::string()) + fake::Utf8(text);
   }
 
+  // A handle as the effect log writes it.
+  static std::string Id(const void* handle) {
+    return std::to_string(reinterpret_cast<std::intptr_t>(handle));
+  }
+
   // The effect log lines that begin with prefix, in order.
   static std::vector<std::string> Log(const std::string& prefix = "") {
     return fake::LogLines(prefix);

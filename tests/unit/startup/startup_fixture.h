@@ -36,10 +36,6 @@ class StartupTest : public WorldTest {
     return "";
   }
 
-  static std::string Id(const void* handle) {
-    return std::to_string(reinterpret_cast<std::intptr_t>(handle));
-  }
-
   static int Run(const char16_t* commandLine) { return PelkMenuMain(nullptr, commandLine); }
 
   // The log lines that begin with one of the prefixes, in order.

@@ -89,7 +89,8 @@ TEST_F(StartupTest, ResidentRunOnTheTopBar) {
   EXPECT_FALSE(fake::NamedEventExists(fake::Utf16(event)));
 }
 
-// "#DISPLAY": no instance event, a hidden top-level window, the foreground left alone.
+// "#DISPLAY": no instance event, a hidden top-level window, the foreground left alone; the
+// usage thread only once the window (and with it the menu) has been made.
 TEST_F(StartupTest, DisplayRunSkipsTheInstanceCheck) {
   AddTopBar();
   pl::SetForegroundWindow(fake::AddWindow(u"App", u"Notes", pl::RECT{0, 26, 480, 640}, 9));
@@ -101,10 +102,12 @@ TEST_F(StartupTest, DisplayRunSkipsTheInstanceCheck) {
 
   std::string w = MainWindowId();
   EXPECT_EQ(Effects(kMilestones),
-            Join({kStartLines, UsageThreadLines(4096), ScreenLines(26),
+            Join({kStartLines, ScreenLines(26),
                   {"CreateWindow " + w + " PelkMenu \"\" style=0x10000000 ex=0x0 1,1,8,8 parent=0",
-                   "ShowWindow " + w + " 0", "ShowWindow " + w + " 0", "Sleep 400",
-                   "PostQuitMessage 0", "DestroyWindow " + w, "CloseHandle 4097"}}));
+                   "ShowWindow " + w + " 0"},
+                  UsageThreadLines(4096),
+                  {"ShowWindow " + w + " 0", "Sleep 400", "PostQuitMessage 0",
+                   "DestroyWindow " + w, "CloseHandle 4097"}}));
   EXPECT_EQ(displaySettings.displayOnly, 1);
 }
 

@@ -3,12 +3,15 @@
 #include "launcher/usage/usage_window.h"
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 
 #include "platform/fake/critical_section.h"
 #include "platform/fake/handles.h"
 #include "platform/fake/process_image.h"
 #include "platform/fake/sync.h"
 #include "platform/fake/window.h"
+#include "launcher/usage/favourites_menu.h"
 #include "platform/window.h"
 #include "tests/unit/usage/usage_fixture.h"
 
@@ -124,7 +127,7 @@ TEST_F(UsageThread, ResetsInARowSaveOnceAndAResetAfterACountStillForgetsIt) {
 TEST_F(UsageThread, EndClosesTheWindowAndWaitsForTheThreadBeforeLettingGoOfIt) {
   std::string window;
   RunThread([&] {
-    window = std::to_string(reinterpret_cast<std::intptr_t>(usageListWindow));
+    window = Id(usageListWindow);
     EndUsageList();
   });
   const std::vector<std::string> created = Log("CreateThread ");
@@ -141,6 +144,62 @@ TEST_F(UsageThread, EndClosesTheWindowAndWaitsForTheThreadBeforeLettingGoOfIt) {
   EXPECT_LT(waited, released);
   EXPECT_LT(released, std::ptrdiff_t(log.size()));
   EXPECT_EQ(usageThread, nullptr);
+}
+
+// A display-only run makes its thread after its menu, or earlier for the first reader that
+// needs the list; that reader waits for the window. Other runs' readers never start it.
+TEST_F(UsageThread, ADisplayOnlyRunStartsItForTheFirstReaderThatNeedsItAndWaitsForItsWindow) {
+  const std::function<void()> readers[] = {
+      [] { BuildFavouritesMenu(); },
+      [] { InsertFavourites(); },
+      [] { QueueUsageCount(u"#CMD #NAME(calc) #PATH(\\windows\\calc.exe)"); }};
+  for (int displayOnly : {1, 0}) {
+    for (std::size_t i = 0; i < std::size(readers); ++i) {
+      SCOPED_TRACE("reader " + std::to_string(i) + ", displayOnly " + std::to_string(displayOnly));
+      ResetLauncherState();
+      displaySettings.displayOnly = displayOnly;
+      fake::world().log.clear();
+      readers[i]();
+      const std::vector<std::string> started = Log("CreateThread ");
+      if (displayOnly == 0) {
+        EXPECT_TRUE(started.empty());
+        continue;
+      }
+      ASSERT_EQ(started.size(), 1u);
+      EXPECT_EQ(Log("WaitForSingleObject "),
+                std::vector<std::string>{"WaitForSingleObject " + Id(usageStartEvent) +
+                                         " 4000"});
+      fake::RunThreads();
+      EndUsageList();
+    }
+  }
+}
+
+// Once the window is up nobody waits again (the start-up event is signalled only once), and a
+// display-only run's picked item is counted.
+TEST_F(UsageThread, ReadersOfADisplayOnlyRunDoNotWaitOnceTheWindowIsUp) {
+  displaySettings.displayOnly = 1;
+  RunThread([&] {
+    fake::world().log.clear();
+    BuildFavouritesMenu();
+    QueueUsageCount(u"#CMD #NAME(calc) #PATH(\\windows\\calc.exe)");
+    EXPECT_TRUE(Log("WaitForSingleObject ").empty());
+    EXPECT_TRUE(Log("CreateThread ").empty());
+    fake::RunPostedMessages();
+    ASSERT_EQ(usageList->records.size(), 1u);
+    EXPECT_EQ(usageList->records[0].count, 1);
+  });
+}
+
+// An end that comes while the thread is still making its window waits for it first: the
+// window saves the list, and a thread still starting must not outlive the process.
+TEST_F(UsageThread, EndWaitsForTheWindowOfAThreadStillStarting) {
+  StartUsageList();
+  const std::string event = Id(usageStartEvent), thread = Id(usageThread);
+  EndUsageList();
+  const std::vector<std::string> log = Log();
+  const auto waited = std::find(log.begin(), log.end(), "WaitForSingleObject " + event + " 4000");
+  EXPECT_LT(waited, std::find(log.begin(), log.end(), "CloseHandle " + thread));
 }
 
 TEST_F(UsageThread, IsStartedOnceWhileItsWindowExists) {
