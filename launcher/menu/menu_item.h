@@ -50,6 +50,7 @@ struct MenuItem {
   pl::HBITMAP icon = nullptr;
   pl::HWND window = nullptr;   // task items
   std::int32_t height = 0;     // pixels, set by AddItem once the menu font is known
+  pl::SIZE labelSize{0, 0};    // in the menu font, measured as the popup is built
   ItemHandler handler = nullptr;
   std::uint8_t usageFlag = 0;  // activation first hands commandText to the usage list
 

@@ -166,15 +166,10 @@ pl::SIZE EntrySize(const MenuItem* item, pl::SIZE labelSize, int widestLabel,
   return size;
 }
 
-void MeasureEntry(MenuView& view, pl::MEASUREITEMSTRUCT* measure) {
+void MeasureEntry(pl::MEASUREITEMSTRUCT* measure) {
   if (!measure || measure->CtlType != pl::ODT_MENU) return;
   const MenuItem* item = reinterpret_cast<const MenuItem*>(measure->itemData);
-  pl::SIZE label{0, 0};
-  if (item && item->kind != KIND_SEPARATOR) {
-    pl::HDC dc = pl::GetDC(mainWindow);
-    label = LabelSize(view, dc, item->label);
-    pl::ReleaseDC(mainWindow, dc);
-  }
+  const pl::SIZE label = item && item->kind != KIND_SEPARATOR ? item->labelSize : pl::SIZE{0, 0};
   const int screenWidth = pl::GetSystemMetrics(pl::SM_CXSCREEN);
   pl::SIZE size = EntrySize(item, label, menuWidestLabel, displaySettings, dpiX, dpiY,
                             screenWidth - PopupFrameWidth(dpiX));

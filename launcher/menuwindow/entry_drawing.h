@@ -48,6 +48,7 @@ EntryLayout LayOutEntry(const DisplaySettings& settings, const pl::RECT& r, bool
 // The label's size in the menu font.
 pl::SIZE LabelSize(const MenuView& view, pl::HDC dc, const std::u16string& label);
 
-// WM_MEASUREITEM and WM_DRAWITEM of the popup's owner-drawn entries.
-void MeasureEntry(MenuView& view, pl::MEASUREITEMSTRUCT* measure);
+// WM_MEASUREITEM and WM_DRAWITEM of the popup's owner-drawn entries; the measure takes the
+// label's size that the popup's build left in the item.
+void MeasureEntry(pl::MEASUREITEMSTRUCT* measure);
 void DrawEntry(MenuView& view, const pl::DRAWITEMSTRUCT* draw);

@@ -75,7 +75,8 @@ MenuItem* MakeNextPageItem() {
   return AddItem(PageItem(KIND_NEXT_PAGE, kIconNextPage, kStrNextPage));
 }
 
-// Appends the shown items, raising the widest label (measured in the menu font) as it goes.
+// Appends the shown items, raising the widest label (measured in the menu font) as it goes; the
+// measures stay with the items for WM_MEASUREITEM, which would otherwise need a context each.
 pl::HMENU BuildPopup(const MenuView& view) {
   pl::HMENU popup = pl::CreatePopupMenu();
   if (!popup) return nullptr;
@@ -83,8 +84,8 @@ pl::HMENU BuildPopup(const MenuView& view) {
   for (std::size_t j = 0; j < menuItems.size(); ++j) {
     MenuItem& item = *menuItems[j];
     if (item.hidden != 0 || item.shown == 0) continue;
-    const pl::SIZE label = LabelSize(view, dc, item.label);
-    if (label.cx + 20 > menuWidestLabel) menuWidestLabel = label.cx + 20;
+    item.labelSize = LabelSize(view, dc, item.label);
+    if (item.labelSize.cx + 20 > menuWidestLabel) menuWidestLabel = item.labelSize.cx + 20;
     if (item.kind == KIND_SEPARATOR) {
       pl::AppendMenuW(popup, pl::MF_SEPARATOR | pl::MF_OWNERDRAW, 0, nullptr);
       continue;

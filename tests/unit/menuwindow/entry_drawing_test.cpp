@@ -139,6 +139,9 @@ class EntryDrawing : public MenuTest {
     item.kind = KIND_PROGRAM;
     item.label = label;
     item.target = u"\\Windows\\notes.exe";
+    pl::HDC dc = pl::GetDC(mainWindow);
+    item.labelSize = LabelSize(view, dc, item.label);  // as the popup's build measures it
+    pl::ReleaseDC(mainWindow, dc);
     if (withBitmap) {
       fake::AddBitmapResource(nullptr, 105);
       item.icon = pl::LoadBitmapW(nullptr, 105);
@@ -298,7 +301,7 @@ TEST_F(EntryDrawing, ALabelWiderThanTheScreenEndsWithAnEllipsis) {
     SetDpi(dpi);
     MenuItem& p = Program(label.c_str(), false);
     pl::MEASUREITEMSTRUCT m{pl::ODT_MENU, 0, 1, 0, 0, reinterpret_cast<std::uintptr_t>(&p)};
-    MeasureEntry(view, &m);
+    MeasureEntry(&m);
     const int width = 480 - PopupFrameWidth(dpi);
     EXPECT_EQ(int(m.itemWidth), width);
 
@@ -333,12 +336,12 @@ TEST_F(EntryDrawing, ALabelThatFitsIsDrawnWhole) {
 TEST_F(EntryDrawing, MeasureItemAnswersBySeparatorRuleWhenNoItemIsAttached) {
   MenuItem& p = Program(u"A rather long label", false);  // 19 x 6 = 114
   pl::MEASUREITEMSTRUCT m{pl::ODT_MENU, 0, 1, 0, 0, reinterpret_cast<std::uintptr_t>(&p)};
-  MeasureEntry(view, &m);
+  MeasureEntry(&m);
   EXPECT_EQ(m.itemWidth, 134u);
   EXPECT_EQ(m.itemHeight, 20u);
   menuWidestLabel = 134;
   pl::MEASUREITEMSTRUCT sep{pl::ODT_MENU, 0, 0, 0, 0, 0};
-  MeasureEntry(view, &sep);
+  MeasureEntry(&sep);
   EXPECT_EQ(sep.itemWidth, 134u);
   EXPECT_EQ(sep.itemHeight, 3u);
 }
