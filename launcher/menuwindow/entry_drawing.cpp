@@ -10,7 +10,6 @@
 #include "platform/draw.h"
 #include "platform/gdi.h"
 #include "platform/modules.h"
-#include "platform/screen.h"
 #include "platform/window.h"
 
 namespace {
@@ -166,13 +165,12 @@ pl::SIZE EntrySize(const MenuItem* item, pl::SIZE labelSize, int widestLabel,
   return size;
 }
 
-void MeasureEntry(pl::MEASUREITEMSTRUCT* measure) {
+void MeasureEntry(const MenuView& view, pl::MEASUREITEMSTRUCT* measure) {
   if (!measure || measure->CtlType != pl::ODT_MENU) return;
   const MenuItem* item = reinterpret_cast<const MenuItem*>(measure->itemData);
   const pl::SIZE label = item && item->kind != KIND_SEPARATOR ? item->labelSize : pl::SIZE{0, 0};
-  const int screenWidth = pl::GetSystemMetrics(pl::SM_CXSCREEN);
   pl::SIZE size = EntrySize(item, label, menuWidestLabel, displaySettings, dpiX, dpiY,
-                            screenWidth - PopupFrameWidth(dpiX));
+                            view.screenWidth - PopupFrameWidth(dpiX));
   measure->itemWidth = static_cast<pl::UINT>(size.cx);
   measure->itemHeight = static_cast<pl::UINT>(size.cy);
 }

@@ -49,6 +49,6 @@ EntryLayout LayOutEntry(const DisplaySettings& settings, const pl::RECT& r, bool
 pl::SIZE LabelSize(const MenuView& view, pl::HDC dc, const std::u16string& label);
 
 // WM_MEASUREITEM and WM_DRAWITEM of the popup's owner-drawn entries; the measure takes the
-// label's size that the popup's build left in the item.
-void MeasureEntry(pl::MEASUREITEMSTRUCT* measure);
+// label's size that the popup's build left in the item and the cycle's screen width.
+void MeasureEntry(const MenuView& view, pl::MEASUREITEMSTRUCT* measure);
 void DrawEntry(MenuView& view, const pl::DRAWITEMSTRUCT* draw);

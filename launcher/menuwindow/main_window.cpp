@@ -53,7 +53,7 @@ pl::LRESULT MenuWindow::Handle(pl::HWND hwnd, pl::UINT msg, pl::WPARAM wParam,
       return 1;
     case pl::WM_DRAWITEM: DrawEntry(view, reinterpret_cast<pl::DRAWITEMSTRUCT*>(lParam)); return 1;
     case pl::WM_MEASUREITEM:
-      MeasureEntry(reinterpret_cast<pl::MEASUREITEMSTRUCT*>(lParam));
+      MeasureEntry(view, reinterpret_cast<pl::MEASUREITEMSTRUCT*>(lParam));
       return 1;
     case pl::WM_HELP: RunCommandString(u"#HELP"); return 0;
     case pl::WM_COMMAND:

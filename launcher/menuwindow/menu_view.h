@@ -20,6 +20,7 @@ struct MenuView {
   pl::HDC backgroundDc = nullptr;              // holds menuBackground for copying
   pl::HGDIOBJ backgroundDcOld = nullptr;
   pl::HMENU openPopup = nullptr;               // set while a popup is built or tracked
+  int screenWidth = 0;                         // read once per popup cycle, for the entries
   int chosenId = 0;
   int folderDepth = 0;
   int trayEntry = 0;                           // 1-based entry whose menu is shown, 0 = none

@@ -139,6 +139,8 @@ void ShowMenu(MenuView& view, const std::u16string& requested) {
     return;
   }
 
+  // Read once: each read costs a desktop a look at its display settings.
+  view.screenWidth = pl::GetSystemMetrics(pl::SM_CXSCREEN);
   const int screenHeight = pl::GetSystemMetrics(pl::SM_CYSCREEN);
   const bool paged = s.scrollMenus != 1 &&
                      PagesNeeded(menuTotalHeight, menuLastItemHeight, screenHeight, dpiY);
@@ -161,8 +163,7 @@ void ShowMenu(MenuView& view, const std::u16string& requested) {
     if (!view.openPopup) break;
     const bool useCorner = s.displayOnly == 1 || s.displayMode == 1 || s.cornerForAll == 1;
     if (useCorner) popupAnchor = CornerAnchor(s.popupCorner);
-    PopupPlacement place = PlacePopup(popupAnchor, pl::GetSystemMetrics(pl::SM_CXSCREEN),
-                                      screenHeight, dpiY);
+    PopupPlacement place = PlacePopup(popupAnchor, view.screenWidth, screenHeight, dpiY);
     const pl::UINT flags = (place.bottomAlign ? pl::TPM_BOTTOMALIGN : 0u) | pl::TPM_RETURNCMD |
                            pl::TPM_NONOTIFY;
     view.chosenId =

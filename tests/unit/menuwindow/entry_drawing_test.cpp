@@ -116,6 +116,7 @@ class EntryDrawing : public MenuTest {
     s.fgColor = 0x444444;
     s.htColor = 0x555555;
     s.gtColor = 0x666666;
+    view.screenWidth = 480;  // as the popup cycle reads it
     s.spColor = 0x777777;
     s.sepLineOffset = 20;
     s.sepLineHeight = 3;
@@ -301,7 +302,7 @@ TEST_F(EntryDrawing, ALabelWiderThanTheScreenEndsWithAnEllipsis) {
     SetDpi(dpi);
     MenuItem& p = Program(label.c_str(), false);
     pl::MEASUREITEMSTRUCT m{pl::ODT_MENU, 0, 1, 0, 0, reinterpret_cast<std::uintptr_t>(&p)};
-    MeasureEntry(&m);
+    MeasureEntry(view, &m);
     const int width = 480 - PopupFrameWidth(dpi);
     EXPECT_EQ(int(m.itemWidth), width);
 
@@ -336,12 +337,12 @@ TEST_F(EntryDrawing, ALabelThatFitsIsDrawnWhole) {
 TEST_F(EntryDrawing, MeasureItemAnswersBySeparatorRuleWhenNoItemIsAttached) {
   MenuItem& p = Program(u"A rather long label", false);  // 19 x 6 = 114
   pl::MEASUREITEMSTRUCT m{pl::ODT_MENU, 0, 1, 0, 0, reinterpret_cast<std::uintptr_t>(&p)};
-  MeasureEntry(&m);
+  MeasureEntry(view, &m);
   EXPECT_EQ(m.itemWidth, 134u);
   EXPECT_EQ(m.itemHeight, 20u);
   menuWidestLabel = 134;
   pl::MEASUREITEMSTRUCT sep{pl::ODT_MENU, 0, 0, 0, 0, 0};
-  MeasureEntry(&sep);
+  MeasureEntry(view, &sep);
   EXPECT_EQ(sep.itemWidth, 134u);
   EXPECT_EQ(sep.itemHeight, 3u);
 }

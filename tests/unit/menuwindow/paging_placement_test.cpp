@@ -169,12 +169,17 @@ TEST_F(PopupPaging, SeparatorsTakeTheWidestShownLabelPlusTwenty) {
   ShowMenu(view, u"\\m\\m.pkm");
   EXPECT_EQ(menuWidestLabel, 19 * 6 + 20);
   pl::MEASUREITEMSTRUCT separator{pl::ODT_MENU, 0, 0, 0, 0, 0};
-  MeasureEntry(&separator);
+  MeasureEntry(view, &separator);
   EXPECT_EQ(separator.itemWidth, 134u);
   pl::MEASUREITEMSTRUCT entry{pl::ODT_MENU, 0, 3, 0, 0,
                               reinterpret_cast<std::uintptr_t>(menuItems[2].get())};
-  MeasureEntry(&entry);
+  MeasureEntry(view, &entry);
   EXPECT_EQ(entry.itemWidth, 16u + 4 + 19 * 6) << "the label as the popup's build measured it";
+  WriteMenu(u"\\m\\m.pkm", {"#CMD #NAME(" + std::string(100, 'W') + ") #PATH(a.exe)"});
+  ShowMenu(view, u"\\m\\m.pkm");
+  entry.itemData = reinterpret_cast<std::uintptr_t>(menuItems[0].get());
+  MeasureEntry(view, &entry);
+  EXPECT_EQ(int(entry.itemWidth), 480 - PopupFrameWidth(96)) << "cut to the screen's width";
   WriteMenu(u"\\m\\m.pkm", {"#CMD #NAME(A) #PATH(a.exe)"});
   ShowMenu(view, u"\\m\\m.pkm");
   EXPECT_EQ(menuWidestLabel, 26) << "the menu file's loader starts the width again from 0";
