@@ -91,7 +91,7 @@ void PrepareMenuBackground(MenuView& view) {
 pl::HFONT MakeFont(int size, bool menu) {
   const DisplaySettings& s = displaySettings;
   pl::LOGFONTW font{};
-  font.lfHeight = pl::GetScreenDeviceCaps(pl::LOGPIXELSY) * size / 72;
+  font.lfHeight = dpiY * size / 72;
   font.lfWeight = menu && s.fontStyle == u'B' ? pl::FW_BOLD : pl::FW_NORMAL;
   font.lfItalic = s.fontStyle == u'I';
   if (s.clearType == 1)
