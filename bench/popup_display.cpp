@@ -28,6 +28,9 @@ double TimeToPopup(const std::string& program) {
   return micros;
 }
 
+const char kMenu[] = "'C:\\pelk\\pelkmenu.exe' '#DISPLAY'";
+const char kFloor[] = "'C:\\pelk\\popup_floor.exe'";
+
 void BM_DisplayToPopup(benchmark::State& state) {
   static pelk_bench::WineDevice device("bench-popup");
   if (!device.up) {
@@ -36,13 +39,23 @@ void BM_DisplayToPopup(benchmark::State& state) {
   }
   // Wine's first start of a program in a fresh prefix is slower: it is shown on its own, and
   // the runs below are warm.
-  const double firstFloor = TimeToPopup("'C:\\pelk\\popup_floor.exe'");
-  const double firstMenu = TimeToPopup("'C:\\pelk\\pelkmenu.exe' '#DISPLAY'");
-  // Medians: on a shared machine one start in a few is held up by something else.
+  const double firstFloor = TimeToPopup(kFloor);
+  const double firstMenu = TimeToPopup(kMenu);
+  // Medians: on a shared machine one start in a few is held up by something else. The two
+  // take turns at going first, so that neither always starts while the other's killed process
+  // is still being cleared away.
   std::vector<double> menus, floors;
+  bool menuFirst = true;
   for (auto _ : state) {
-    double menu = TimeToPopup("'C:\\pelk\\pelkmenu.exe' '#DISPLAY'");
-    double floor = TimeToPopup("'C:\\pelk\\popup_floor.exe'");
+    double menu, floor;
+    if (menuFirst) {
+      menu = TimeToPopup(kMenu);
+      floor = TimeToPopup(kFloor);
+    } else {
+      floor = TimeToPopup(kFloor);
+      menu = TimeToPopup(kMenu);
+    }
+    menuFirst = !menuFirst;
     if (menu < 0 || floor <= 0) {
       state.SkipWithError("no popup appeared");
       return;
@@ -59,7 +72,7 @@ void BM_DisplayToPopup(benchmark::State& state) {
   state.counters["first_floor_ms"] = firstFloor / 1000;
 }
 
-BENCHMARK(BM_DisplayToPopup)->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DisplayToPopup)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
