@@ -43,6 +43,7 @@ void BM_LoadMenuFile(benchmark::State& state) {
   fake::PutFile(u"\\big.pkm", file);
   double loading = 0, reading = 0;
   for (auto _ : state) {
+    ClearMenuItems();  // both timings start from the same heap, without the last round's items
     reading += pelk_bench::BareReadSeconds(u"\\big.pkm");
     const double load = pelk_bench::TimedSeconds([] { LoadMenuFile(u"\\big.pkm"); });
     state.SetIterationTime(load);
