@@ -30,6 +30,10 @@ STARTUPINFOW* StartupInfo(STARTUPINFOW* blank);
 // takes the activation and is placed in that window's client coordinates (window; desktop only).
 bool IsStandInChild(HWND hwnd);
 
+// ShowWindow(SW_HIDE): on a desktop a hidden active window keeps the activation instead of
+// handing it to the window below (window; the device hides as asked).
+BOOL HideWindow(HWND hwnd);
+
 // A key event the device handles itself and a desktop cannot pass on as a key: the power button
 // becomes a "poweroff" request to the stand-in shell on its release. True when the event was
 // taken here (keyboard; desktop only, the device takes none).

@@ -61,12 +61,12 @@ LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 // A stand-in for a child must never take the activation, and is placed in its parent's client
-// coordinates like the child it stands for.
+// coordinates like the child it stands for; hiding is the twins' (w32::HideWindow).
 BOOL ShowWindow(HWND hwnd, int cmdShow) {
   ::HWND h = w32::H<::HWND>(hwnd);
   if (w32::IsStandInChild(h) && (cmdShow == SW_SHOW || cmdShow == SW_SHOWNORMAL))
     cmdShow = SW_SHOWNOACTIVATE;
-  return ::ShowWindow(h, cmdShow);
+  return cmdShow == SW_HIDE ? w32::HideWindow(h) : ::ShowWindow(h, cmdShow);
 }
 
 BOOL UpdateWindow(HWND hwnd) { return ::UpdateWindow(w32::H<::HWND>(hwnd)); }

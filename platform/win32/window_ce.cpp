@@ -6,6 +6,7 @@
 #include "platform/win32/twins.h"
 
 bool w32::IsStandInChild(HWND) { return false; }
+BOOL w32::HideWindow(HWND hwnd) { return ::ShowWindow(hwnd, SW_HIDE); }
 
 namespace pl {
 

@@ -24,6 +24,16 @@ bool OtherProcessWindow(HWND hwnd) {
 
 bool w32::IsStandInChild(HWND hwnd) { return GetPropW(hwnd, kStandIn) != nullptr; }
 
+// Hiding the active window would hand the activation to the window below it, usually the
+// stand-in's Today window; Wine gives that window the focus and, with no window manager,
+// raises it over every other, the topmost popup a display run shows next included. On the
+// device topmost popups stay above the desktop, so the hidden window keeps the activation.
+BOOL w32::HideWindow(HWND hwnd) {
+  if (hwnd != ::GetActiveWindow()) return ::ShowWindow(hwnd, SW_HIDE);
+  return ::SetWindowPos(hwnd, nullptr, 0, 0, 0, 0,
+                        SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
+}
+
 namespace pl {
 
 HWND CreateWindowExW(DWORD exStyle, const char16_t* className, const char16_t* windowName,
