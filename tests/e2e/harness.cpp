@@ -578,6 +578,10 @@ void ResetDevice() {
   // must not find them.
   for (const char* programClass : {"PelkMenu", "PELKSWATCH_CLASS"})
     WaitNoWindow(programClass, "*", 5000);
+  // Nor its named objects: a launcher's instance event lasts until its process is gone, and a
+  // start that finds the event ends at once as the second instance.
+  for (const char* program : {"pelkmenu.exe", "pelksw.exe"})
+    WaitUntil([program] { return ProcessCount(program) == 0; }, 5000);
   RegDeleteKey("Software\\pelk");
   if (device.logPixels != kDefaultDpi) SetLogPixels(kDefaultDpi);
   // A test that stopped devshell may have failed early, and a shell may have ended by itself.
