@@ -168,8 +168,8 @@ pl::SIZE EntrySize(const MenuItem* item, pl::SIZE labelSize, int widestLabel,
 void MeasureEntry(const MenuView& view, pl::MEASUREITEMSTRUCT* measure) {
   if (!measure || measure->CtlType != pl::ODT_MENU) return;
   const MenuItem* item = reinterpret_cast<const MenuItem*>(measure->itemData);
-  const pl::SIZE label = item && item->kind != KIND_SEPARATOR ? item->labelSize : pl::SIZE{0, 0};
-  pl::SIZE size = EntrySize(item, label, menuWidestLabel, displaySettings, dpiX, dpiY,
+  pl::SIZE size = EntrySize(item, item ? item->labelSize : pl::SIZE{0, 0}, menuWidestLabel,
+                            displaySettings, dpiX, dpiY,
                             view.screenWidth - PopupFrameWidth(dpiX));
   measure->itemWidth = static_cast<pl::UINT>(size.cx);
   measure->itemHeight = static_cast<pl::UINT>(size.cy);

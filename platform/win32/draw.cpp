@@ -65,7 +65,7 @@ BOOL DrawIconEx(HDC dc, int x, int y, HICON icon, int cx, int cy, UINT step, HBR
 BOOL DestroyIcon(HICON icon) { return ::DestroyIcon(w32::H<::HICON>(icon)); }
 
 HICON LoadIconImage(HMODULE module, UINT id, int cx, int cy) {
-  HINSTANCE instance = module ? w32::H<HINSTANCE>(module) : ::GetModuleHandleW(nullptr);
+  HINSTANCE instance = w32::InstanceOf(module);
   return w32::H<HICON>(::LoadImageW(instance, MAKEINTRESOURCEW(id), IMAGE_ICON, cx, cy, 0));
 }
 

@@ -11,7 +11,7 @@ BOOL TransparentImage(HDC dc, int x, int y, int cx, int cy, HBITMAP source, int 
 }
 
 HBITMAP LoadBitmapW(HMODULE module, UINT id) {
-  HINSTANCE instance = module ? w32::H<HINSTANCE>(module) : ::GetModuleHandleW(nullptr);
+  HINSTANCE instance = w32::InstanceOf(module);
   return w32::H<HBITMAP>(::LoadBitmapW(instance, MAKEINTRESOURCEW(id)));
 }
 

@@ -19,7 +19,7 @@ BOOL TransparentImage(HDC dc, int x, int y, int cx, int cy, HBITMAP source, int 
 }
 
 HBITMAP LoadBitmapW(HMODULE module, UINT id) {
-  HINSTANCE instance = module ? w32::H<HINSTANCE>(module) : ::GetModuleHandleW(nullptr);
+  HINSTANCE instance = w32::InstanceOf(module);
   return w32::H<HBITMAP>(
       ::LoadImageW(instance, MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
 }

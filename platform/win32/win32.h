@@ -17,6 +17,12 @@ inline char16_t* U(wchar_t* s) { return reinterpret_cast<char16_t*>(s); }
 template <class To, class From>
 inline To H(From h) { return reinterpret_cast<To>(h); }
 
+// A module the seam names, or the running program for none.
+template <class Module>
+inline HINSTANCE InstanceOf(Module module) {
+  return module ? H<HINSTANCE>(module) : ::GetModuleHandleW(nullptr);
+}
+
 }  // namespace w32
 
 // On the device: its own calls and its names for the shell's (empty elsewhere).

@@ -40,7 +40,7 @@ ATOM RegisterClassW(const WNDCLASSW* wc) {
   real.lpfnWndProc = Trampoline;
   real.cbClsExtra = wc->cbClsExtra;
   real.cbWndExtra = wc->cbWndExtra;
-  real.hInstance = wc->hInstance ? w32::H<HINSTANCE>(wc->hInstance) : GetModuleHandleW(nullptr);
+  real.hInstance = w32::InstanceOf(wc->hInstance);
   real.hIcon = w32::H<::HICON>(wc->hIcon);
   real.hCursor = wc->hCursor ? static_cast<HCURSOR>(wc->hCursor) : LoadCursorW(nullptr, IDC_ARROW);
   real.hbrBackground = w32::H<::HBRUSH>(wc->hbrBackground);
@@ -52,7 +52,7 @@ ATOM RegisterClassW(const WNDCLASSW* wc) {
 }
 
 BOOL UnregisterClassW(const char16_t* className, HMODULE instance) {
-  HINSTANCE inst = instance ? w32::H<HINSTANCE>(instance) : GetModuleHandleW(nullptr);
+  HINSTANCE inst = w32::InstanceOf(instance);
   return ::UnregisterClassW(w32::W(className), inst);
 }
 

@@ -13,7 +13,7 @@ namespace pl {
 HWND CreateWindowExW(DWORD exStyle, const char16_t* className, const char16_t* windowName,
                      DWORD style, int x, int y, int width, int height, HWND parent, HMENU menu,
                      HMODULE instance, void* lpParam) {
-  HINSTANCE inst = instance ? w32::H<HINSTANCE>(instance) : GetModuleHandleW(nullptr);
+  HINSTANCE inst = w32::InstanceOf(instance);
   w32::InitCommonControlsFor(className, inst);
   return w32::H<HWND>(::CreateWindowExW(exStyle, w32::W(className), w32::W(windowName), style, x,
                                         y, width, height, w32::H<::HWND>(parent),

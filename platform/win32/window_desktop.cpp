@@ -39,7 +39,7 @@ namespace pl {
 HWND CreateWindowExW(DWORD exStyle, const char16_t* className, const char16_t* windowName,
                      DWORD style, int x, int y, int width, int height, HWND parent, HMENU menu,
                      HMODULE instance, void* lpParam) {
-  HINSTANCE inst = instance ? w32::H<HINSTANCE>(instance) : GetModuleHandleW(nullptr);
+  HINSTANCE inst = w32::InstanceOf(instance);
   ::HWND realParent = w32::H<::HWND>(parent);
   exStyle &= ~kDeviceOnlyExStyles;
   const bool standIn = (style & WS_CHILD) && OtherProcessWindow(realParent);

@@ -116,10 +116,10 @@ class EntryDrawing : public MenuTest {
     s.fgColor = 0x444444;
     s.htColor = 0x555555;
     s.gtColor = 0x666666;
-    view.screenWidth = 480;  // as the popup cycle reads it
     s.spColor = 0x777777;
     s.sepLineOffset = 20;
     s.sepLineHeight = 3;
+    view.screenWidth = 480;  // as the popup cycle reads it
   }
 
   // The drawing lines the entry adds to the log.

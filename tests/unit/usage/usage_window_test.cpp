@@ -6,12 +6,12 @@
 #include <functional>
 #include <iterator>
 
+#include "launcher/usage/favourites_menu.h"
 #include "platform/fake/critical_section.h"
 #include "platform/fake/handles.h"
 #include "platform/fake/process_image.h"
 #include "platform/fake/sync.h"
 #include "platform/fake/window.h"
-#include "launcher/usage/favourites_menu.h"
 #include "platform/window.h"
 #include "tests/unit/usage/usage_fixture.h"
 
