@@ -27,6 +27,7 @@ void FreshWorld() {
 }
 
 void BM_LoadMenuFile(benchmark::State& state) {
+  pelk_bench::SteadyHeap();
   FreshWorld();
   static const char* const kLines[] = {
       "#CMD #NAME(Notes) #PATH(\\Windows\\notes.exe) #PARAMETERS(-new) #ICON(notes.exe?0)",
@@ -41,17 +42,16 @@ void BM_LoadMenuFile(benchmark::State& state) {
   std::string file;
   for (int i = 0; i < 5000; ++i) (file += kLines[i % 8]) += "\r\n";
   fake::PutFile(u"\\big.pkm", file);
-  double loading = 0, reading = 0;
+  const double reading = pelk_bench::BareReadFloor(u"\\big.pkm");
+  std::vector<double> loads;
   for (auto _ : state) {
-    ClearMenuItems();  // both timings start from the same heap, without the last round's items
-    reading += pelk_bench::BareReadSeconds(u"\\big.pkm");
-    const double load = pelk_bench::TimedSeconds([] { LoadMenuFile(u"\\big.pkm"); });
-    state.SetIterationTime(load);
-    loading += load;
+    ClearMenuItems();  // every load starts from the same heap, without the last round's items
+    loads.push_back(pelk_bench::TimedSeconds([] { LoadMenuFile(u"\\big.pkm"); }));
+    state.SetIterationTime(loads.back());
   }
   state.SetItemsProcessed(state.iterations() * 5000);
-  state.counters["reader_ms"] = reading / double(state.iterations()) * 1000;
-  state.counters["ratio"] = loading / reading;
+  state.counters["reader_ms"] = reading * 1000;
+  state.counters["ratio"] = pelk_bench::MedianOf(std::move(loads)) / reading;
   ClearMenuItems();
 }
 BENCHMARK(BM_LoadMenuFile)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -34,15 +34,18 @@ int CompareNoCase(const char16_t* a, const char16_t* b) {
 
 // The scan looks for the pattern's first unit without the case table where it can: an ASCII
 // unit lowers to `first` only when it is `first` or its ASCII capital, so only units from 0x80
-// up are lowered on the way; a candidate is then confirmed unit by unit.
+// up are lowered on the way, and none at all when `first` is an ASCII sign (no unit but itself
+// lowers to one); a candidate is then confirmed unit by unit.
 const char16_t* FindNoCase(const char16_t* text, const char16_t* pattern) {
   if (!text || !pattern) return nullptr;
   if (!pattern[0]) return text;
   const char16_t first = LowerChar(pattern[0]);
-  const char16_t capital = first >= u'a' && first <= u'z' ? char16_t(first - 0x20) : first;
+  const bool letter = first >= u'a' && first <= u'z';
+  const char16_t capital = letter ? char16_t(first - 0x20) : first;
+  const bool sign = first < 0x80 && !letter;
   for (const char16_t* start = text; *start; ++start) {
     const char16_t c = *start;
-    if (c != first && c != capital && (c < 0x80 || LowerChar(c) != first)) continue;
+    if (c != first && c != capital && (c < 0x80 || sign || LowerChar(c) != first)) continue;
     std::size_t i = 1;
     while (pattern[i] && start[i] && LowerChar(start[i]) == LowerChar(pattern[i])) ++i;
     if (!pattern[i]) return start;
@@ -125,12 +128,12 @@ std::size_t ValueLength(const char16_t* value, char16_t open, char16_t close) {
   return SIZE_MAX;
 }
 
-ValueAfterWord Bracketed(const char16_t* key, const char16_t* marker, char16_t open,
+ValueAfterWord Bracketed(std::size_t keyLength, const char16_t* marker, char16_t open,
                          char16_t close) {
   if (!marker) return {};
   const std::size_t length = ValueLength(marker, open, close);
   if (length == SIZE_MAX) return {};
-  return {marker - 1 - StrLen(key), marker, length};
+  return {marker - 1 - keyLength, marker, length};
 }
 
 }  // namespace
@@ -138,7 +141,7 @@ ValueAfterWord Bracketed(const char16_t* key, const char16_t* marker, char16_t o
 bool GetBracketed(const char16_t* key, const char16_t* text, char16_t* out,
                   std::size_t capacity, char16_t open, char16_t close) {
   if (capacity > 0) out[0] = 0;
-  const ValueAfterWord found = Bracketed(key, FindMarker(key, text, open), open, close);
+  const ValueAfterWord found = Bracketed(StrLen(key), FindMarker(key, text, open), open, close);
   if (!found.value) return false;
   if (capacity > 0) {
     const std::size_t n = found.length < capacity ? found.length : capacity - 1;
@@ -154,29 +157,37 @@ void FindBracketedAll(const char16_t* const* keys, std::size_t count, const char
   const bool plainOpen = open < 0x80 && LowerChar(open) == open && UpperChar(open) == open;
   if (!text || !plainOpen || count > kMostKeys) {
     for (std::size_t k = 0; k < count; ++k)
-      found[k] = Bracketed(keys[k], FindMarker(keys[k], text, open), open, close);
+      found[k] = Bracketed(StrLen(keys[k]), FindMarker(keys[k], text, open), open, close);
     return;
   }
-  // One walk to the open characters, trying there every key not found yet: each key meets
-  // the same first marker FindMarker would give it.
+  // One walk to the open characters, trying there every key not found yet, by its last unit
+  // first: each key meets the same first marker FindMarker would give it.
   const char16_t* marker[kMostKeys] = {};
   std::size_t length[kMostKeys];
-  for (std::size_t k = 0; k < count; ++k) length[k] = StrLen(keys[k]);
+  char16_t last[kMostKeys];
+  for (std::size_t k = 0; k < count; ++k) {
+    length[k] = StrLen(keys[k]);
+    last[k] = length[k] ? LowerChar(keys[k][length[k] - 1]) : 0;
+  }
   std::size_t missing = count;
-  for (std::size_t i = 0; missing && text[i]; ++i) {
-    if (text[i] != open) continue;
+  for (const char16_t* at = text; missing; ++at) {
+    while (*at && *at != open) ++at;
+    if (!*at) break;
+    const std::size_t i = std::size_t(at - text);
+    const char16_t before = i ? LowerChar(at[-1]) : 0;
     for (std::size_t k = 0; k < count; ++k) {
-      if (marker[k] || i < length[k]) continue;
-      const char16_t* before = text + i - length[k];
+      const std::size_t n = length[k];
+      if (marker[k] || i < n || (n && before != last[k])) continue;
+      const char16_t* start = at - n;
       std::size_t j = 0;
-      while (j < length[k] && LowerChar(before[j]) == LowerChar(keys[k][j])) ++j;
-      if (j == length[k]) {
-        marker[k] = text + i + 1;
-        --missing;
-      }
+      while (j + 1 < n && LowerChar(start[j]) == LowerChar(keys[k][j])) ++j;
+      if (j + 1 < n) continue;
+      marker[k] = at + 1;
+      --missing;
     }
   }
-  for (std::size_t k = 0; k < count; ++k) found[k] = Bracketed(keys[k], marker[k], open, close);
+  for (std::size_t k = 0; k < count; ++k)
+    found[k] = Bracketed(length[k], marker[k], open, close);
 }
 
 char16_t* ToLower(char16_t* s) { return CharLowerW(s); }

@@ -143,10 +143,10 @@ bool TextFile::Open(const char16_t* path, TextOpen mode) {
   return true;
 }
 
-bool TextFile::ReadLine(char16_t* buffer, std::size_t capacity) {
+std::size_t TextFile::ReadLine(char16_t* buffer, std::size_t capacity) {
   if (capacity < 2 || next_ >= text_.size()) {
     if (capacity > 0) buffer[0] = 0;
-    return false;
+    return 0;
   }
   std::size_t n = 0;
   while (n + 1 < capacity && next_ < text_.size()) {
@@ -155,5 +155,5 @@ bool TextFile::ReadLine(char16_t* buffer, std::size_t capacity) {
     if (c == u'\n') break;
   }
   buffer[n] = 0;
-  return true;
+  return n;
 }

@@ -24,8 +24,9 @@ class TextFile {
 
   // Reads and decodes the whole file; false (and nothing to read) if it does not open.
   bool Open(const char16_t* path, TextOpen mode);
-  // The next piece into buffer (capacity characters, terminator included); false at the end.
-  bool ReadLine(char16_t* buffer, std::size_t capacity);
+  // The next piece into buffer (capacity characters, terminator included); returns its length,
+  // 0 at the end (a piece is never empty).
+  std::size_t ReadLine(char16_t* buffer, std::size_t capacity);
 
  private:
   std::u16string text_;

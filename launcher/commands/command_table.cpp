@@ -57,9 +57,9 @@ const CommandEntry commandTable[kCommandCount] = {
     {u"#FS", 48, 113, FullScreen, 1},
 };
 
-int FindCommandByPrefix(const std::u16string& text) {
+int FindCommandByPrefix(const char16_t* text) {
   static const KeywordIndex index(kCommandCount, [](std::size_t i) { return commandTable[i].name; });
-  return index.Next(text.c_str());
+  return index.Next(text);
 }
 
 CommandMatch FindCommandInText(const std::u16string& text) {
@@ -70,7 +70,7 @@ CommandMatch FindCommandInText(const std::u16string& text) {
   return {};
 }
 
-std::unique_ptr<MenuItem> MakeCommandItem(const std::u16string& line, int index) {
+std::unique_ptr<MenuItem> MakeCommandItem(std::u16string line, int index) {
   if (index < 0 || index >= kCommandCount) return nullptr;
   const CommandEntry& row = commandTable[index];
   std::u16string label = Bracketed(u"#NAME", line);
@@ -80,9 +80,9 @@ std::unique_ptr<MenuItem> MakeCommandItem(const std::u16string& line, int index)
   if (label.empty()) return nullptr;
   std::unique_ptr<MenuItem> item = NewStockItem(KIND_COMMAND, row.iconId);
   if (!item) return nullptr;
-  item->label = label;
+  item->label = std::move(label);
   item->handler = row.handler;
-  item->commandText = line;
+  item->commandText = std::move(line);
   item->usageFlag = static_cast<std::uint8_t>(row.usageFlag);
   return item;
 }
@@ -108,7 +108,7 @@ int RunCommandString(const std::u16string& text) {
 
 const char16_t* SpecialMenuName(const MenuItem& item) {
   if (item.kind != KIND_COMMAND) return nullptr;
-  const int index = FindCommandByPrefix(item.commandText);
+  const int index = FindCommandByPrefix(item.commandText.c_str());
   if (index < 0 || commandTable[index].special == NOT_SPECIAL) return nullptr;
   return commandTable[index].name;
 }

@@ -101,7 +101,7 @@ int BuildFolderMenu(const std::u16string& folder) {
   const bool listed = ListFolder(folder, [&](const pl::WIN32_FIND_DATAW& entry) {
     std::u16string path = JoinPath(folder, entry.cFileName);
     if (IsFolder(entry)) {
-      MakeFolderItem(entry.cFileName, path);
+      MakeFolderItem(entry.cFileName, std::move(path));
       return;
     }
     if (std::u16string_view(entry.cFileName) == u"icon.lnk") return;

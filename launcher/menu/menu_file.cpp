@@ -2,7 +2,6 @@
 // begins the line decides what it makes.
 #include "launcher/menu/menu_file.h"
 
-#include <algorithm>
 #include <iterator>
 
 #include "common/files.h"
@@ -36,6 +35,7 @@ std::u16string SpecialFolder(int csidl) {
 }  // namespace
 
 void ReplaceSpecialFolders(std::u16string& path) {
+  if (path.find(u'#') == std::u16string::npos) return;
   if (FindNoCase(path.c_str(), u"#STARTMENU"))
     ReplaceEvery(path, u"#STARTMENU", SpecialFolder(pl::CSIDL_STARTMENU));
   if (FindNoCase(path.c_str(), u"#PROGRAMS"))
@@ -44,30 +44,31 @@ void ReplaceSpecialFolders(std::u16string& path) {
 
 namespace {
 
-std::u16string AfterLastBackslash(const std::u16string& path) {
+std::u16string_view AfterLastBackslash(std::u16string_view path) {
   const std::size_t slash = path.rfind(u'\\');
-  return slash == std::u16string::npos ? path : path.substr(slash + 1);
+  return slash == std::u16string_view::npos ? path : path.substr(slash + 1);
 }
 
 // A label made from a target: its last part, without its extension when hideExtensions is on.
-std::u16string LabelFromTarget(const std::u16string& target) {
+std::u16string LabelFromTarget(std::u16string_view target) {
   return ShownFileName(AfterLastBackslash(target));
 }
 
 // The colour after the line's first blank, read as the settings file reads colours.
-pl::COLORREF ReadColour(const std::u16string& line) {
-  const std::size_t blank = line.find(u' ');
-  return ReadSettingsColour(blank == std::u16string::npos ? u"" : line.c_str() + blank + 1);
+pl::COLORREF ReadColour(const char16_t* line) {
+  while (*line && *line != u' ') ++line;
+  return ReadSettingsColour(*line ? line + 1 : line);
 }
 
-void ProgramLine(std::u16string& line) {
-  if (FindNoCase(line.c_str(), u"#PELKTOOLS")) {
+void ProgramLine(const char16_t* text) {
+  std::u16string line(text);
+  if (FindNoCase(text, u"#PELKTOOLS")) {
     char16_t tools[kMenuText];
     RegReadString(pl::HKEY_CURRENT_USER, u"Software\\pelk\\tools", u"epath", tools, kMenuText);
     ReplaceEvery(line, u"#PELKTOOLS", tools);
   }
   static const char16_t* const kKeys[] = {u"#NAME", u"#PATH", u"#PARAMETERS", u"#ICON"};
-  auto [label, target, parameters, icon] = BracketedAll(kKeys, line);
+  auto [label, target, parameters, icon] = BracketedAll(kKeys, line.c_str());
   if (label.empty() && target.empty()) return;
   if (FindingsWanted()) {
     CheckDeviceFile(target, u"program file");
@@ -78,7 +79,7 @@ void ProgramLine(std::u16string& line) {
                   std::move(line));
 }
 
-void InfoLine(std::u16string& line) { MakeInfoItem(line); }
+void InfoLine(const char16_t* line) { MakeInfoItem(line); }
 
 // A sub-menu names a special menu, a folder or a menu file.
 void CheckSubMenu(const std::u16string& target) {
@@ -89,7 +90,7 @@ void CheckSubMenu(const std::u16string& target) {
   Report(u"sub-menu file not found: " + target);
 }
 
-void SubMenuLine(std::u16string& line) {
+void SubMenuLine(const char16_t* line) {
   static const char16_t* const kKeys[] = {u"#PATH", u"#NAME", u"#PARAMETERS", u"#ICON"};
   auto [target, label, parameters, icon] = BracketedAll(kKeys, line);
   if (target.empty()) return;
@@ -101,41 +102,42 @@ void SubMenuLine(std::u16string& line) {
   MakeSubMenuItem(std::move(label), std::move(target), std::move(parameters), std::move(icon));
 }
 
-void FolderLine(std::u16string& line) {
+void FolderLine(const char16_t* line) {
   static const char16_t* const kKeys[] = {u"#PATH", u"#NAME"};
   auto [target, label] = BracketedAll(kKeys, line);
   if (target.empty()) return;
   ReplaceSpecialFolders(target);
   if (label.empty()) label = AfterLastBackslash(target);
-  MakeFolderItem(label, target);
+  MakeFolderItem(std::move(label), std::move(target));
 }
 
-void InsertFolderLine(std::u16string& line) {
-  std::u16string target = Bracketed(u"#PATH", line);
+void InsertFolderLine(const char16_t* line) {
+  static const char16_t* const kKeys[] = {u"#PATH"};
+  auto [target] = BracketedAll(kKeys, line);
   if (target.empty()) return;
   ReplaceSpecialFolders(target);
   InsertFolder(target);
 }
 
-void InsertTopLine(std::u16string&) { InsertFavourites(); }
-void InsertMenuNewLine(std::u16string&) { InsertNewMenu(); }
-void InsertTasks(std::u16string&) { BuildTasksMenu(TasksMenuMode::kInsert); }
+void InsertTopLine(const char16_t*) { InsertFavourites(); }
+void InsertMenuNewLine(const char16_t*) { InsertNewMenu(); }
+void InsertTasks(const char16_t*) { BuildTasksMenu(TasksMenuMode::kInsert); }
 
-void BackLine(std::u16string& line) { MakeBackItem(line); }
-void SeparatorLine(std::u16string&) { MakeSeparatorItem(); }
-void ShowFileTypes(std::u16string&) { displaySettings.hideExtensions = 0; }
+void BackLine(const char16_t* line) { MakeBackItem(line); }
+void SeparatorLine(const char16_t*) { MakeSeparatorItem(); }
+void ShowFileTypes(const char16_t*) { displaySettings.hideExtensions = 0; }
 
 template <pl::COLORREF DisplaySettings::*Field>
-void ColourLine(std::u16string& line) {
+void ColourLine(const char16_t* line) {
   displaySettings.*Field = ReadColour(line);
 }
 
-void ReportUnknownLine(const std::u16string& line);
+void ReportUnknownLine(const char16_t* line);
 
-void CommandLine(const std::u16string& line) {
+void CommandLine(const char16_t* line) {
   const int row = FindCommandByPrefix(line);
   if (row >= 0) {
-    CheckBrackets(line.c_str());
+    CheckBrackets(line);
     AddItem(MakeCommandItem(line, row));
   } else if (FindingsWanted()) {
     ReportUnknownLine(line);
@@ -144,7 +146,7 @@ void CommandLine(const std::u16string& line) {
 
 struct MenuKeyword {
   const char16_t* keyword;
-  void (*apply)(std::u16string& line);  // the prepared line, the row's to use up
+  void (*apply)(const char16_t* line);  // the prepared line
 };
 
 // In matching order: the first row whose keyword begins the line (without regard to case).
@@ -174,39 +176,41 @@ constexpr MenuKeyword kMenuKeywords[] = {
 namespace {
 
 // A "#" line that is no line kind and no command: the nearest of both, when one is near.
-void ReportUnknownLine(const std::u16string& line) {
+void ReportUnknownLine(const char16_t* line) {
   static const std::vector<std::u16string> words = [] {
     std::vector<std::u16string> all;
     for (const MenuKeyword& row : kMenuKeywords) all.push_back(KeywordWord(row.keyword));
     for (const CommandEntry& row : commandTable) all.push_back(row.name);
     return all;
   }();
-  ReportUnknownKeyword(line.c_str(), words.data(), words.size());
+  ReportUnknownKeyword(line, words.data(), words.size());
 }
 
-// Line feeds and carriage returns out, trailing blanks off, then the first keyword row that
-// begins the line, or a command name after them.
-void ParseLine(const char16_t* line, std::size_t length) {
-  std::u16string prepared(line, length);
-  prepared.erase(std::remove_if(prepared.begin(), prepared.end(),
-                                [](char16_t c) { return c == u'\n' || c == u'\r'; }),
-                 prepared.end());
-  while (!prepared.empty() && prepared.back() == u' ') prepared.pop_back();
+// Line feeds and carriage returns out and trailing blanks off, in place; then the first
+// keyword row that begins the line, or a command name after them.
+void ParseLine(char16_t* line, std::size_t length) {
+  std::size_t end = 0;
+  while (end < length && line[end] != u'\n' && line[end] != u'\r') ++end;
+  for (std::size_t i = end; i < length; ++i)
+    if (line[i] != u'\n' && line[i] != u'\r') line[end++] = line[i];
+  while (end > 0 && line[end - 1] == u' ') --end;
+  line[end] = 0;
   static const KeywordIndex index(std::size(kMenuKeywords),
                                   [](std::size_t i) { return kMenuKeywords[i].keyword; });
-  const int row = index.Next(prepared.c_str());
+  const int row = index.Next(line);
   if (row >= 0) {
-    CheckBrackets(prepared.c_str());
-    kMenuKeywords[row].apply(prepared);
+    CheckBrackets(line);
+    kMenuKeywords[row].apply(line);
   } else {
-    CommandLine(prepared);
+    CommandLine(line);
   }
 }
 
 }  // namespace
 
 int ParseMenuLine(const std::u16string& line) {
-  ParseLine(line.data(), line.size());
+  std::u16string copy = line;
+  ParseLine(copy.data(), copy.size());
   return int(menuItems.size());
 }
 
@@ -241,9 +245,9 @@ int LoadMenuFile(const char16_t* name) {
   CurrentPlace().line = 0;
   bool continues = false;
   char16_t piece[kReadPiece];
-  while (file.ReadLine(piece, kReadPiece)) {
+  while (const std::size_t length = file.ReadLine(piece, kReadPiece)) {
     NotePiece(piece, kReadPiece - 1, continues);
-    ParseLine(piece, StrLen(piece));
+    ParseLine(piece, length);
   }
   return int(menuItems.size());
 }

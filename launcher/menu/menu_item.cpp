@@ -96,21 +96,22 @@ MenuItem* MakeReturnItem(const std::u16string& label, const std::u16string& targ
   return AddItem(std::move(item));
 }
 
-MenuItem* MakeFolderItem(const std::u16string& label, const std::u16string& target) {
+MenuItem* MakeFolderItem(std::u16string label, std::u16string target) {
   std::unique_ptr<MenuItem> item = NewStockItem(KIND_FOLDER, kIconFolder);
   if (!item) return nullptr;
-  item->label = displaySettings.skipIcons ? u"[" + label + u"]" : label;
-  item->target = target;
+  item->label = displaySettings.skipIcons ? u"[" + label + u"]" : std::move(label);
+  item->target = std::move(target);
   return AddItem(std::move(item));
 }
 
 MenuItem* MakeSeparatorItem() { return AddItem(NewItem(KIND_SEPARATOR)); }
 
-MenuItem* MakeBackItem(const std::u16string& line) {
+MenuItem* MakeBackItem(const char16_t* line) {
   if (menuBackStack.empty()) return nullptr;
   std::unique_ptr<MenuItem> item = NewStockItem(KIND_BACK, kIconBack);
   if (!item) return nullptr;
-  item->label = Bracketed(u"NAME", line);
+  static const char16_t* const kKeys[] = {u"NAME"};
+  item->label = std::move(BracketedAll(kKeys, line)[0]);
   if (item->label.empty()) item->label = LoadText(kStrReturn);
   return AddItem(std::move(item));
 }

@@ -99,7 +99,7 @@ MenuItem* MakeSubMenuItem(std::u16string label, std::u16string target, std::u16s
 // ".." leading back to the menu `target`: a sub-menu item that does not push the back stack.
 MenuItem* MakeReturnItem(const std::u16string& label, const std::u16string& target);
 // With skipIcons on, the label is shown as "[label]".
-MenuItem* MakeFolderItem(const std::u16string& label, const std::u16string& target);
+MenuItem* MakeFolderItem(std::u16string label, std::u16string target);
 MenuItem* MakeSeparatorItem();
 // Only when the back stack holds a menu: label = NAME(...) of the line, else string 38 "Return".
-MenuItem* MakeBackItem(const std::u16string& line);
+MenuItem* MakeBackItem(const char16_t* line);

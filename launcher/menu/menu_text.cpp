@@ -5,9 +5,8 @@
 #include "launcher/settings/display_settings.h"
 
 std::u16string Bracketed(const char16_t* key, const std::u16string& line) {
-  char16_t value[kMenuText];
-  GetBracketed(key, line.c_str(), value, kMenuText, u'(', u')');
-  return value;
+  const char16_t* const keys[] = {key};
+  return std::move(BracketedAll(keys, line.c_str())[0]);
 }
 
 void ReplaceEvery(std::u16string& text, const char16_t* find, const std::u16string& replacement) {

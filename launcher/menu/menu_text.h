@@ -16,13 +16,14 @@ std::u16string Bracketed(const char16_t* key, const std::u16string& line);
 // Bracketed of several keys with one walk over the line: element k is Bracketed(keys[k], line).
 template <std::size_t N>
 std::array<std::u16string, N> BracketedAll(const char16_t* const (&keys)[N],
-                                           const std::u16string& line) {
+                                           const char16_t* line) {
   ValueAfterWord found[N];
-  FindBracketedAll(keys, N, line.c_str(), u'(', u')', found);
+  FindBracketedAll(keys, N, line, u'(', u')', found);
   std::array<std::u16string, N> all;
   for (std::size_t k = 0; k < N; ++k)
     if (found[k].value)
-      all[k].assign(found[k].value, found[k].length < kMenuText ? found[k].length : kMenuText - 1);
+      all[k] = std::u16string(found[k].value,
+                              found[k].length < kMenuText ? found[k].length : kMenuText - 1);
   return all;
 }
 

@@ -160,14 +160,16 @@ unsigned NamedMacros(const std::u16string& text, const char16_t* const* names, i
 
 }  // namespace
 
-MenuItem* MakeInfoItem(const std::u16string& line) {
+MenuItem* MakeInfoItem(const char16_t* line) {
   static const char16_t* const kKeys[] = {u"TEXT", u"SIZEIN", u"ICON"};
   auto [text, sizeIn, icon] = BracketedAll(kKeys, line);
   const unsigned unit = UnitOf(sizeIn);
 
-  ExpandBracketed(text, u"SIZEOF", unit, SizeOf);
-  ExpandBracketed(text, u"SA", unit, [](const std::u16string& p) { return VolumeOf(p.c_str()).total; });
-  ExpandBracketed(text, u"SF", unit, [](const std::u16string& p) { return VolumeOf(p.c_str()).free; });
+  if (text.find(u'[') != std::u16string::npos) {
+    ExpandBracketed(text, u"SIZEOF", unit, SizeOf);
+    ExpandBracketed(text, u"SA", unit, [](const std::u16string& p) { return VolumeOf(p.c_str()).total; });
+    ExpandBracketed(text, u"SF", unit, [](const std::u16string& p) { return VolumeOf(p.c_str()).free; });
+  }
 
   enum Macro { kMF, kMA, kSA, kSF, kBA, kDA, kTI, kMacroCount };
   static const char16_t* const kNames[kMacroCount] = {u"#MF", u"#MA", u"#SA", u"#SF",

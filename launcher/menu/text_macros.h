@@ -7,7 +7,7 @@
 struct MenuItem;
 
 // Makes and adds the KIND_INFO item of an "#info" line (TEXT, SIZEIN and ICON parts).
-MenuItem* MakeInfoItem(const std::u16string& line);
+MenuItem* MakeInfoItem(const char16_t* line);
 
 // The text between the first "[" after the first key + "[" in text (case-insensitive) and the
 // next "]"; empty when any of them is missing.
