@@ -43,15 +43,20 @@ const char16_t* FindNoCase(const char16_t* text, const char16_t* pattern) {
   const bool letter = first >= u'a' && first <= u'z';
   const char16_t capital = letter ? char16_t(first - 0x20) : first;
   const bool sign = first < 0x80 && !letter;
-  for (const char16_t* start = text; *start; ++start) {
-    const char16_t c = *start;
-    if (c != first && c != capital && (c < 0x80 || sign || LowerChar(c) != first)) continue;
+  for (const char16_t* start = text;; ++start) {
+    if (sign) {
+      while (*start && *start != first) ++start;
+    } else {
+      while (*start && *start != first && *start != capital &&
+             (*start < 0x80 || LowerChar(*start) != first))
+        ++start;
+    }
+    if (!*start) return nullptr;
     std::size_t i = 1;
     while (pattern[i] && start[i] && LowerChar(start[i]) == LowerChar(pattern[i])) ++i;
     if (!pattern[i]) return start;
     if (!start[i]) return nullptr;  // the text ended: no later start can fit the pattern
   }
-  return nullptr;
 }
 
 char16_t* FindNoCase(char16_t* text, const char16_t* pattern) {
@@ -89,26 +94,16 @@ char16_t* ReplaceFirst(char16_t* buffer, std::size_t capacity, const char16_t* f
 
 namespace {
 
-// The marker key + open, found in text; the characters after it, or null. Markers all have the
-// key's length, so the first one ends at the first open character that the key precedes: the
-// walk stops only at open characters (an ASCII sign no other unit lowers to) and compares the
-// key before them.
-const char16_t* FindMarker(const char16_t* key, const char16_t* text, char16_t open) {
+// The marker key + open for an open character that has a case or is not ASCII: found through
+// the case-free search; the characters after it, or null.
+const char16_t* FindMarkerWithCase(const char16_t* key, const char16_t* text, char16_t open) {
   if (!text) return nullptr;
   if (!key) key = u"";
   const std::size_t length = StrLen(key);
-  const bool plainOpen = open < 0x80 && LowerChar(open) == open && UpperChar(open) == open;
-  if (!plainOpen) {
-    for (const char16_t* at = FindNoCase(text, key); at; at = FindNoCase(at + 1, key)) {
-      if (LowerChar(at[length]) == LowerChar(open)) return at + length + 1;
-      if (!at[length]) return nullptr;
-    }
-    return nullptr;
+  for (const char16_t* at = FindNoCase(text, key); at; at = FindNoCase(at + 1, key)) {
+    if (LowerChar(at[length]) == LowerChar(open)) return at + length + 1;
+    if (!at[length]) return nullptr;
   }
-  for (std::size_t i = 0; text[i]; ++i)
-    if (text[i] == open && i >= length &&
-        CompareNoCaseN(text + i - length, key, int(length)) == 0)
-      return text + i + 1;
   return nullptr;
 }
 
@@ -141,7 +136,8 @@ ValueAfterWord Bracketed(std::size_t keyLength, const char16_t* marker, char16_t
 bool GetBracketed(const char16_t* key, const char16_t* text, char16_t* out,
                   std::size_t capacity, char16_t open, char16_t close) {
   if (capacity > 0) out[0] = 0;
-  const ValueAfterWord found = Bracketed(StrLen(key), FindMarker(key, text, open), open, close);
+  ValueAfterWord found;
+  FindBracketedAll(&key, 1, text, open, close, &found);
   if (!found.value) return false;
   if (capacity > 0) {
     const std::size_t n = found.length < capacity ? found.length : capacity - 1;
@@ -157,11 +153,12 @@ void FindBracketedAll(const char16_t* const* keys, std::size_t count, const char
   const bool plainOpen = open < 0x80 && LowerChar(open) == open && UpperChar(open) == open;
   if (!text || !plainOpen || count > kMostKeys) {
     for (std::size_t k = 0; k < count; ++k)
-      found[k] = Bracketed(StrLen(keys[k]), FindMarker(keys[k], text, open), open, close);
+      found[k] = Bracketed(StrLen(keys[k]), FindMarkerWithCase(keys[k], text, open), open, close);
     return;
   }
-  // One walk to the open characters, trying there every key not found yet, by its last unit
-  // first: each key meets the same first marker FindMarker would give it.
+  // Markers all have their key's length, so a key's first marker ends at the first open
+  // character that the key precedes: one walk stops only at open characters (an ASCII sign no
+  // other unit lowers to) and tries there every key not found yet, by its last unit first.
   const char16_t* marker[kMostKeys] = {};
   std::size_t length[kMostKeys];
   char16_t last[kMostKeys];

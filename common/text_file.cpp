@@ -2,6 +2,7 @@
 // fgetws-sized pieces.
 #include "common/text_file.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "common/findings.h"
@@ -141,6 +142,16 @@ bool TextFile::Open(const char16_t* path, TextOpen mode) {
     if (!(decoded[i] == u'\r' && i + 1 < decoded.size() && decoded[i + 1] == u'\n'))
       text_ += decoded[i];
   return true;
+}
+
+std::size_t DropLineBreaks(char16_t* piece, std::size_t length) {
+  // Both lie below every printable unit: one comparison passes almost every unit.
+  const auto isBreak = [](char16_t c) { return c <= u'\r' && (c == u'\n' || c == u'\r'); };
+  std::size_t end = std::size_t(std::find_if(piece, piece + length, isBreak) - piece);
+  for (std::size_t i = end; i < length; ++i)
+    if (!isBreak(piece[i])) piece[end++] = piece[i];
+  piece[end] = 0;
+  return end;
 }
 
 std::size_t TextFile::ReadLine(char16_t* buffer, std::size_t capacity) {

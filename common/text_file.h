@@ -33,6 +33,10 @@ class TextFile {
   std::size_t next_ = 0;
 };
 
+// Takes the line feeds and carriage returns out of a piece of `length` characters, in place;
+// returns the length left (the piece stays terminated).
+std::size_t DropLineBreaks(char16_t* piece, std::size_t length);
+
 // The characters of file bytes, by the rules above (byte-order marks dropped; no line-end
 // translation).
 std::u16string DecodeText(const std::string& bytes);

@@ -189,10 +189,7 @@ void ReportUnknownLine(const char16_t* line) {
 // Line feeds and carriage returns out and trailing blanks off, in place; then the first
 // keyword row that begins the line, or a command name after them.
 void ParseLine(char16_t* line, std::size_t length) {
-  std::size_t end = 0;
-  while (end < length && line[end] != u'\n' && line[end] != u'\r') ++end;
-  for (std::size_t i = end; i < length; ++i)
-    if (line[i] != u'\n' && line[i] != u'\r') line[end++] = line[i];
+  std::size_t end = DropLineBreaks(line, length);
   while (end > 0 && line[end - 1] == u' ') --end;
   line[end] = 0;
   static const KeywordIndex index(std::size(kMenuKeywords),

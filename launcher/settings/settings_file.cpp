@@ -2,6 +2,7 @@
 // into fields of displaySettings (and mainMenuName).
 #include "launcher/settings/settings_file.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <string>
@@ -68,6 +69,28 @@ struct BracketedValue {
   bool empty() const { return text[0] == 0; }
 };
 
+// Several KEY(value) parts found with one walk over the line; each reads as a BracketedValue
+// of its key would, where it stands in the line.
+template <std::size_t N>
+struct BracketedValues {
+  ValueAfterWord found[N];
+  BracketedValues(const char16_t* line, const char16_t* const (&keys)[N]) {
+    FindBracketedAll(keys, N, line, u'(', u')', found);
+  }
+  // A number stops at the close bracket at the latest.
+  std::int32_t Number(std::size_t k) const {
+    return found[k].value ? ReadSettingsNumber(found[k].value) : 0;
+  }
+  char16_t First(std::size_t k) const { return found[k].length ? found[k].value[0] : 0; }
+  bool Empty(std::size_t k) const { return found[k].length == 0; }
+  template <std::size_t M>
+  void Store(std::size_t k, char16_t (&field)[M]) const {
+    const std::size_t n = found[k].length < M ? found[k].length : M - 1;
+    std::copy_n(found[k].value, n, field);
+    field[n] = 0;
+  }
+};
+
 template <std::size_t N>
 void Store(char16_t (&field)[N], const char16_t* value) {
   CopyTruncated(field, N, value);
@@ -87,17 +110,17 @@ void PositionList(const char16_t* line, std::int32_t* const (&fields)[4]) {
 
 // XFROM(...) / YFROM(...): the first letter of the value picks the edge; an empty value or the
 // near-edge letter gives 0, the far-edge letter 1, anything else leaves the field alone.
-void SideLetter(const char16_t* line, const char16_t* key, char16_t farEdge, char16_t nearEdge,
-                std::int32_t* field) {
-  BracketedValue value(line, key);
-  char16_t c = UpperChar(value.text[0]);
+void SideLetter(char16_t first, char16_t farEdge, char16_t nearEdge, std::int32_t* field) {
+  const char16_t c = UpperChar(first);
   if (c == 0 || c == nearEdge) *field = 0;
   else if (c == farEdge) *field = 1;
 }
 
-void Sides(const char16_t* line, std::int32_t* fromRight, std::int32_t* fromBottom) {
-  SideLetter(line, u"XFROM", u'R', u'L', fromRight);
-  SideLetter(line, u"YFROM", u'B', u'T', fromBottom);
+// The rows with sides look for XFROM and YFROM as their last two keys.
+template <std::size_t N>
+void Sides(const BracketedValues<N>& values, std::int32_t* fromRight, std::int32_t* fromBottom) {
+  SideLetter(values.First(N - 2), u'R', u'L', fromRight);
+  SideLetter(values.First(N - 1), u'B', u'T', fromBottom);
 }
 
 // The text between the next "(" after `word` and the next ")" after that; the field is left
@@ -188,13 +211,16 @@ void Include(const char16_t* line, int depth) {
 }
 
 void IconsPanel(const char16_t* line, int) {
-  cfg.iconsPanelOn = BracketedValue(line, u"#ICONSPANEL").text[0] == u'1';
-  cfg.iconsPanelX = ReadSettingsNumber(BracketedValue(line, u"#X").text);
-  cfg.iconsPanelY = ReadSettingsNumber(BracketedValue(line, u"#Y").text);
-  cfg.iconsPanelW = ReadSettingsNumber(BracketedValue(line, u"#W").text);
-  cfg.iconsPanelH = ReadSettingsNumber(BracketedValue(line, u"#H").text);
+  static const char16_t* const kKeys[] = {u"#ICONSPANEL", u"#X",    u"#Y",   u"#W",
+                                          u"#H",          u"XFROM", u"YFROM"};
+  const BracketedValues values(line, kKeys);
+  cfg.iconsPanelOn = values.First(0) == u'1';
+  cfg.iconsPanelX = values.Number(1);
+  cfg.iconsPanelY = values.Number(2);
+  cfg.iconsPanelW = values.Number(3);
+  cfg.iconsPanelH = values.Number(4);
   if (ContainsNoCase(line, u"#BORDER")) cfg.iconsPanelBorder = 1;
-  Sides(line, &cfg.iconsPanelFromRight, &cfg.iconsPanelFromBottom);
+  Sides(values, &cfg.iconsPanelFromRight, &cfg.iconsPanelFromBottom);
 }
 
 void Battery(const char16_t* line, int) {
@@ -207,13 +233,14 @@ void Battery(const char16_t* line, int) {
   StoreAfterWord(line, u"#menu", cfg.statusMenu);
   StoreAfterWord(line, u"#thmenu", cfg.statusHoldMenu);
   if (ContainsNoCase(line, u"#NOBORDER")) cfg.statusBorder = 0;
-  std::int32_t fontSize = ReadSettingsNumber(BracketedValue(line, u"FONTSIZE").text);
+  static const char16_t* const kKeys[] = {u"FONTSIZE", u"bitemplate", u"interval", u"XFROM",
+                                          u"YFROM"};
+  const BracketedValues values(line, kKeys);
+  const std::int32_t fontSize = values.Number(0);
   cfg.statusFontSize = fontSize ? fontSize : 9;
-  Sides(line, &cfg.statusFromRight, &cfg.statusFromBottom);
-  BracketedValue statusTemplate(line, u"bitemplate");
-  if (!statusTemplate.empty()) Store(cfg.statusTemplate, statusTemplate.text);
-  BracketedValue interval(line, u"interval");
-  if (!interval.empty()) cfg.statusInterval = ReadSettingsNumber(interval.text);
+  Sides(values, &cfg.statusFromRight, &cfg.statusFromBottom);
+  if (!values.Empty(1)) values.Store(1, cfg.statusTemplate);
+  if (!values.Empty(2)) cfg.statusInterval = values.Number(2);
 }
 
 // A picture that does not fit its 80-character field is refused rather than cut: half a
@@ -287,9 +314,11 @@ void Window(const char16_t* line, int) {
   if (cfg.windowH == 0) cfg.windowH = 8;
   if (cfg.windowW < 3) cfg.windowBorder = 0;
   if (ContainsNoCase(line, u"#TILE")) cfg.windowTile = 0;
-  Store(cfg.windowBitmap, BracketedValue(line, u"BITMAP").text);
+  static const char16_t* const kKeys[] = {u"BITMAP", u"XFROM", u"YFROM"};
+  const BracketedValues values(line, kKeys);
+  values.Store(0, cfg.windowBitmap);
   CheckSettingsPicture(cfg.windowBitmap);
-  Sides(line, &cfg.windowFromRight, &cfg.windowFromBottom);
+  Sides(values, &cfg.windowFromRight, &cfg.windowFromBottom);
 }
 
 // One more tray entry (at most kTrayEntries): icon from ICON(...) when "#ICON(" is present (the
@@ -468,11 +497,8 @@ void ApplyLine(const char16_t* line, int depth) {
 // Line feeds and carriage returns out, "#PROFILE#" replaced by the profile name, trailing
 // blanks off. The replacing goes on after each inserted name, so a name that itself holds
 // "#PROFILE#" is not expanded again; a replacement that would not fit ends it.
-void PrepareLine(char16_t* line) {
-  char16_t* out = line;
-  for (const char16_t* in = line; *in; ++in)
-    if (*in != u'\n' && *in != u'\r') *out++ = *in;
-  *out = 0;
+void PrepareLine(char16_t* line, std::size_t length) {
+  DropLineBreaks(line, length);
   for (char16_t* from = line; from;)
     from = ReplaceFirst(from, kLineCapacity - std::size_t(from - line), u"#PROFILE#",
                         cfg.profileName);
@@ -492,9 +518,9 @@ void LoadFile(const char16_t* path, int depth) {
   CurrentPlace().line = 0;
   bool continues = false;
   char16_t line[kLineCapacity];
-  while (file.ReadLine(line, kReadCapacity)) {
+  while (const std::size_t length = file.ReadLine(line, kReadCapacity)) {
     NotePiece(line, kReadCapacity - 1, continues);
-    PrepareLine(line);
+    PrepareLine(line, length);
     if (line[0]) ApplyLine(line, depth);
   }
   includeChain.pop_back();
