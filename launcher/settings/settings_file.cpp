@@ -69,6 +69,14 @@ struct BracketedValue {
   bool empty() const { return text[0] == 0; }
 };
 
+// A found value into a field, cut to fit.
+template <std::size_t N>
+void StoreValue(char16_t (&field)[N], const ValueAfterWord& found) {
+  const std::size_t n = found.length < N ? found.length : N - 1;
+  std::copy_n(found.value, n, field);
+  field[n] = 0;
+}
+
 // Several KEY(value) parts found with one walk over the line; each reads as a BracketedValue
 // of its key would, where it stands in the line.
 template <std::size_t N>
@@ -85,9 +93,7 @@ struct BracketedValues {
   bool Empty(std::size_t k) const { return found[k].length == 0; }
   template <std::size_t M>
   void Store(std::size_t k, char16_t (&field)[M]) const {
-    const std::size_t n = found[k].length < M ? found[k].length : M - 1;
-    std::copy_n(found[k].value, n, field);
-    field[n] = 0;
+    StoreValue(field, found[k]);
   }
 };
 
@@ -128,11 +134,10 @@ void Sides(const BracketedValues<N>& values, std::int32_t* fromRight, std::int32
 template <std::size_t N>
 void StoreAfterWord(const char16_t* line, const char16_t* word, char16_t (&field)[N]) {
   const ValueAfterWord found = FindValueAfterWord(line, word, u'(', u')');
-  if (found.value) Store(field, std::u16string(found.value, found.length).c_str());
+  if (found.value) StoreValue(field, found);
 }
 
-void TrimTrailingBlanks(char16_t* line) {
-  std::size_t length = StrLen(line);
+void TrimTrailingBlanks(char16_t* line, std::size_t length) {
   while (length > 0 && IsBlank(line[length - 1])) line[--length] = 0;
 }
 
@@ -332,7 +337,7 @@ void Tray(const char16_t* line, int) {
   if (char16_t* at = FindNoCase(cut, u"#ICON(")) {
     GetBracketed(u"ICON", line, icon, kLineCapacity, u'(', u')');
     *at = 0;
-    TrimTrailingBlanks(cut);  // "#TRAY menu.pkm #ICON(...)" names "menu.pkm"
+    TrimTrailingBlanks(cut, std::size_t(at - cut));  // "#TRAY menu.pkm #ICON(...)" names "menu.pkm"
   }
   BracketedValue command(cut, u"CMD");
   const char16_t* menu = command.text;
@@ -498,11 +503,13 @@ void ApplyLine(const char16_t* line, int depth) {
 // blanks off. The replacing goes on after each inserted name, so a name that itself holds
 // "#PROFILE#" is not expanded again; a replacement that would not fit ends it.
 void PrepareLine(char16_t* line, std::size_t length) {
-  DropLineBreaks(line, length);
-  for (char16_t* from = line; from;)
-    from = ReplaceFirst(from, kLineCapacity - std::size_t(from - line), u"#PROFILE#",
-                        cfg.profileName);
-  TrimTrailingBlanks(line);
+  length = DropLineBreaks(line, length);
+  bool replaced = false;
+  for (char16_t* from = line;
+       (from = ReplaceFirst(from, kLineCapacity - std::size_t(from - line), u"#PROFILE#",
+                            cfg.profileName));)
+    replaced = true;
+  TrimTrailingBlanks(line, replaced ? StrLen(line) : length);
 }
 
 void LoadFile(const char16_t* path, int depth) {
