@@ -1,5 +1,6 @@
 // FindNoCase over the texts it scans: a command line and a 1,000-character line, with the
-// switch near the end or absent (the worst case of the search).
+// switch near the end or absent (the worst case of the search); and the four values of a
+// program line of a menu found with one walk.
 #include "bench/bench_main.h"
 
 #include <string>
@@ -41,6 +42,18 @@ void MissIn1000Characters(benchmark::State& state) {
   state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(text.size() * 2));
 }
 BENCHMARK(MissIn1000Characters);
+
+void FourValuesOfAMenuLine(benchmark::State& state) {
+  static const char16_t* const kKeys[] = {u"#NAME", u"#PATH", u"#PARAMETERS", u"#ICON"};
+  const char16_t* const line =
+      u"#CMD #NAME(Notes) #PATH(\\Windows\\notes.exe) #PARAMETERS(-new) #ICON(notes.exe?0)";
+  for (auto _ : state) {
+    ValueAfterWord found[4];
+    FindBracketedAll(kKeys, 4, line, u'(', u')', found);
+    benchmark::DoNotOptimize(found);
+  }
+}
+BENCHMARK(FourValuesOfAMenuLine);
 
 }  // namespace
 

@@ -9,7 +9,7 @@ std::size_t KeywordIndex::GroupOf(char16_t second) {
 
 void KeywordIndex::Add(int row, std::u16string_view keyword) {
   if (keyword.empty()) return;
-  Entry entry{row, std::u16string(keyword)};
+  Entry entry{row, std::u16string(keyword), std::u16string(keyword)};
   for (char16_t& c : entry.lowered) c = LowerChar(c);
   if (keyword.size() == 1) {  // begins every line that begins with its one character
     for (std::vector<Entry>& group : groups_) group.push_back(entry);
@@ -24,7 +24,8 @@ int KeywordIndex::Next(const char16_t* line, int from) const {
     if (entry.row < from) continue;
     std::size_t i = 0;
     const std::size_t n = entry.lowered.size();
-    while (i < n && LowerChar(line[i]) == entry.lowered[i]) ++i;  // a line's end never matches
+    // a line's end never matches
+    while (i < n && (line[i] == entry.written[i] || LowerChar(line[i]) == entry.lowered[i])) ++i;
     if (i == n) return entry.row;
   }
   return -1;

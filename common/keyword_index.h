@@ -24,6 +24,7 @@ class KeywordIndex {
   static constexpr std::size_t kGroups = 32;
   struct Entry {
     int row;
+    std::u16string written;  // as the table has it: lines mostly write it so
     std::u16string lowered;
   };
   void Add(int row, std::u16string_view keyword);

@@ -53,7 +53,7 @@ const char16_t* FindNoCase(const char16_t* text, const char16_t* pattern) {
     }
     if (!*start) return nullptr;
     std::size_t i = 1;
-    while (pattern[i] && start[i] && LowerChar(start[i]) == LowerChar(pattern[i])) ++i;
+    while (pattern[i] && start[i] && SameNoCase(start[i], pattern[i])) ++i;
     if (!pattern[i]) return start;
     if (!start[i]) return nullptr;  // the text ended: no later start can fit the pattern
   }
@@ -177,7 +177,7 @@ void FindBracketedAll(const char16_t* const* keys, std::size_t count, const char
       if (marker[k] || i < n || (n && before != last[k])) continue;
       const char16_t* start = at - n;
       std::size_t j = 0;
-      while (j + 1 < n && LowerChar(start[j]) == LowerChar(keys[k][j])) ++j;
+      while (j + 1 < n && SameNoCase(start[j], keys[k][j])) ++j;
       if (j + 1 < n) continue;
       marker[k] = at + 1;
       --missing;

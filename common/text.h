@@ -19,6 +19,8 @@ inline char16_t LowerChar(char16_t c) {
 inline char16_t UpperChar(char16_t c) {
   return char16_t(c + kCasePages[kUpperPage[c >> 8]][c & 0xFF]);
 }
+// Equal without regard to case; units equal as they stand (the usual case) skip the tables.
+inline bool SameNoCase(char16_t a, char16_t b) { return a == b || LowerChar(a) == LowerChar(b); }
 
 // In place, through LowerChar / UpperChar; return s (null stays null).
 char16_t* CharLowerW(char16_t* s);

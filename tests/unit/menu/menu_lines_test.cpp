@@ -42,6 +42,9 @@ const LineCase kItemLines[] = {
     // A label alone is enough; line feeds, carriage returns and trailing blanks are removed.
     {u"#CMD #NAME(Nothing)  \r\n", KIND_PROGRAM, u"Nothing", u"", u"", u"", u"#CMD #NAME(Nothing)",
      0, 1},
+    // ... wherever they stand, also before a line's end.
+    {u"#CMD #NAME(No\rte) \n#PATH(a\nb.exe)\r", KIND_PROGRAM, u"Note", u"ab.exe", u"", u"",
+     u"#CMD #NAME(Note) #PATH(ab.exe)", 0, 1},
     // Nested brackets stay part of the value.
     {u"#CMD #NAME(Calc (sci)) #PATH(calc.exe)", KIND_PROGRAM, u"Calc (sci)", u"calc.exe", u"",
      u"", u"#CMD #NAME(Calc (sci)) #PATH(calc.exe)", 0, 1},
