@@ -48,9 +48,12 @@ inline double BareReadSeconds(const char16_t* path) {
   });
 }
 
-// The median of 21 bare reads in a row, taken apart from the parser's rounds, so that neither
-// finds the caches and the heap as the other left them.
-inline double BareReadFloor(const char16_t* path) {
+// The median of 21 bare reads in a row, after `warmUp` (a parse of the file, undone), taken
+// apart from the parser's rounds, so that neither finds the caches and the heap as the other
+// left them, and neither meets them cold.
+template <typename WarmUp>
+inline double BareReadFloor(const char16_t* path, WarmUp warmUp) {
+  warmUp();
   std::vector<double> seconds;
   for (int round = 0; round < 21; ++round) seconds.push_back(BareReadSeconds(path));
   return MedianOf(std::move(seconds));

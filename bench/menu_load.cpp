@@ -42,7 +42,10 @@ void BM_LoadMenuFile(benchmark::State& state) {
   std::string file;
   for (int i = 0; i < 5000; ++i) (file += kLines[i % 8]) += "\r\n";
   fake::PutFile(u"\\big.pkm", file);
-  const double reading = pelk_bench::BareReadFloor(u"\\big.pkm");
+  const double reading = pelk_bench::BareReadFloor(u"\\big.pkm", [] {
+    LoadMenuFile(u"\\big.pkm");
+    ClearMenuItems();
+  });
   std::vector<double> loads;
   for (auto _ : state) {
     ClearMenuItems();  // every load starts from the same heap, without the last round's items

@@ -44,7 +44,10 @@ void BM_LoadSettings(benchmark::State& state) {
   fake::Reset();
   fake::SetModulePath(u"\\Program Files\\pelk\\pelkmenu.exe");
   fake::PutFile(kFile, MakeSettings(int(state.range(0))));
-  const double reading = pelk_bench::BareReadFloor(kFile);
+  const double reading = pelk_bench::BareReadFloor(kFile, [] {
+    LoadSettings(kFile);
+    ResetSettings();
+  });
   std::vector<double> loads;
   for (auto _ : state) {
     ResetSettings();
