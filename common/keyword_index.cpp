@@ -24,7 +24,7 @@ int KeywordIndex::Next(const char16_t* line, int from) const {
     if (entry.row < from) continue;
     std::size_t i = 0;
     const std::size_t n = entry.lowered.size();
-    // a line's end never matches
+    // A line's end never matches a keyword unit.
     while (i < n && (line[i] == entry.written[i] || LowerChar(line[i]) == entry.lowered[i])) ++i;
     if (i == n) return entry.row;
   }

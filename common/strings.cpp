@@ -94,9 +94,9 @@ char16_t* ReplaceFirst(char16_t* buffer, std::size_t capacity, const char16_t* f
 
 namespace {
 
-// The marker key + open for an open character that has a case or is not ASCII: found through
-// the case-free search; the characters after it, or null.
-const char16_t* FindMarkerWithCase(const char16_t* key, const char16_t* text, char16_t open) {
+// The first marker key + open found through the case-free search, for any open character; the
+// characters after it, or null.
+const char16_t* FindMarkerBySearch(const char16_t* key, const char16_t* text, char16_t open) {
   if (!text) return nullptr;
   if (!key) key = u"";
   const std::size_t length = StrLen(key);
@@ -153,7 +153,7 @@ void FindBracketedAll(const char16_t* const* keys, std::size_t count, const char
   const bool plainOpen = open < 0x80 && LowerChar(open) == open && UpperChar(open) == open;
   if (!text || !plainOpen || count > kMostKeys) {
     for (std::size_t k = 0; k < count; ++k)
-      found[k] = Bracketed(StrLen(keys[k]), FindMarkerWithCase(keys[k], text, open), open, close);
+      found[k] = Bracketed(StrLen(keys[k]), FindMarkerBySearch(keys[k], text, open), open, close);
     return;
   }
   // Markers all have their key's length, so a key's first marker ends at the first open

@@ -167,8 +167,10 @@ MenuItem* MakeInfoItem(const char16_t* line) {
 
   if (text.find(u'[') != std::u16string::npos) {
     ExpandBracketed(text, u"SIZEOF", unit, SizeOf);
-    ExpandBracketed(text, u"SA", unit, [](const std::u16string& p) { return VolumeOf(p.c_str()).total; });
-    ExpandBracketed(text, u"SF", unit, [](const std::u16string& p) { return VolumeOf(p.c_str()).free; });
+    ExpandBracketed(text, u"SA", unit,
+                    [](const std::u16string& p) { return VolumeOf(p.c_str()).total; });
+    ExpandBracketed(text, u"SF", unit,
+                    [](const std::u16string& p) { return VolumeOf(p.c_str()).free; });
   }
 
   enum Macro { kMF, kMA, kSA, kSF, kBA, kDA, kTI, kMacroCount };

@@ -122,11 +122,10 @@ void SideLetter(char16_t first, char16_t farEdge, char16_t nearEdge, std::int32_
   else if (c == farEdge) *field = 1;
 }
 
-// The rows with sides look for XFROM and YFROM as their last two keys.
-template <std::size_t N>
-void Sides(const BracketedValues<N>& values, std::int32_t* fromRight, std::int32_t* fromBottom) {
-  SideLetter(values.First(N - 2), u'R', u'L', fromRight);
-  SideLetter(values.First(N - 1), u'B', u'T', fromBottom);
+// The first letters of the XFROM and YFROM values.
+void Sides(char16_t x, char16_t y, std::int32_t* fromRight, std::int32_t* fromBottom) {
+  SideLetter(x, u'R', u'L', fromRight);
+  SideLetter(y, u'B', u'T', fromBottom);
 }
 
 // The text between the next "(" after `word` and the next ")" after that; the field is left
@@ -225,7 +224,7 @@ void IconsPanel(const char16_t* line, int) {
   cfg.iconsPanelW = values.Number(3);
   cfg.iconsPanelH = values.Number(4);
   if (ContainsNoCase(line, u"#BORDER")) cfg.iconsPanelBorder = 1;
-  Sides(values, &cfg.iconsPanelFromRight, &cfg.iconsPanelFromBottom);
+  Sides(values.First(5), values.First(6), &cfg.iconsPanelFromRight, &cfg.iconsPanelFromBottom);
 }
 
 void Battery(const char16_t* line, int) {
@@ -243,7 +242,7 @@ void Battery(const char16_t* line, int) {
   const BracketedValues values(line, kKeys);
   const std::int32_t fontSize = values.Number(0);
   cfg.statusFontSize = fontSize ? fontSize : 9;
-  Sides(values, &cfg.statusFromRight, &cfg.statusFromBottom);
+  Sides(values.First(3), values.First(4), &cfg.statusFromRight, &cfg.statusFromBottom);
   if (!values.Empty(1)) values.Store(1, cfg.statusTemplate);
   if (!values.Empty(2)) cfg.statusInterval = values.Number(2);
 }
@@ -323,7 +322,7 @@ void Window(const char16_t* line, int) {
   const BracketedValues values(line, kKeys);
   values.Store(0, cfg.windowBitmap);
   CheckSettingsPicture(cfg.windowBitmap);
-  Sides(values, &cfg.windowFromRight, &cfg.windowFromBottom);
+  Sides(values.First(1), values.First(2), &cfg.windowFromRight, &cfg.windowFromBottom);
 }
 
 // One more tray entry (at most kTrayEntries): icon from ICON(...) when "#ICON(" is present (the
@@ -337,7 +336,8 @@ void Tray(const char16_t* line, int) {
   if (char16_t* at = FindNoCase(cut, u"#ICON(")) {
     GetBracketed(u"ICON", line, icon, kLineCapacity, u'(', u')');
     *at = 0;
-    TrimTrailingBlanks(cut, std::size_t(at - cut));  // "#TRAY menu.pkm #ICON(...)" names "menu.pkm"
+    // "#TRAY menu.pkm #ICON(...)" names "menu.pkm"
+    TrimTrailingBlanks(cut, std::size_t(at - cut));
   }
   BracketedValue command(cut, u"CMD");
   const char16_t* menu = command.text;
