@@ -1,14 +1,14 @@
 // The floor the parser benchmarks compare with: the same file read line by line with the
 // project's one line reader (pieces of 254 characters, as the parsers read them) and nothing
-// done with the lines.
+// done with the lines; and the rounds that measure both.
 #pragma once
 #include <malloc.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <vector>
 
+#include "bench/bench_main.h"
 #include "common/text_file.h"
 
 namespace pelk_bench {
@@ -18,12 +18,6 @@ inline double TimedSeconds(Work work) {
   const auto start = std::chrono::steady_clock::now();
   work();
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-inline double MedianOf(std::vector<double> seconds) {
-  if (seconds.empty()) return 0;
-  std::nth_element(seconds.begin(), seconds.begin() + seconds.size() / 2, seconds.end());
-  return seconds[seconds.size() / 2];
 }
 
 // Freed memory stays with the process and large blocks come from the heap, so that every round
@@ -48,15 +42,25 @@ inline double BareReadSeconds(const char16_t* path) {
   });
 }
 
-// The median of 21 bare reads in a row, after `warmUp` (a parse of the file, undone), taken
-// apart from the parser's rounds, so that neither finds the caches and the heap as the other
-// left them, and neither meets them cold.
-template <typename WarmUp>
-inline double BareReadFloor(const char16_t* path, WarmUp warmUp) {
-  warmUp();
-  std::vector<double> seconds;
-  for (int round = 0; round < 21; ++round) seconds.push_back(BareReadSeconds(path));
-  return MedianOf(std::move(seconds));
+// The rounds of a parser benchmark: `reset` (not timed), one bare read of the file, then `load`,
+// which parses it: the floor's read and the parser's own read find the heap and the caches
+// alike, as the reset left them. A first round warms both. Reports the floor and the ratio of
+// the medians.
+template <typename Reset, typename Load>
+void MeasureParser(benchmark::State& state, const char16_t* path, Reset reset, Load load) {
+  SteadyHeap();
+  reset();
+  load();
+  std::vector<double> reads, loads;
+  for (auto _ : state) {
+    reset();
+    reads.push_back(BareReadSeconds(path));
+    loads.push_back(TimedSeconds(load));
+    state.SetIterationTime(loads.back());
+  }
+  const double reading = Median(std::move(reads));
+  state.counters["reader_ms"] = reading * 1000;
+  state.counters["ratio"] = Median(std::move(loads)) / reading;
 }
 
 }  // namespace pelk_bench

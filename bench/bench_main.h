@@ -4,9 +4,19 @@
 #pragma once
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <ostream>
+#include <vector>
 
 namespace pelk_bench {
+
+// Medians: on a shared machine one run in a few is held up by something else.
+inline double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const std::size_t n = values.size();
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
 
 class ConsoleReport : public benchmark::ConsoleReporter {
  public:

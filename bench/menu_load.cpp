@@ -27,7 +27,6 @@ void FreshWorld() {
 }
 
 void BM_LoadMenuFile(benchmark::State& state) {
-  pelk_bench::SteadyHeap();
   FreshWorld();
   static const char* const kLines[] = {
       "#CMD #NAME(Notes) #PATH(\\Windows\\notes.exe) #PARAMETERS(-new) #ICON(notes.exe?0)",
@@ -42,19 +41,10 @@ void BM_LoadMenuFile(benchmark::State& state) {
   std::string file;
   for (int i = 0; i < 5000; ++i) (file += kLines[i % 8]) += "\r\n";
   fake::PutFile(u"\\big.pkm", file);
-  const double reading = pelk_bench::BareReadFloor(u"\\big.pkm", [] {
-    LoadMenuFile(u"\\big.pkm");
-    ClearMenuItems();
-  });
-  std::vector<double> loads;
-  for (auto _ : state) {
-    ClearMenuItems();  // every load starts from the same heap, without the last round's items
-    loads.push_back(pelk_bench::TimedSeconds([] { LoadMenuFile(u"\\big.pkm"); }));
-    state.SetIterationTime(loads.back());
-  }
+  // Every round starts without the last round's items.
+  pelk_bench::MeasureParser(state, u"\\big.pkm", ClearMenuItems,
+                            [] { LoadMenuFile(u"\\big.pkm"); });
   state.SetItemsProcessed(state.iterations() * 5000);
-  state.counters["reader_ms"] = reading * 1000;
-  state.counters["ratio"] = pelk_bench::MedianOf(std::move(loads)) / reading;
   ClearMenuItems();
 }
 BENCHMARK(BM_LoadMenuFile)->UseManualTime()->Unit(benchmark::kMillisecond);

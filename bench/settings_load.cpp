@@ -40,24 +40,14 @@ std::string MakeSettings(int lines) {
 }
 
 void BM_LoadSettings(benchmark::State& state) {
-  pelk_bench::SteadyHeap();
   fake::Reset();
   fake::SetModulePath(u"\\Program Files\\pelk\\pelkmenu.exe");
   fake::PutFile(kFile, MakeSettings(int(state.range(0))));
-  const double reading = pelk_bench::BareReadFloor(kFile, [] {
+  pelk_bench::MeasureParser(state, kFile, ResetSettings, [] {
     LoadSettings(kFile);
-    ResetSettings();
-  });
-  std::vector<double> loads;
-  for (auto _ : state) {
-    ResetSettings();
-    loads.push_back(pelk_bench::TimedSeconds([] { LoadSettings(kFile); }));
     benchmark::DoNotOptimize(displaySettings.fgColor);
-    state.SetIterationTime(loads.back());
-  }
+  });
   state.SetItemsProcessed(state.iterations() * state.range(0));
-  state.counters["reader_ms"] = reading * 1000;
-  state.counters["ratio"] = pelk_bench::MedianOf(std::move(loads)) / reading;
 }
 BENCHMARK(BM_LoadSettings)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
 

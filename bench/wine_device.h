@@ -2,11 +2,9 @@
 // and a Wine prefix of their own through scripts/wine_env.sh, with the programs of PELK_WIN_BIN
 // (default build/win) in C:\pelk; state in PELK_BENCH_STATE (default build/<name>).
 #pragma once
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <vector>
 
 namespace pelk_bench {
 
@@ -16,14 +14,6 @@ inline const std::string kRoot =
 inline std::string Env(const char* name, const std::string& fallback) {
   const char* value = std::getenv(name);
   return value && *value ? value : fallback;
-}
-
-// Medians: on a shared machine one run in a few is held up by something else.
-inline double Median(std::vector<double> values) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  const std::size_t n = values.size();
-  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 // A value as the shell reads VALUE in KEY='VALUE': the quotes dropped, '\'' an apostrophe.

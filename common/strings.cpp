@@ -1,6 +1,7 @@
 // Case-insensitive search, comparison, replacement and bracketed arguments over wide strings.
 #include "common/strings.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -56,6 +57,24 @@ const char16_t* FindNoCase(const char16_t* text, const char16_t* pattern) {
     while (pattern[i] && start[i] && SameNoCase(start[i], pattern[i])) ++i;
     if (!pattern[i]) return start;
     if (!start[i]) return nullptr;  // the text ended: no later start can fit the pattern
+  }
+}
+
+bool ContainsNoCase(std::u16string_view text, std::u16string_view word) {
+  if (word.empty()) return true;
+  const char16_t first = LowerChar(word[0]);
+  const bool letter = first >= u'a' && first <= u'z';
+  const char16_t capital = letter ? char16_t(first - 0x20) : first;
+  const auto startsWord = [&](char16_t c) {
+    return c == first || c == capital || (c >= 0x80 && LowerChar(c) == first);
+  };
+  const char16_t* const end = text.data() + text.size();
+  for (const char16_t* at = text.data();; ++at) {
+    at = first < 0x80 && !letter ? std::find(at, end, first) : std::find_if(at, end, startsWord);
+    if (std::size_t(end - at) < word.size()) return false;
+    std::size_t i = 1;
+    while (i < word.size() && SameNoCase(at[i], word[i])) ++i;
+    if (i == word.size()) return true;
   }
 }
 

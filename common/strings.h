@@ -3,6 +3,7 @@
 // Case-insensitive means: each code unit of both sides goes through LowerChar first.
 #pragma once
 #include <cstddef>
+#include <string_view>
 
 #include "common/text.h"
 
@@ -15,6 +16,8 @@ char16_t* FindNoCase(char16_t* text, const char16_t* pattern);
 inline bool ContainsNoCase(const char16_t* text, const char16_t* word) {
   return FindNoCase(text, word) != nullptr;
 }
+// The same over a text of known length (it needs no terminator), which its scan passes faster.
+bool ContainsNoCase(std::u16string_view text, std::u16string_view word);
 
 // The value after a word: the word found anywhere in text without regard to case, the first
 // open character at or after where it begins, and the first close character after that. value

@@ -62,7 +62,7 @@ pl::COLORREF ReadColour(const char16_t* line) {
 
 void ProgramLine(const char16_t* text) {
   std::u16string line(text);
-  if (FindNoCase(text, u"#PELKTOOLS")) {
+  if (ContainsNoCase(line, u"#PELKTOOLS")) {
     char16_t tools[kMenuText];
     RegReadString(pl::HKEY_CURRENT_USER, u"Software\\pelk\\tools", u"epath", tools, kMenuText);
     ReplaceEvery(line, u"#PELKTOOLS", tools);

@@ -499,22 +499,12 @@ void ApplyLine(const char16_t* line, int depth) {
   }
 }
 
-// Whether a "#" before a "P" (either case) stands in the line: only then can it hold
-// "#PROFILE#", and most lines are passed by a look at each "#".
-bool MayHoldProfileName(const char16_t* line, std::size_t length) {
-  const char16_t* const end = line + length;
-  for (const char16_t* at = std::find(line, end, u'#'); at != end;
-       at = std::find(at + 1, end, u'#'))
-    if (at + 1 != end && LowerChar(at[1]) == u'p') return true;
-  return false;
-}
-
 // Line feeds and carriage returns out, "#PROFILE#" replaced by the profile name, trailing
 // blanks off. The replacing goes on after each inserted name, so a name that itself holds
 // "#PROFILE#" is not expanded again; a replacement that would not fit ends it.
 void PrepareLine(char16_t* line, std::size_t length) {
   length = DropLineBreaks(line, length);
-  if (MayHoldProfileName(line, length)) {
+  if (ContainsNoCase(std::u16string_view(line, length), u"#PROFILE#")) {
     for (char16_t* from = line;
          (from = ReplaceFirst(from, kLineCapacity - std::size_t(from - line), u"#PROFILE#",
                               cfg.profileName));)

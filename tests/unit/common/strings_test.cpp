@@ -37,7 +37,18 @@ TEST(FindNoCase, FindsFirstCaseInsensitiveSubstring) {
   for (const auto& c : cases) {
     const char16_t* found = FindNoCase(c.text, c.pattern);
     EXPECT_EQ(found ? int(found - c.text) : -1, c.position);
+    EXPECT_EQ(ContainsNoCase(std::u16string_view(c.text), c.pattern), c.position >= 0)
+        << fake::Utf8(c.text) << " / " << fake::Utf8(c.pattern);
   }
+}
+
+// Over a known length, what lies past the end does not count, a terminator inside does.
+TEST(FindNoCase, AKnownLengthBoundsTheText) {
+  const std::u16string_view text = u"#NAME(a) #PATH(b)";
+  EXPECT_TRUE(ContainsNoCase(text, u"#path("));
+  EXPECT_FALSE(ContainsNoCase(text.substr(0, 12), u"#path("));  // "#PA" fits, "#PATH(" not
+  EXPECT_FALSE(ContainsNoCase(text.substr(0, 8), u"#PATH"));
+  EXPECT_TRUE(ContainsNoCase(std::u16string_view(u"a\0#x", 4), u"#X"));
 }
 
 TEST(FindNoCase, NullTextOrPatternFindsNothing) {
