@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fake::world().log.clear();
   ClearMenuItems();
   ParseMenuLine(line);
-  if (MenuItem* info = MakeInfoItem(line)) {
+  if (MenuItem* info = MakeInfoItem(line.c_str())) {
     if (info->label.size() > 259) std::abort();
   }
   ClearMenuItems();
