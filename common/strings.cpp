@@ -33,24 +33,36 @@ int CompareNoCase(const char16_t* a, const char16_t* b) {
   return CompareLowered(a, b, SIZE_MAX);
 }
 
-// The scan looks for the pattern's first unit without the case table where it can: an ASCII
-// unit lowers to `first` only when it is `first` or its ASCII capital, so only units from 0x80
-// up are lowered on the way, and none at all when `first` is an ASCII sign (no unit but itself
-// lowers to one); a candidate is then confirmed unit by unit.
+namespace {
+
+// A pattern's first unit, as the scans look for it without the case table where they can: an
+// ASCII unit lowers to it only when it is the unit or its ASCII capital, so only units from 0x80
+// up are lowered on the way, and none at all when it is an ASCII sign (no unit but itself lowers
+// to one). A candidate is then confirmed unit by unit.
+struct FirstUnit {
+  char16_t lower, capital;
+  bool sign;
+  explicit FirstUnit(char16_t c) : lower(LowerChar(c)) {
+    const bool letter = lower >= u'a' && lower <= u'z';
+    capital = letter ? char16_t(lower - 0x20) : lower;
+    sign = lower < 0x80 && !letter;
+  }
+  bool Begins(char16_t c) const {
+    return c == lower || c == capital || (c >= 0x80 && LowerChar(c) == lower);
+  }
+};
+
+}  // namespace
+
 const char16_t* FindNoCase(const char16_t* text, const char16_t* pattern) {
   if (!text || !pattern) return nullptr;
   if (!pattern[0]) return text;
-  const char16_t first = LowerChar(pattern[0]);
-  const bool letter = first >= u'a' && first <= u'z';
-  const char16_t capital = letter ? char16_t(first - 0x20) : first;
-  const bool sign = first < 0x80 && !letter;
+  const FirstUnit first(pattern[0]);
   for (const char16_t* start = text;; ++start) {
-    if (sign) {
-      while (*start && *start != first) ++start;
+    if (first.sign) {
+      while (*start && *start != first.lower) ++start;
     } else {
-      while (*start && *start != first && *start != capital &&
-             (*start < 0x80 || LowerChar(*start) != first))
-        ++start;
+      while (*start && !first.Begins(*start)) ++start;
     }
     if (!*start) return nullptr;
     std::size_t i = 1;
@@ -62,15 +74,11 @@ const char16_t* FindNoCase(const char16_t* text, const char16_t* pattern) {
 
 bool ContainsNoCase(std::u16string_view text, std::u16string_view word) {
   if (word.empty()) return true;
-  const char16_t first = LowerChar(word[0]);
-  const bool letter = first >= u'a' && first <= u'z';
-  const char16_t capital = letter ? char16_t(first - 0x20) : first;
-  const auto startsWord = [&](char16_t c) {
-    return c == first || c == capital || (c >= 0x80 && LowerChar(c) == first);
-  };
+  const FirstUnit first(word[0]);
   const char16_t* const end = text.data() + text.size();
   for (const char16_t* at = text.data();; ++at) {
-    at = first < 0x80 && !letter ? std::find(at, end, first) : std::find_if(at, end, startsWord);
+    at = first.sign ? std::find(at, end, first.lower)
+                    : std::find_if(at, end, [&first](char16_t c) { return first.Begins(c); });
     if (std::size_t(end - at) < word.size()) return false;
     std::size_t i = 1;
     while (i < word.size() && SameNoCase(at[i], word[i])) ++i;

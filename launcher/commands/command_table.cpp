@@ -73,10 +73,12 @@ CommandMatch FindCommandInText(const std::u16string& text) {
 std::unique_ptr<MenuItem> MakeCommandItem(std::u16string line, int index) {
   if (index < 0 || index >= kCommandCount) return nullptr;
   const CommandEntry& row = commandTable[index];
-  std::u16string label = Bracketed(u"#NAME", line);
+  // The label: "#NAME", else the row's text, else "TEXT", else "PATH"; one walk finds all three.
+  static const char16_t* const kKeys[] = {u"#NAME", u"TEXT", u"PATH"};
+  auto [label, text, path] = BracketedAll(kKeys, line.c_str());
   if (label.empty() && row.labelId != 0) label = LoadText(row.labelId);
-  if (label.empty()) label = Bracketed(u"TEXT", line);
-  if (label.empty()) label = Bracketed(u"PATH", line);
+  if (label.empty()) label = std::move(text);
+  if (label.empty()) label = std::move(path);
   if (label.empty()) return nullptr;
   std::unique_ptr<MenuItem> item = NewStockItem(KIND_COMMAND, row.iconId);
   if (!item) return nullptr;
