@@ -44,8 +44,8 @@ void MissIn1000Characters(benchmark::State& state) {
 BENCHMARK(MissIn1000Characters);
 
 void FourValuesOfAMenuLine(benchmark::State& state) {
-  static const char16_t* const kKeys[] = {u"#NAME", u"#PATH", u"#PARAMETERS", u"#ICON"};
-  const char16_t* const line =
+  static constexpr std::u16string_view kKeys[] = {u"#NAME", u"#PATH", u"#PARAMETERS", u"#ICON"};
+  constexpr std::u16string_view line =
       u"#CMD #NAME(Notes) #PATH(\\Windows\\notes.exe) #PARAMETERS(-new) #ICON(notes.exe?0)";
   for (auto _ : state) {
     ValueAfterWord found[4];

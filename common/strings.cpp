@@ -123,37 +123,39 @@ namespace {
 
 // The first marker key + open found through the case-free search, for any open character; the
 // characters after it, or null.
-const char16_t* FindMarkerBySearch(const char16_t* key, const char16_t* text, char16_t open) {
-  if (!text) return nullptr;
-  if (!key) key = u"";
-  const std::size_t length = StrLen(key);
-  for (const char16_t* at = FindNoCase(text, key); at; at = FindNoCase(at + 1, key)) {
-    if (LowerChar(at[length]) == LowerChar(open)) return at + length + 1;
-    if (!at[length]) return nullptr;
+const char16_t* FindMarkerBySearch(std::u16string_view key, std::u16string_view text,
+                                   char16_t open) {
+  if (!text.data()) return nullptr;
+  const std::u16string pattern(key), terminated(text);
+  for (const char16_t* at = FindNoCase(terminated.c_str(), pattern.c_str()); at;
+       at = FindNoCase(at + 1, pattern.c_str())) {
+    const std::size_t end = std::size_t(at - terminated.c_str()) + key.size();
+    if (end == text.size()) return nullptr;
+    if (LowerChar(at[key.size()]) == LowerChar(open)) return text.data() + end + 1;
   }
   return nullptr;
 }
 
-// The length of the value that begins after a marker: up to the close character that ends the
-// open one, nested pairs counted, within the first 1023 characters; SIZE_MAX when it does not
-// end there.
-std::size_t ValueLength(const char16_t* value, char16_t open, char16_t close) {
+// The length of the value that begins after a marker and runs to `end` at most: up to the
+// close character that ends the open one, nested pairs counted, within the first 1023
+// characters; SIZE_MAX when it does not end there.
+std::size_t ValueLength(const char16_t* value, const char16_t* end, char16_t open,
+                        char16_t close) {
   constexpr std::size_t kScanned = 1023;
+  const char16_t* const stop = std::size_t(end - value) > kScanned ? value + kScanned : end;
   int depth = 1;
-  for (std::size_t i = 0; i < kScanned && value[i]; ++i) {
-    if (value[i] == close) {
-      if (--depth == 0) return i;
-    } else if (value[i] == open) {
-      ++depth;
-    }
+  for (const char16_t* at = value;; ++at) {
+    at = std::find_if(at, stop, [open, close](char16_t c) { return c == close || c == open; });
+    if (at == stop) return SIZE_MAX;
+    if (*at != close) ++depth;
+    else if (--depth == 0) return std::size_t(at - value);
   }
-  return SIZE_MAX;
 }
 
-ValueAfterWord Bracketed(std::size_t keyLength, const char16_t* marker, char16_t open,
-                         char16_t close) {
+ValueAfterWord Bracketed(std::size_t keyLength, const char16_t* marker, const char16_t* end,
+                         char16_t open, char16_t close) {
   if (!marker) return {};
-  const std::size_t length = ValueLength(marker, open, close);
+  const std::size_t length = ValueLength(marker, end, open, close);
   if (length == SIZE_MAX) return {};
   return {marker - 1 - keyLength, marker, length};
 }
@@ -163,8 +165,9 @@ ValueAfterWord Bracketed(std::size_t keyLength, const char16_t* marker, char16_t
 bool GetBracketed(const char16_t* key, const char16_t* text, char16_t* out,
                   std::size_t capacity, char16_t open, char16_t close) {
   if (capacity > 0) out[0] = 0;
+  const std::u16string_view keys[] = {key ? key : u""};
   ValueAfterWord found;
-  FindBracketedAll(&key, 1, text, open, close, &found);
+  FindBracketedAll(keys, 1, text ? text : std::u16string_view(), open, close, &found);
   if (!found.value) return false;
   if (capacity > 0) {
     const std::size_t n = found.length < capacity ? found.length : capacity - 1;
@@ -174,44 +177,40 @@ bool GetBracketed(const char16_t* key, const char16_t* text, char16_t* out,
   return true;
 }
 
-void FindBracketedAll(const char16_t* const* keys, std::size_t count, const char16_t* text,
+void FindBracketedAll(const std::u16string_view* keys, std::size_t count, std::u16string_view text,
                       char16_t open, char16_t close, ValueAfterWord* found) {
   constexpr std::size_t kMostKeys = 8;
+  const char16_t* const end = text.data() + text.size();
   const bool plainOpen = open < 0x80 && LowerChar(open) == open && UpperChar(open) == open;
-  if (!text || !plainOpen || count > kMostKeys) {
+  if (!text.data() || !plainOpen || count > kMostKeys) {
     for (std::size_t k = 0; k < count; ++k)
-      found[k] = Bracketed(StrLen(keys[k]), FindMarkerBySearch(keys[k], text, open), open, close);
+      found[k] = Bracketed(keys[k].size(), FindMarkerBySearch(keys[k], text, open), end, open,
+                           close);
     return;
   }
   // Markers all have their key's length, so a key's first marker ends at the first open
   // character that the key precedes: one walk stops only at open characters (an ASCII sign no
   // other unit lowers to) and tries there every key not found yet, by its last unit first.
   const char16_t* marker[kMostKeys] = {};
-  std::size_t length[kMostKeys];
-  char16_t last[kMostKeys];
-  for (std::size_t k = 0; k < count; ++k) {
-    length[k] = StrLen(keys[k]);
-    last[k] = length[k] ? LowerChar(keys[k][length[k] - 1]) : 0;
-  }
   std::size_t missing = count;
-  for (const char16_t* at = text; missing; ++at) {
-    while (*at && *at != open) ++at;
-    if (!*at) break;
-    const std::size_t i = std::size_t(at - text);
-    const char16_t before = i ? LowerChar(at[-1]) : 0;
+  for (const char16_t* at = text.data(); missing; ++at) {
+    at = std::find(at, end, open);
+    if (at == end) break;
+    const std::size_t i = std::size_t(at - text.data());
     for (std::size_t k = 0; k < count; ++k) {
-      const std::size_t n = length[k];
-      if (marker[k] || i < n || (n && before != last[k])) continue;
+      const std::u16string_view key = keys[k];
+      const std::size_t n = key.size();
+      if (marker[k] || i < n || (n && !SameNoCase(at[-1], key[n - 1]))) continue;
       const char16_t* start = at - n;
       std::size_t j = 0;
-      while (j + 1 < n && SameNoCase(start[j], keys[k][j])) ++j;
+      while (j + 1 < n && SameNoCase(start[j], key[j])) ++j;
       if (j + 1 < n) continue;
       marker[k] = at + 1;
       --missing;
     }
   }
   for (std::size_t k = 0; k < count; ++k)
-    found[k] = Bracketed(length[k], marker[k], open, close);
+    found[k] = Bracketed(keys[k].size(), marker[k], end, open, close);
 }
 
 char16_t* ToLower(char16_t* s) { return CharLowerW(s); }

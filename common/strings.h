@@ -56,7 +56,8 @@ bool GetBracketed(const char16_t* key, const char16_t* text, char16_t* out,
 // The values of count keys as GetBracketed finds them, with one walk over text: found[k] holds
 // where keys[k] begins, its value and the value's length before any cut; all null when
 // GetBracketed finds none.
-void FindBracketedAll(const char16_t* const* keys, std::size_t count, const char16_t* text,
+// text holds no terminator: it is a terminated string up to its terminator, or a part of one.
+void FindBracketedAll(const std::u16string_view* keys, std::size_t count, std::u16string_view text,
                       char16_t open, char16_t close, ValueAfterWord* found);
 
 // In place; return s.

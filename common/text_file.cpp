@@ -145,11 +145,13 @@ bool TextFile::Open(const char16_t* path, TextOpen mode) {
 }
 
 std::size_t DropLineBreaks(char16_t* piece, std::size_t length) {
-  // Both lie below every printable unit: one comparison passes almost every unit.
-  const auto isBreak = [](char16_t c) { return c <= u'\r' && (c == u'\n' || c == u'\r'); };
-  std::size_t end = std::size_t(std::find_if(piece, piece + length, isBreak) - piece);
-  for (std::size_t i = end; i < length; ++i)
-    if (!isBreak(piece[i])) piece[end++] = piece[i];
+  // All three lie below every printable unit: one comparison passes almost every unit.
+  const auto isBreakOrEnd = [](char16_t c) {
+    return c <= u'\r' && (c == u'\n' || c == u'\r' || c == 0);
+  };
+  std::size_t end = std::size_t(std::find_if(piece, piece + length, isBreakOrEnd) - piece);
+  for (std::size_t i = end; i < length && piece[i]; ++i)
+    if (!isBreakOrEnd(piece[i])) piece[end++] = piece[i];
   piece[end] = 0;
   return end;
 }

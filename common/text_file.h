@@ -33,8 +33,8 @@ class TextFile {
   std::size_t next_ = 0;
 };
 
-// Takes the line feeds and carriage returns out of a piece of `length` characters, in place;
-// returns the length left (the piece stays terminated).
+// Takes the line feeds and carriage returns out of a piece of `length` characters, in place,
+// and ends it at the first terminator it holds; returns the length left (terminated there).
 std::size_t DropLineBreaks(char16_t* piece, std::size_t length);
 
 // The characters of file bytes, by the rules above (byte-order marks dropped; no line-end

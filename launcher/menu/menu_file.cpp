@@ -55,20 +55,20 @@ std::u16string LabelFromTarget(std::u16string_view target) {
 }
 
 // The colour after the line's first blank, read as the settings file reads colours.
-pl::COLORREF ReadColour(const char16_t* line) {
-  while (*line && *line != u' ') ++line;
-  return ReadSettingsColour(*line ? line + 1 : line);
+pl::COLORREF ReadColour(std::u16string_view line) {
+  const std::size_t blank = line.find(u' ');
+  return ReadSettingsColour(line.data() + (blank == line.npos ? line.size() : blank + 1));
 }
 
-void ProgramLine(const char16_t* text) {
+void ProgramLine(std::u16string_view text) {
   std::u16string line(text);
   if (ContainsNoCase(line, u"#PELKTOOLS")) {
     char16_t tools[kMenuText];
     RegReadString(pl::HKEY_CURRENT_USER, u"Software\\pelk\\tools", u"epath", tools, kMenuText);
     ReplaceEvery(line, u"#PELKTOOLS", tools);
   }
-  static const char16_t* const kKeys[] = {u"#NAME", u"#PATH", u"#PARAMETERS", u"#ICON"};
-  auto [label, target, parameters, icon] = BracketedAll(kKeys, line.c_str());
+  static constexpr std::u16string_view kKeys[] = {u"#NAME", u"#PATH", u"#PARAMETERS", u"#ICON"};
+  auto [label, target, parameters, icon] = BracketedAll(kKeys, line);
   if (label.empty() && target.empty()) return;
   if (FindingsWanted()) {
     CheckDeviceFile(target, u"program file");
@@ -79,7 +79,7 @@ void ProgramLine(const char16_t* text) {
                   std::move(line));
 }
 
-void InfoLine(const char16_t* line) { MakeInfoItem(line); }
+void InfoLine(std::u16string_view line) { MakeInfoItem(line); }
 
 // A sub-menu names a special menu, a folder or a menu file.
 void CheckSubMenu(const std::u16string& target) {
@@ -90,8 +90,8 @@ void CheckSubMenu(const std::u16string& target) {
   Report(u"sub-menu file not found: " + target);
 }
 
-void SubMenuLine(const char16_t* line) {
-  static const char16_t* const kKeys[] = {u"#PATH", u"#NAME", u"#PARAMETERS", u"#ICON"};
+void SubMenuLine(std::u16string_view line) {
+  static constexpr std::u16string_view kKeys[] = {u"#PATH", u"#NAME", u"#PARAMETERS", u"#ICON"};
   auto [target, label, parameters, icon] = BracketedAll(kKeys, line);
   if (target.empty()) return;
   if (FindingsWanted()) {
@@ -102,8 +102,8 @@ void SubMenuLine(const char16_t* line) {
   MakeSubMenuItem(std::move(label), std::move(target), std::move(parameters), std::move(icon));
 }
 
-void FolderLine(const char16_t* line) {
-  static const char16_t* const kKeys[] = {u"#PATH", u"#NAME"};
+void FolderLine(std::u16string_view line) {
+  static constexpr std::u16string_view kKeys[] = {u"#PATH", u"#NAME"};
   auto [target, label] = BracketedAll(kKeys, line);
   if (target.empty()) return;
   ReplaceSpecialFolders(target);
@@ -111,42 +111,42 @@ void FolderLine(const char16_t* line) {
   MakeFolderItem(std::move(label), std::move(target));
 }
 
-void InsertFolderLine(const char16_t* line) {
-  static const char16_t* const kKeys[] = {u"#PATH"};
+void InsertFolderLine(std::u16string_view line) {
+  static constexpr std::u16string_view kKeys[] = {u"#PATH"};
   auto [target] = BracketedAll(kKeys, line);
   if (target.empty()) return;
   ReplaceSpecialFolders(target);
   InsertFolder(target);
 }
 
-void InsertTopLine(const char16_t*) { InsertFavourites(); }
-void InsertMenuNewLine(const char16_t*) { InsertNewMenu(); }
-void InsertTasks(const char16_t*) { BuildTasksMenu(TasksMenuMode::kInsert); }
+void InsertTopLine(std::u16string_view) { InsertFavourites(); }
+void InsertMenuNewLine(std::u16string_view) { InsertNewMenu(); }
+void InsertTasks(std::u16string_view) { BuildTasksMenu(TasksMenuMode::kInsert); }
 
-void BackLine(const char16_t* line) { MakeBackItem(line); }
-void SeparatorLine(const char16_t*) { MakeSeparatorItem(); }
-void ShowFileTypes(const char16_t*) { displaySettings.hideExtensions = 0; }
+void BackLine(std::u16string_view line) { MakeBackItem(line); }
+void SeparatorLine(std::u16string_view) { MakeSeparatorItem(); }
+void ShowFileTypes(std::u16string_view) { displaySettings.hideExtensions = 0; }
 
 template <pl::COLORREF DisplaySettings::*Field>
-void ColourLine(const char16_t* line) {
+void ColourLine(std::u16string_view line) {
   displaySettings.*Field = ReadColour(line);
 }
 
 void ReportUnknownLine(const char16_t* line);
 
-void CommandLine(const char16_t* line) {
-  const int row = FindCommandByPrefix(line);
+void CommandLine(std::u16string_view line) {
+  const int row = FindCommandByPrefix(line.data());
   if (row >= 0) {
-    CheckBrackets(line);
-    AddItem(MakeCommandItem(line, row));
+    CheckBrackets(line.data());
+    AddItem(MakeCommandItem(std::u16string(line), row));
   } else if (FindingsWanted()) {
-    ReportUnknownLine(line);
+    ReportUnknownLine(line.data());
   }
 }
 
 struct MenuKeyword {
   const char16_t* keyword;
-  void (*apply)(const char16_t* line);  // the prepared line
+  void (*apply)(std::u16string_view line);  // the prepared line, terminated after its end
 };
 
 // In matching order: the first row whose keyword begins the line (without regard to case).
@@ -188,15 +188,16 @@ void ReportUnknownLine(const char16_t* line) {
 
 // Line feeds and carriage returns out and trailing blanks off, in place; then the first
 // keyword row that begins the line, or a command name after them.
-void ParseLine(char16_t* line, std::size_t length) {
-  std::size_t end = DropLineBreaks(line, length);
-  while (end > 0 && line[end - 1] == u' ') --end;
-  line[end] = 0;
+void ParseLine(char16_t* text, std::size_t length) {
+  std::size_t end = DropLineBreaks(text, length);
+  while (end > 0 && text[end - 1] == u' ') --end;
+  text[end] = 0;
+  const std::u16string_view line(text, end);
   static const KeywordIndex index(std::size(kMenuKeywords),
                                   [](std::size_t i) { return kMenuKeywords[i].keyword; });
-  const int row = index.Next(line);
+  const int row = index.Next(text);
   if (row >= 0) {
-    CheckBrackets(line);
+    CheckBrackets(text);
     kMenuKeywords[row].apply(line);
   } else {
     CommandLine(line);

@@ -106,11 +106,11 @@ MenuItem* MakeFolderItem(std::u16string label, std::u16string target) {
 
 MenuItem* MakeSeparatorItem() { return AddItem(NewItem(KIND_SEPARATOR)); }
 
-MenuItem* MakeBackItem(const char16_t* line) {
+MenuItem* MakeBackItem(std::u16string_view line) {
   if (menuBackStack.empty()) return nullptr;
   std::unique_ptr<MenuItem> item = NewStockItem(KIND_BACK, kIconBack);
   if (!item) return nullptr;
-  static const char16_t* const kKeys[] = {u"NAME"};
+  static constexpr std::u16string_view kKeys[] = {u"NAME"};
   item->label = std::move(BracketedAll(kKeys, line)[0]);
   if (item->label.empty()) item->label = LoadText(kStrReturn);
   return AddItem(std::move(item));

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "launcher/launcher_state.h"
@@ -102,4 +103,4 @@ MenuItem* MakeReturnItem(const std::u16string& label, const std::u16string& targ
 MenuItem* MakeFolderItem(std::u16string label, std::u16string target);
 MenuItem* MakeSeparatorItem();
 // Only when the back stack holds a menu: label = NAME(...) of the line, else string 38 "Return".
-MenuItem* MakeBackItem(const char16_t* line);
+MenuItem* MakeBackItem(std::u16string_view line);

@@ -5,7 +5,7 @@
 #include "launcher/settings/display_settings.h"
 
 std::u16string Bracketed(const char16_t* key, const std::u16string& line) {
-  const char16_t* const keys[] = {key};
+  const std::u16string_view keys[] = {key};
   return std::move(BracketedAll(keys, line.c_str())[0]);
 }
 

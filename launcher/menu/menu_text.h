@@ -15,8 +15,8 @@ std::u16string Bracketed(const char16_t* key, const std::u16string& line);
 
 // Bracketed of several keys with one walk over the line: element k is Bracketed(keys[k], line).
 template <std::size_t N>
-std::array<std::u16string, N> BracketedAll(const char16_t* const (&keys)[N],
-                                           const char16_t* line) {
+std::array<std::u16string, N> BracketedAll(const std::u16string_view (&keys)[N],
+                                           std::u16string_view line) {
   ValueAfterWord found[N];
   FindBracketedAll(keys, N, line, u'(', u')', found);
   std::array<std::u16string, N> all;

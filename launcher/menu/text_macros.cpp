@@ -160,8 +160,8 @@ unsigned NamedMacros(const std::u16string& text, const char16_t* const* names, i
 
 }  // namespace
 
-MenuItem* MakeInfoItem(const char16_t* line) {
-  static const char16_t* const kKeys[] = {u"TEXT", u"SIZEIN", u"ICON"};
+MenuItem* MakeInfoItem(std::u16string_view line) {
+  static constexpr std::u16string_view kKeys[] = {u"TEXT", u"SIZEIN", u"ICON"};
   auto [text, sizeIn, icon] = BracketedAll(kKeys, line);
   const unsigned unit = UnitOf(sizeIn);
 

@@ -3,11 +3,12 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 struct MenuItem;
 
 // Makes and adds the KIND_INFO item of an "#info" line (TEXT, SIZEIN and ICON parts).
-MenuItem* MakeInfoItem(const char16_t* line);
+MenuItem* MakeInfoItem(std::u16string_view line);
 
 // The text between the first "[" after the first key + "[" in text (case-insensitive) and the
 // next "]"; empty when any of them is missing.

@@ -82,7 +82,7 @@ void StoreValue(char16_t (&field)[N], const ValueAfterWord& found) {
 template <std::size_t N>
 struct BracketedValues {
   ValueAfterWord found[N];
-  BracketedValues(const char16_t* line, const char16_t* const (&keys)[N]) {
+  BracketedValues(const char16_t* line, const std::u16string_view (&keys)[N]) {
     FindBracketedAll(keys, N, line, u'(', u')', found);
   }
   // A number stops at the close bracket at the latest.
@@ -215,7 +215,7 @@ void Include(const char16_t* line, int depth) {
 }
 
 void IconsPanel(const char16_t* line, int) {
-  static const char16_t* const kKeys[] = {u"#ICONSPANEL", u"#X",    u"#Y",   u"#W",
+  static constexpr std::u16string_view kKeys[] = {u"#ICONSPANEL", u"#X",    u"#Y",   u"#W",
                                           u"#H",          u"XFROM", u"YFROM"};
   const BracketedValues values(line, kKeys);
   cfg.iconsPanelOn = values.First(0) == u'1';
@@ -237,7 +237,7 @@ void Battery(const char16_t* line, int) {
   StoreAfterWord(line, u"#menu", cfg.statusMenu);
   StoreAfterWord(line, u"#thmenu", cfg.statusHoldMenu);
   if (ContainsNoCase(line, u"#NOBORDER")) cfg.statusBorder = 0;
-  static const char16_t* const kKeys[] = {u"FONTSIZE", u"bitemplate", u"interval", u"XFROM",
+  static constexpr std::u16string_view kKeys[] = {u"FONTSIZE", u"bitemplate", u"interval", u"XFROM",
                                           u"YFROM"};
   const BracketedValues values(line, kKeys);
   const std::int32_t fontSize = values.Number(0);
@@ -318,7 +318,7 @@ void Window(const char16_t* line, int) {
   if (cfg.windowH == 0) cfg.windowH = 8;
   if (cfg.windowW < 3) cfg.windowBorder = 0;
   if (ContainsNoCase(line, u"#TILE")) cfg.windowTile = 0;
-  static const char16_t* const kKeys[] = {u"BITMAP", u"XFROM", u"YFROM"};
+  static constexpr std::u16string_view kKeys[] = {u"BITMAP", u"XFROM", u"YFROM"};
   const BracketedValues values(line, kKeys);
   values.Store(0, cfg.windowBitmap);
   CheckSettingsPicture(cfg.windowBitmap);

@@ -189,7 +189,7 @@ TEST(GetBracketed, ValueAfterMarkerInBothVariants) {
 // One walk for several keys gives each key what its own search gives: a key found inside
 // another's value, a key that ends another, a marker too near the start, one key twice.
 TEST(GetBracketed, AllKeysAtOnceAsEachAlone) {
-  const char16_t* const keys[] = {u"#NAME", u"NAME", u"#PATH", u"#P", u"#ICON", u"#NAME"};
+  const std::u16string_view keys[] = {u"#NAME", u"NAME", u"#PATH", u"#P", u"#ICON", u"#NAME"};
   const char16_t* const lines[] = {
       u"#CMD #name(Notes) #PATH(\\Windows\\notes.exe) #ICON(n.exe?0)",
       u"#CMD #NAME(a #PATH(b) c) #path(d)",
@@ -205,11 +205,11 @@ TEST(GetBracketed, AllKeysAtOnceAsEachAlone) {
       FindBracketedAll(keys, std::size(keys), line, open, u')', found);
       for (std::size_t k = 0; k < std::size(keys); ++k) {
         char16_t alone[32];
-        const bool exists = GetBracketed(keys[k], line, alone, 32, open, u')');
-        EXPECT_EQ(found[k].value != nullptr, exists) << fake::Utf8(keys[k]);
+        const bool exists = GetBracketed(keys[k].data(), line, alone, 32, open, u')');
+        EXPECT_EQ(found[k].value != nullptr, exists) << fake::Utf8(keys[k].data());
         const std::u16string all(found[k].value ? found[k].value : u"",
                                  found[k].value ? std::min<std::size_t>(found[k].length, 31) : 0);
-        EXPECT_EQ(all, std::u16string(alone)) << fake::Utf8(keys[k]);
+        EXPECT_EQ(all, std::u16string(alone)) << fake::Utf8(keys[k].data());
       }
     }
   }

@@ -64,6 +64,16 @@ TEST_F(MenuFileTest, ALongLineIsReadAsPiecesOf254) {
   EXPECT_EQ(Labels(), "First|Second|");
 }
 
+// A zero unit in a line ends it there: what follows it on that line is not read.
+TEST_F(MenuFileTest, AZeroInALineEndsThatLine) {
+  using namespace std::string_literals;
+  WriteDeviceFile(u"\\zero.pkm", "#CMD #PATH(a.exe)\0 #NAME(x) #ICON(i)\r\n#SEPARATOR\r\n"s);
+  ASSERT_EQ(LoadMenuFile(u"\\zero.pkm"), 2);
+  EXPECT_EQ(Item(0).label, u"a");
+  EXPECT_EQ(Item(0).iconSpec, u"");
+  EXPECT_EQ(Item(0).commandText, u"#CMD #PATH(a.exe)");
+}
+
 TEST_F(MenuFileTest, EncodedFilesGiveTheSameItems) {
   const std::u16string text = u"#CMD #NAME(Caf\u00e9) #PATH(c.exe)\r\n";
   WriteDeviceFile(u"\\utf16.pkm", Utf16LeBytes(text));
