@@ -72,17 +72,17 @@ const char16_t* FindNoCase(const char16_t* text, const char16_t* pattern) {
   }
 }
 
-bool ContainsNoCase(std::u16string_view text, std::u16string_view word) {
-  if (word.empty()) return true;
+std::size_t OffsetNoCase(std::u16string_view text, std::u16string_view word) {
+  if (word.empty()) return 0;
   const FirstUnit first(word[0]);
   const char16_t* const end = text.data() + text.size();
   for (const char16_t* at = text.data();; ++at) {
     at = first.sign ? std::find(at, end, first.lower)
                     : std::find_if(at, end, [&first](char16_t c) { return first.Begins(c); });
-    if (std::size_t(end - at) < word.size()) return false;
+    if (std::size_t(end - at) < word.size()) return std::u16string_view::npos;
     std::size_t i = 1;
     while (i < word.size() && SameNoCase(at[i], word[i])) ++i;
-    if (i == word.size()) return true;
+    if (i == word.size()) return std::size_t(at - text.data());
   }
 }
 

@@ -16,8 +16,12 @@ char16_t* FindNoCase(char16_t* text, const char16_t* pattern);
 inline bool ContainsNoCase(const char16_t* text, const char16_t* word) {
   return FindNoCase(text, word) != nullptr;
 }
-// The same over a text of known length (it needs no terminator), which its scan passes faster.
-bool ContainsNoCase(std::u16string_view text, std::u16string_view word);
+// Where FindNoCase finds word in a text of known length (it needs no terminator, and its scan
+// passes it faster): the offset, or npos.
+std::size_t OffsetNoCase(std::u16string_view text, std::u16string_view word);
+inline bool ContainsNoCase(std::u16string_view text, std::u16string_view word) {
+  return OffsetNoCase(text, word) != std::u16string_view::npos;
+}
 
 // The value after a word: the word found anywhere in text without regard to case, the first
 // open character at or after where it begins, and the first close character after that. value

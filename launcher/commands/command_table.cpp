@@ -70,7 +70,7 @@ CommandMatch FindCommandInText(const std::u16string& text) {
   return {};
 }
 
-std::unique_ptr<MenuItem> MakeCommandItem(std::u16string line, int index) {
+std::unique_ptr<MenuItem> MakeCommandItem(std::u16string_view line, int index) {
   if (index < 0 || index >= kCommandCount) return nullptr;
   const CommandEntry& row = commandTable[index];
   // The label: "#NAME", else the row's text, else "TEXT", else "PATH"; one walk finds all three.
@@ -84,7 +84,7 @@ std::unique_ptr<MenuItem> MakeCommandItem(std::u16string line, int index) {
   if (!item) return nullptr;
   item->label = std::move(label);
   item->handler = row.handler;
-  item->commandText = std::move(line);
+  item->commandText = line;
   item->usageFlag = static_cast<std::uint8_t>(row.usageFlag);
   return item;
 }

@@ -43,7 +43,7 @@ CommandMatch FindCommandInText(const std::u16string& text);
 
 // The command item of a menu line whose command row FindCommandByPrefix found; null when the
 // line yields no label. The caller adds it to the menu.
-std::unique_ptr<MenuItem> MakeCommandItem(std::u16string line, int index);
+std::unique_ptr<MenuItem> MakeCommandItem(std::u16string_view line, int index);
 
 // Runs the command named in text with a temporary item. Returns 1 when a command ran, 0 when
 // the text names none or names one of the special menus (which it asks start-up to show).

@@ -138,7 +138,7 @@ void CommandLine(std::u16string_view line) {
   const int row = FindCommandByPrefix(line.data());
   if (row >= 0) {
     CheckBrackets(line.data());
-    AddItem(MakeCommandItem(std::u16string(line), row));
+    AddItem(MakeCommandItem(line, row));
   } else if (FindingsWanted()) {
     ReportUnknownLine(line.data());
   }

@@ -9,15 +9,14 @@ std::u16string Bracketed(const char16_t* key, const std::u16string& line) {
   return std::move(BracketedAll(keys, line.c_str())[0]);
 }
 
-void ReplaceEvery(std::u16string& text, const char16_t* find, const std::u16string& replacement) {
-  const std::size_t findLength = StrLen(find);
-  if (findLength == 0) return;
-  std::size_t from = 0;
-  while (const char16_t* at = FindNoCase(text.c_str() + from, find)) {
-    if (text.size() - findLength + replacement.size() > kMenuText - 1) return;
-    const std::size_t pos = std::size_t(at - text.c_str());
-    text.replace(pos, findLength, replacement);
-    from = pos + replacement.size();
+void ReplaceEvery(std::u16string& text, std::u16string_view find, const std::u16string& replacement) {
+  if (find.empty()) return;
+  for (std::size_t from = 0;;) {
+    const std::size_t at = OffsetNoCase(std::u16string_view(text).substr(from), find);
+    if (at == std::u16string_view::npos) return;
+    if (text.size() - find.size() + replacement.size() > kMenuText - 1) return;
+    text.replace(from + at, find.size(), replacement);
+    from += at + replacement.size();
   }
 }
 

@@ -147,7 +147,7 @@ namespace {
 
 // Which of the "#" and two-letter names the text holds, without regard to case, as bits in the
 // names' order: one pass over the text's "#"s instead of a search for each name.
-unsigned NamedMacros(const std::u16string& text, const char16_t* const* names, int count) {
+unsigned NamedMacros(const std::u16string& text, const std::u16string_view* names, int count) {
   unsigned named = 0;
   for (std::size_t at = text.find(u'#'); at != std::u16string::npos && at + 2 < text.size();
        at = text.find(u'#', at + 1)) {
@@ -174,8 +174,8 @@ MenuItem* MakeInfoItem(std::u16string_view line) {
   }
 
   enum Macro { kMF, kMA, kSA, kSF, kBA, kDA, kTI, kMacroCount };
-  static const char16_t* const kNames[kMacroCount] = {u"#MF", u"#MA", u"#SA", u"#SF",
-                                                      u"#BA", u"#DA", u"#TI"};
+  static constexpr std::u16string_view kNames[kMacroCount] = {u"#MF", u"#MA", u"#SA", u"#SF",
+                                                              u"#BA", u"#DA", u"#TI"};
   const unsigned named = NamedMacros(text, kNames, kMacroCount);
   auto names = [named](Macro m) { return (named >> m & 1u) != 0; };
   std::u16string values[kMacroCount];

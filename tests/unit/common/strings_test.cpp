@@ -37,7 +37,8 @@ TEST(FindNoCase, FindsFirstCaseInsensitiveSubstring) {
   for (const auto& c : cases) {
     const char16_t* found = FindNoCase(c.text, c.pattern);
     EXPECT_EQ(found ? int(found - c.text) : -1, c.position);
-    EXPECT_EQ(ContainsNoCase(std::u16string_view(c.text), c.pattern), c.position >= 0)
+    const std::size_t offset = OffsetNoCase(c.text, c.pattern);
+    EXPECT_EQ(offset == std::u16string_view::npos ? -1 : int(offset), c.position)
         << fake::Utf8(c.text) << " / " << fake::Utf8(c.pattern);
   }
 }
@@ -48,7 +49,7 @@ TEST(FindNoCase, AKnownLengthBoundsTheText) {
   EXPECT_TRUE(ContainsNoCase(text, u"#path("));
   EXPECT_FALSE(ContainsNoCase(text.substr(0, 12), u"#path("));  // "#PA" fits, "#PATH(" not
   EXPECT_FALSE(ContainsNoCase(text.substr(0, 8), u"#PATH"));
-  EXPECT_TRUE(ContainsNoCase(std::u16string_view(u"a\0#x", 4), u"#X"));
+  EXPECT_EQ(OffsetNoCase(std::u16string_view(u"a\0#x", 4), u"#X"), 2u);
 }
 
 TEST(FindNoCase, NullTextOrPatternFindsNothing) {
