@@ -90,18 +90,15 @@ char16_t* FindNoCase(char16_t* text, const char16_t* pattern) {
   return const_cast<char16_t*>(FindNoCase(static_cast<const char16_t*>(text), pattern));
 }
 
-ValueAfterWord FindValueAfterWord(const char16_t* text, const char16_t* word, char16_t open,
-                                  char16_t close) {
-  const char16_t* at = FindNoCase(text, word);
-  if (!at) return {};
-  const char16_t* begin = at;
-  while (*begin && *begin != open) ++begin;
-  if (!*begin) return {};
-  ++begin;
-  const char16_t* end = begin;
-  while (*end && *end != close) ++end;
-  if (!*end) return {};
-  return {at, begin, std::size_t(end - begin)};
+ValueAfterWord FindValueAfterWord(std::u16string_view text, std::u16string_view word,
+                                  char16_t open, char16_t close) {
+  const std::size_t at = OffsetNoCase(text, word);
+  if (at == text.npos) return {};
+  const std::size_t begin = text.find(open, at);
+  if (begin == text.npos) return {};
+  const std::size_t end = text.find(close, begin + 1);
+  if (end == text.npos) return {};
+  return {text.data() + at, text.data() + begin + 1, end - begin - 1};
 }
 
 char16_t* ReplaceFirst(char16_t* buffer, std::size_t capacity, const char16_t* find,

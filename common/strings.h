@@ -32,8 +32,8 @@ struct ValueAfterWord {
   const char16_t* value = nullptr;
   std::size_t length = 0;
 };
-ValueAfterWord FindValueAfterWord(const char16_t* text, const char16_t* word, char16_t open,
-                                  char16_t close);
+ValueAfterWord FindValueAfterWord(std::u16string_view text, std::u16string_view word,
+                                  char16_t open, char16_t close);
 
 // 0 if equal; else the difference of the first unequal lowered code units; +1 if b ends first,
 // -1 if a ends first; null a gives -1 (0 if b is null too), null b gives +1.

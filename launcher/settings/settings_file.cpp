@@ -32,10 +32,10 @@ DisplaySettings& cfg = displaySettings;
 
 bool IsBlank(char16_t c) { return c == u' '; }
 
-// The text after the first blank of the line ("" when there is none).
-const char16_t* RestOfLine(const char16_t* line) {
-  while (*line && !IsBlank(*line)) ++line;
-  return *line ? line + 1 : line;
+// The text after the first blank of the line ("" when there is none); lines are terminated.
+const char16_t* RestOfLine(std::u16string_view line) {
+  const std::size_t blank = line.find(u' ');
+  return line.data() + (blank == line.npos ? line.size() : blank + 1);
 }
 
 bool IsColourDelimiter(char16_t c) { return c == u',' || c == u';' || c == u' '; }
@@ -60,16 +60,7 @@ bool HexNumber(const char16_t* text, std::int32_t* out) {
   return true;
 }
 
-// KEY(value) anywhere in the line, nested brackets counted; "" when absent.
-struct BracketedValue {
-  char16_t text[kLineCapacity];
-  BracketedValue(const char16_t* line, const char16_t* key) {
-    GetBracketed(key, line, text, kLineCapacity, u'(', u')');
-  }
-  bool empty() const { return text[0] == 0; }
-};
-
-// A found value into a field, cut to fit.
+// A found value into a field, cut to fit ("" when none was found).
 template <std::size_t N>
 void StoreValue(char16_t (&field)[N], const ValueAfterWord& found) {
   const std::size_t n = found.length < N ? found.length : N - 1;
@@ -77,12 +68,23 @@ void StoreValue(char16_t (&field)[N], const ValueAfterWord& found) {
   field[n] = 0;
 }
 
+// KEY(value) anywhere in the line, nested brackets counted; "" when absent.
+struct BracketedValue {
+  char16_t text[kLineCapacity];
+  BracketedValue(std::u16string_view line, std::u16string_view key) {
+    ValueAfterWord found;
+    FindBracketedAll(&key, 1, line, u'(', u')', &found);
+    StoreValue(text, found);
+  }
+  bool empty() const { return text[0] == 0; }
+};
+
 // Several KEY(value) parts found with one walk over the line; each reads as a BracketedValue
 // of its key would, where it stands in the line.
 template <std::size_t N>
 struct BracketedValues {
   ValueAfterWord found[N];
-  BracketedValues(const char16_t* line, const std::u16string_view (&keys)[N]) {
+  BracketedValues(std::u16string_view line, const std::u16string_view (&keys)[N]) {
     FindBracketedAll(keys, N, line, u'(', u')', found);
   }
   // A number stops at the close bracket at the latest.
@@ -104,9 +106,8 @@ void Store(char16_t (&field)[N], const char16_t* value) {
 
 // (x,y,w,h) from the first "(" of the line; each field is set as soon as its number is read,
 // and a missing "," leaves that field and the later ones as they were.
-void PositionList(const char16_t* line, std::int32_t* const (&fields)[4]) {
-  const char16_t* p = line;
-  while (*p && *p != u'(') ++p;
+void PositionList(std::u16string_view line, std::int32_t* const (&fields)[4]) {
+  const char16_t* p = line.data() + std::min(line.find(u'('), line.size());
   for (std::int32_t* field : fields) {
     if (!*p) return;
     *field = ReadSettingsNumber(p + 1);
@@ -131,34 +132,36 @@ void Sides(char16_t x, char16_t y, std::int32_t* fromRight, std::int32_t* fromBo
 // The text between the next "(" after `word` and the next ")" after that; the field is left
 // alone when the word or either bracket is missing.
 template <std::size_t N>
-void StoreAfterWord(const char16_t* line, const char16_t* word, char16_t (&field)[N]) {
+void StoreAfterWord(std::u16string_view line, std::u16string_view word, char16_t (&field)[N]) {
   const ValueAfterWord found = FindValueAfterWord(line, word, u'(', u')');
   if (found.value) StoreValue(field, found);
 }
 
-void TrimTrailingBlanks(char16_t* line, std::size_t length) {
+// Returns the length left.
+std::size_t TrimTrailingBlanks(char16_t* line, std::size_t length) {
   while (length > 0 && IsBlank(line[length - 1])) line[--length] = 0;
+  return length;
 }
 
 // --- Rows ---------------------------------------------------------------------------------
 
 template <pl::COLORREF DisplaySettings::*Field>
-void ColourRow(const char16_t* line, int) {
+void ColourRow(std::u16string_view line, int) {
   cfg.*Field = ReadSettingsColour(RestOfLine(line));
 }
 
 template <char16_t (DisplaySettings::*Field)[kSettingsText]>
-void TextRow(const char16_t* line, int) {
+void TextRow(std::u16string_view line, int) {
   Store(cfg.*Field, RestOfLine(line));
 }
 
 template <std::int32_t DisplaySettings::*Field, std::int32_t Value>
-void FlagRow(const char16_t*, int) {
+void FlagRow(std::u16string_view, int) {
   cfg.*Field = Value;
 }
 
 // The number after the line's first blank; one that does not read is reported (it gives 0).
-std::int32_t NumberValue(const char16_t* line) {
+std::int32_t NumberValue(std::u16string_view line) {
   const char16_t* value = RestOfLine(line);
   if (FindingsWanted()) {
     const char16_t* p = value;
@@ -171,7 +174,7 @@ std::int32_t NumberValue(const char16_t* line) {
 }
 
 template <std::int32_t DisplaySettings::*Field>
-void NumberRow(const char16_t* line, int) {
+void NumberRow(std::u16string_view line, int) {
   cfg.*Field = NumberValue(line);
 }
 
@@ -200,7 +203,7 @@ bool LocateFile(const char16_t* name, char16_t (&path)[kSettingsText]) {
   return GetPathKind(path) == PATH_FILE;
 }
 
-void Include(const char16_t* line, int depth) {
+void Include(std::u16string_view line, int depth) {
   char16_t path[kSettingsText];
   const char16_t* name = RestOfLine(line);
   if (depth >= kMaxIncludeDepth) {
@@ -214,7 +217,7 @@ void Include(const char16_t* line, int depth) {
   }
 }
 
-void IconsPanel(const char16_t* line, int) {
+void IconsPanel(std::u16string_view line, int) {
   static constexpr std::u16string_view kKeys[] = {u"#ICONSPANEL", u"#X",    u"#Y",   u"#W",
                                           u"#H",          u"XFROM", u"YFROM"};
   const BracketedValues values(line, kKeys);
@@ -227,7 +230,7 @@ void IconsPanel(const char16_t* line, int) {
   Sides(values.First(5), values.First(6), &cfg.iconsPanelFromRight, &cfg.iconsPanelFromBottom);
 }
 
-void Battery(const char16_t* line, int) {
+void Battery(std::u16string_view line, int) {
   cfg.statusOn = 1;
   bool digital = ContainsNoCase(line, u"DIGITAL");
   cfg.statusStyle = digital ? 0 : ContainsNoCase(line, u"VERTICAL") ? 2 : 1;
@@ -250,12 +253,12 @@ void Battery(const char16_t* line, int) {
 // A picture that does not fit its 80-character field is refused rather than cut: half a
 // picture would print garbage, the previous one still prints a date.
 template <std::size_t N>
-void StorePicture(const char16_t* line, const char16_t* key, char16_t (&field)[N]) {
+void StorePicture(std::u16string_view line, std::u16string_view key, char16_t (&field)[N]) {
   BracketedValue value(line, key);
   if (!value.empty() && StrLen(value.text) < N) Store(field, value.text);
 }
 
-void Corner(const char16_t* line, int) {
+void Corner(std::u16string_view line, int) {
   static const char16_t* const kCorners[] = {u"LEFT-TOP", u"LEFT-BOTTOM", u"RIGHT-BOTTOM",
                                              u"RIGHT-TOP"};
   BracketedValue value(line, u"CORNER");
@@ -266,7 +269,7 @@ void Corner(const char16_t* line, int) {
   if (ContainsNoCase(line, u"#FORALL")) cfg.cornerForAll = 1;
 }
 
-void FontType(const char16_t* line, int) {
+void FontType(std::u16string_view line, int) {
   char16_t value[kLineCapacity];
   std::size_t n = 0;
   for (const char16_t* p = RestOfLine(line); *p; ++p)
@@ -275,21 +278,21 @@ void FontType(const char16_t* line, int) {
   cfg.fontStyle = ContainsNoCase(value, u"bold") ? u'B' : ContainsNoCase(value, u"ital") ? u'I' : u'N';
 }
 
-void CloseButton(const char16_t* line, int) {
+void CloseButton(std::u16string_view line, int) {
   cfg.closeButtonOn = 1;
   Store(cfg.closeHoldMenu, BracketedValue(line, u"thmenu").text);
   if (ContainsNoCase(line, u"#NOKILL")) cfg.killTasks = 0;
   cfg.closeTransparent = ContainsNoCase(line, u"#TRANSPARENTBGCOLOR");
 }
 
-void ScreenShot(const char16_t* line, int) {
+void ScreenShot(std::u16string_view line, int) {
   cfg.screenShotDelay = ReadSettingsNumber(BracketedValue(line, u"DELAY").text);
   Store(cfg.screenShotPath, BracketedValue(line, u"PATH").text);
 }
 
 // "/TODAY": the first Today background picture present; "/WALLPAPER": the Today wallpaper
 // file the shell names; otherwise the value is the picture itself.
-void Background(const char16_t* line, int) {
+void Background(std::u16string_view line, int) {
   const char16_t* value = RestOfLine(line);
   if (ContainsNoCase(value, u"/TODAY")) {
     static const char16_t* const kTodayPictures[] = {
@@ -312,7 +315,7 @@ void Background(const char16_t* line, int) {
   }
 }
 
-void Window(const char16_t* line, int) {
+void Window(std::u16string_view line, int) {
   PositionList(line, {&cfg.windowX, &cfg.windowY, &cfg.windowW, &cfg.windowH});
   if (cfg.windowW == 0) cfg.windowW = 8;
   if (cfg.windowH == 0) cfg.windowH = 8;
@@ -327,14 +330,14 @@ void Window(const char16_t* line, int) {
 
 // One more tray entry (at most kTrayEntries): icon from ICON(...) when "#ICON(" is present (the
 // line is cut there), menu from CMD(...), else the rest of the cut line, else mainMenuName.
-void Tray(const char16_t* line, int) {
+void Tray(std::u16string_view line, int) {
   cfg.trayMode = 1;
   if (cfg.trayCount < 0 || cfg.trayCount >= kTrayEntries) return;
   char16_t cut[kLineCapacity];
-  CopyTruncated(cut, kLineCapacity, line);
+  CopyTruncated(cut, kLineCapacity, line.data());
   char16_t icon[kLineCapacity] = {};
   if (char16_t* at = FindNoCase(cut, u"#ICON(")) {
-    GetBracketed(u"ICON", line, icon, kLineCapacity, u'(', u')');
+    Store(icon, BracketedValue(line, u"ICON").text);
     *at = 0;
     // "#TRAY menu.pkm #ICON(...)" names "menu.pkm"
     TrimTrailingBlanks(cut, std::size_t(at - cut));
@@ -357,7 +360,7 @@ void Tray(const char16_t* line, int) {
 
 struct KeywordRow {
   std::u16string_view keyword;  // matched as a case-insensitive prefix of the line
-  void (*apply)(const char16_t* line, int depth);
+  void (*apply)(std::u16string_view line, int depth);
   bool goesOn = false;             // matching continues with the next rows
   std::u16string_view notIf = {};  // a line beginning with this does not match the row
 };
@@ -373,42 +376,42 @@ const KeywordRow kKeywords[] = {
     {u"#BATTERY"sv, Battery},
     {u"#FONTNAME "sv, TextRow<&DisplaySettings::fontName>},
     {u"#DATEFORMAT"sv,
-     [](const char16_t* l, int) { StorePicture(l, u"DATEFORMAT", cfg.dateFormat); }},
+     [](std::u16string_view l, int) { StorePicture(l, u"DATEFORMAT", cfg.dateFormat); }},
     {u"#TIMEFORMAT"sv,
-     [](const char16_t* l, int) { StorePicture(l, u"TIMEFORMAT", cfg.timeFormat); }},
+     [](std::u16string_view l, int) { StorePicture(l, u"TIMEFORMAT", cfg.timeFormat); }},
     {u"#CORNER("sv, Corner},
     {u"#INCLUDE "sv, Include},
     {u"#SNOTIFYSOUND "sv, TextRow<&DisplaySettings::notifySound>},
     {u"#SKIPICONS"sv,
-     [](const char16_t*, int) {
+     [](std::u16string_view, int) {
        cfg.skipIcons = 1;
        cfg.makeIconList = 0;
        cfg.noIconBackground = 1;
      }},
     {u"#FONTSIZE "sv,
-     [](const char16_t* l, int) {
+     [](std::u16string_view l, int) {
        std::int32_t size = NumberValue(l);
        cfg.menuFontSize = size ? size : 10;
      }},
     {u"#TOPNUMS "sv,
-     [](const char16_t* l, int) {
+     [](std::u16string_view l, int) {
        std::int32_t count = NumberValue(l);
        cfg.topCount = count ? count : 10;
      }},
-    {u"#LANGUAGE "sv, [](const char16_t* l, int) { HexNumber(RestOfLine(l), &cfg.languageId); }},
+    {u"#LANGUAGE "sv, [](std::u16string_view l, int) { HexNumber(RestOfLine(l), &cfg.languageId); }},
     {u"#OKMODEOS"sv, FlagRow<&DisplaySettings::okModeOs, 1>},
     {u"#SCROLL"sv,
-     [](const char16_t* l, int) {
+     [](std::u16string_view l, int) {
        cfg.scrollMenus = ContainsNoCase(l, u"#yes");
        cfg.pageBackItem = ContainsNoCase(l, u"#back");
      }},
     {u"#FONTTYPE "sv, FontType},
     {u"#FGCOLOR "sv, ColourRow<&DisplaySettings::fgColor>},
     {u"#SMALLBITMAP "sv,
-     [](const char16_t* l, int) { cfg.stretchSmallBitmap = ContainsNoCase(l, u"stretch"); }},
+     [](std::u16string_view l, int) { cfg.stretchSmallBitmap = ContainsNoCase(l, u"stretch"); }},
     {u"#seplineoffset "sv, NumberRow<&DisplaySettings::sepLineOffset>},
     {u"#seplineheight "sv,
-     [](const char16_t* l, int) { cfg.sepLineHeight = NumberValue(l) + 2; }},
+     [](std::u16string_view l, int) { cfg.sepLineHeight = NumberValue(l) + 2; }},
     {u"#BITMAPS "sv, TextRow<&DisplaySettings::bitmapsName>},
     {u"#BGCOLOR "sv, ColourRow<&DisplaySettings::bgColor>},
     {u"#BCCOLOR "sv, ColourRow<&DisplaySettings::bcColor>},
@@ -427,7 +430,7 @@ const KeywordRow kKeywords[] = {
     {u"#IPCOLOR "sv, ColourRow<&DisplaySettings::ipColor>},
     {u"#IBCOLOR "sv, ColourRow<&DisplaySettings::ibColor>},
     {u"#DISPLAY"sv,
-     [](const char16_t*, int) {
+     [](std::u16string_view, int) {
        cfg.displayMode = 1;
        cfg.trayMode = 0;
        cfg.displayOnly = 1;
@@ -436,18 +439,18 @@ const KeywordRow kKeywords[] = {
     {u"#NOMAKEICONLIST"sv, FlagRow<&DisplaySettings::makeIconList, 0>},
     {u"#CLOSEBUTTON"sv, CloseButton},
     {u"#CLOSESKIN"sv,
-     [](const char16_t* l, int) {
+     [](std::u16string_view l, int) {
        Store(cfg.closeSkin, BracketedValue(l, u"IMAGE").text);
        CheckSettingsPicture(cfg.closeSkin);
      }},
     {u"#TASKS"sv,
-     [](const char16_t*, int) {
+     [](std::u16string_view, int) {
        cfg.displayMode = 1;
        cfg.trayMode = 0;
        cfg.tasksMode = 1;
      }},
     {u"#CLOSETASKS"sv,
-     [](const char16_t*, int) {
+     [](std::u16string_view, int) {
        cfg.displayMode = 1;
        cfg.trayMode = 0;
        cfg.tasksMode = 1;
@@ -458,17 +461,17 @@ const KeywordRow kKeywords[] = {
     {u"#HIDECLOSEOK"sv, FlagRow<&DisplaySettings::showCloseOk, 0>},
     {u"#BACKGROUND "sv, Background},
     {u"#WINDOW"sv, Window},
-    {u"#MENU "sv, [](const char16_t* l, int) { Store(mainMenuName, RestOfLine(l)); }},
+    {u"#MENU "sv, [](std::u16string_view l, int) { Store(mainMenuName, RestOfLine(l)); }},
     {u"#THMENU "sv, TextRow<&DisplaySettings::holdMenu>},
     {u"#TRAY"sv, Tray},
     {u"#HIDEWINDOW"sv,
-     [](const char16_t*, int) {
+     [](std::u16string_view, int) {
        cfg.trayMode = 1;
        cfg.showInTaskbar = 0;
      }},
     {u"#NOICONBG"sv, FlagRow<&DisplaySettings::noIconBackground, 1>},
     {u"#fixedwidth"sv,
-     [](const char16_t* l, int) {
+     [](std::u16string_view l, int) {
        cfg.fixedWidth = ReadSettingsNumber(BracketedValue(l, u"FIXEDWIDTH").text);
      }},
 };
@@ -477,14 +480,14 @@ bool BeginsWith(const char16_t* line, std::u16string_view keyword) {
   return !keyword.empty() && CompareNoCaseN(line, keyword.data(), int(keyword.size())) == 0;
 }
 
-void ApplyLine(const char16_t* line, int depth) {
+void ApplyLine(std::u16string_view line, int depth) {
   static const KeywordIndex index(std::size(kKeywords),
                                   [](std::size_t i) { return kKeywords[i].keyword; });
   bool matched = false;
-  for (int r = index.Next(line); r >= 0; r = index.Next(line, r + 1)) {
+  for (int r = index.Next(line.data()); r >= 0; r = index.Next(line.data(), r + 1)) {
     const KeywordRow& row = kKeywords[r];
-    if (BeginsWith(line, row.notIf)) continue;
-    if (!matched) CheckBrackets(line);
+    if (BeginsWith(line.data(), row.notIf)) continue;
+    if (!matched) CheckBrackets(line.data());
     matched = true;
     row.apply(line, depth);
     if (!row.goesOn) return;
@@ -495,14 +498,15 @@ void ApplyLine(const char16_t* line, int depth) {
       for (const KeywordRow& row : kKeywords) all.push_back(KeywordWord(row.keyword));
       return all;
     }();
-    ReportUnknownKeyword(line, words.data(), words.size());
+    ReportUnknownKeyword(line.data(), words.data(), words.size());
   }
 }
 
 // Line feeds and carriage returns out, "#PROFILE#" replaced by the profile name, trailing
 // blanks off. The replacing goes on after each inserted name, so a name that itself holds
-// "#PROFILE#" is not expanded again; a replacement that would not fit ends it.
-void PrepareLine(char16_t* line, std::size_t length) {
+// "#PROFILE#" is not expanded again; a replacement that would not fit ends it. Returns the
+// length left.
+std::size_t PrepareLine(char16_t* line, std::size_t length) {
   length = DropLineBreaks(line, length);
   if (ContainsNoCase(std::u16string_view(line, length), u"#PROFILE#")) {
     for (char16_t* from = line;
@@ -510,7 +514,7 @@ void PrepareLine(char16_t* line, std::size_t length) {
                               cfg.profileName));)
       length = StrLen(line);
   }
-  TrimTrailingBlanks(line, length);
+  return TrimTrailingBlanks(line, length);
 }
 
 void LoadFile(const char16_t* path, int depth) {
@@ -528,8 +532,7 @@ void LoadFile(const char16_t* path, int depth) {
   char16_t line[kLineCapacity];
   while (const std::size_t length = file.ReadLine(line, kReadCapacity)) {
     NotePiece(line, kReadCapacity - 1, continues);
-    PrepareLine(line, length);
-    if (line[0]) ApplyLine(line, depth);
+    if (const std::size_t prepared = PrepareLine(line, length)) ApplyLine({line, prepared}, depth);
   }
   includeChain.pop_back();
   CurrentPlace() = including;

@@ -23,7 +23,7 @@ void RemoveAll(char16_t* buffer, std::size_t capacity, const char16_t* word) {
 
 bool SwitchValue(const char16_t* text, const char16_t* name, char16_t* value) {
   value[0] = 0;
-  const ValueAfterWord found = FindValueAfterWord(text, name, u'(', u')');
+  const ValueAfterWord found = FindValueAfterWord(text ? text : u"", name, u'(', u')');
   if (!found.value) return false;
   CopyTruncated(value, kSwitchValue, std::u16string(found.value, found.length).c_str());
   return true;
