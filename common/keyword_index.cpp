@@ -3,8 +3,10 @@
 
 #include "common/text.h"
 
+// An ASCII capital lies 32 below its small letter, so it falls in the same group unlowered.
 std::size_t KeywordIndex::GroupOf(char16_t second) {
-  return LowerChar(second) % kGroups;
+  static_assert(0x20 % kGroups == 0);
+  return (second < 0x80 ? second : LowerChar(second)) % kGroups;
 }
 
 void KeywordIndex::Add(int row, std::u16string_view keyword) {
