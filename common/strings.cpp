@@ -74,15 +74,17 @@ const char16_t* FindNoCase(const char16_t* text, const char16_t* pattern) {
 
 std::size_t OffsetNoCase(std::u16string_view text, std::u16string_view word) {
   if (word.empty()) return 0;
-  const FirstUnit first(word[0]);
+  // The second unit is tried as the first is, without the tables: most candidates fail there.
+  const FirstUnit first(word[0]), second(word.size() > 1 ? word[1] : 0);
   const char16_t* const end = text.data() + text.size();
   for (const char16_t* at = text.data();; ++at) {
     at = first.sign ? std::find(at, end, first.lower)
                     : std::find_if(at, end, [&first](char16_t c) { return first.Begins(c); });
     if (std::size_t(end - at) < word.size()) return std::u16string_view::npos;
-    std::size_t i = 1;
+    if (word.size() > 1 && !second.Begins(at[1])) continue;
+    std::size_t i = 2;
     while (i < word.size() && SameNoCase(at[i], word[i])) ++i;
-    if (i == word.size()) return std::size_t(at - text.data());
+    if (i >= word.size()) return std::size_t(at - text.data());
   }
 }
 
