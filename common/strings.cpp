@@ -35,14 +35,14 @@ int CompareNoCase(const char16_t* a, const char16_t* b) {
 
 namespace {
 
-// A pattern's first unit, as the scans look for it without the case table where they can: an
-// ASCII unit lowers to it only when it is the unit or its ASCII capital, so only units from 0x80
-// up are lowered on the way, and none at all when it is an ASCII sign (no unit but itself lowers
-// to one). A candidate is then confirmed unit by unit.
-struct FirstUnit {
+// A unit of a pattern, as the scans look for it without the case table where they can: an ASCII
+// unit lowers to it only when it is the unit or its ASCII capital, so only units from 0x80 up
+// are lowered on the way, and none at all when it is an ASCII sign (no unit but itself lowers to
+// one). The scans skip to the first unit so; a candidate is then confirmed unit by unit.
+struct PatternUnit {
   char16_t lower, capital;
   bool sign;
-  explicit FirstUnit(char16_t c) : lower(LowerChar(c)) {
+  explicit PatternUnit(char16_t c) : lower(LowerChar(c)) {
     const bool letter = lower >= u'a' && lower <= u'z';
     capital = letter ? char16_t(lower - 0x20) : lower;
     sign = lower < 0x80 && !letter;
@@ -57,7 +57,7 @@ struct FirstUnit {
 const char16_t* FindNoCase(const char16_t* text, const char16_t* pattern) {
   if (!text || !pattern) return nullptr;
   if (!pattern[0]) return text;
-  const FirstUnit first(pattern[0]);
+  const PatternUnit first(pattern[0]);
   for (const char16_t* start = text;; ++start) {
     if (first.sign) {
       while (*start && *start != first.lower) ++start;
@@ -74,8 +74,8 @@ const char16_t* FindNoCase(const char16_t* text, const char16_t* pattern) {
 
 std::size_t OffsetNoCase(std::u16string_view text, std::u16string_view word) {
   if (word.empty()) return 0;
-  // The second unit is tried as the first is, without the tables: most candidates fail there.
-  const FirstUnit first(word[0]), second(word.size() > 1 ? word[1] : 0);
+  // The second unit is tried as the first, without the tables: most candidates fail there.
+  const PatternUnit first(word[0]), second(word.size() > 1 ? word[1] : 0);
   const char16_t* const end = text.data() + text.size();
   for (const char16_t* at = text.data();; ++at) {
     at = first.sign ? std::find(at, end, first.lower)
