@@ -189,23 +189,29 @@ void FindBracketedAll(const std::u16string_view* keys, std::size_t count, std::u
   }
   // Markers all have their key's length, so a key's first marker ends at the first open
   // character that the key precedes: one walk stops only at open characters (an ASCII sign no
-  // other unit lowers to) and tries there every key not found yet, by its last unit first.
+  // other unit lowers to) and tries there only the keys not found yet that may end in the unit
+  // before it, picked by that unit's lowered low bits. An empty key precedes the first one.
+  constexpr std::size_t kSlots = 16;
+  unsigned char endingIn[kSlots] = {};
+  unsigned empty = 0;
+  for (std::size_t k = 0; k < count; ++k) {
+    if (keys[k].empty()) empty |= 1u << k;
+    else endingIn[LowerChar(keys[k].back()) % kSlots] |= static_cast<unsigned char>(1u << k);
+  }
   const char16_t* marker[kMostKeys] = {};
-  std::size_t missing = count;
+  unsigned missing = (1u << count) - 1;
   for (const char16_t* at = text.data(); missing; ++at) {
     at = std::find(at, end, open);
     if (at == end) break;
     const std::size_t i = std::size_t(at - text.data());
-    for (std::size_t k = 0; k < count; ++k) {
+    unsigned tried = missing & (empty | (i ? endingIn[LowerChar(at[-1]) % kSlots] : 0u));
+    for (; tried; tried &= tried - 1) {
+      const std::size_t k = std::size_t(__builtin_ctz(tried));
       const std::u16string_view key = keys[k];
-      const std::size_t n = key.size();
-      if (marker[k] || i < n || (n && !SameNoCase(at[-1], key[n - 1]))) continue;
-      const char16_t* start = at - n;
-      std::size_t j = 0;
-      while (j + 1 < n && SameNoCase(start[j], key[j])) ++j;
-      if (j + 1 < n) continue;
+      if (i < key.size() || !std::equal(key.begin(), key.end(), at - key.size(), SameNoCase))
+        continue;
       marker[k] = at + 1;
-      --missing;
+      missing &= ~(1u << k);
     }
   }
   for (std::size_t k = 0; k < count; ++k)
