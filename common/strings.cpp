@@ -205,8 +205,8 @@ void FindBracketedAll(const std::u16string_view* keys, std::size_t count, std::u
     if (at == end) break;
     const std::size_t i = std::size_t(at - text.data());
     unsigned tried = missing & (empty | (i ? endingIn[LowerChar(at[-1]) % kSlots] : 0u));
-    for (; tried; tried &= tried - 1) {
-      const std::size_t k = std::size_t(__builtin_ctz(tried));
+    for (std::size_t k = 0; tried; ++k, tried >>= 1) {
+      if (!(tried & 1)) continue;
       const std::u16string_view key = keys[k];
       if (i < key.size() || !std::equal(key.begin(), key.end(), at - key.size(), SameNoCase))
         continue;
