@@ -100,6 +100,30 @@ TEST_F(TextFileTest, UpdateModeNeedsAWritableUnlockedFile) {
   EXPECT_EQ(Pieces(u"\\folder", 255, TextOpen::kRead), closed);
 }
 
+// Breaks go wherever they stand, also in the middle of the units passed four at a time; a zero
+// ends the piece; units at and above 0x8000 and just above '\r' are kept.
+TEST(DropLineBreaks, RemovesBreaksAndEndsAtAZero) {
+  using namespace std::string_literals;
+  const struct {
+    std::u16string piece, kept;
+  } cases[] = {
+      {u"#CMD #NAME(x)\n", u"#CMD #NAME(x)"},
+      {u"abc\rdefghij\r\nk", u"abcdefghijk"},
+      {u"abcdefg\nhijklmn\r", u"abcdefghijklmn"},
+      {u"\u8000\uFFFF\u000E\u000Fabcdefgh", u"\u8000\uFFFF\u000E\u000Fabcdefgh"},
+      {u"abcdefgh\0ij\n"s, u"abcdefgh"},
+      {u"\r\n", u""},
+      {u"", u""},
+  };
+  for (const auto& c : cases) {
+    std::u16string piece = c.piece;
+    piece.push_back(0);
+    const std::size_t kept = DropLineBreaks(piece.data(), c.piece.size());
+    EXPECT_EQ(std::u16string(piece.c_str()), c.kept) << fake::Utf8(c.piece.c_str());
+    EXPECT_EQ(kept, c.kept.size());
+  }
+}
+
 TEST_F(TextFileTest, Utf8EncodingOfLoneSurrogate) {
   EXPECT_EQ(EncodeUtf8(u"a\u00E9\u20AC\U0001F600"), "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80");
   EXPECT_EQ(EncodeUtf8(std::u16string(1, char16_t(0xD800)) + u"x"), "\xEF\xBF\xBDx");
