@@ -35,6 +35,12 @@ int CompareNoCase(const char16_t* a, const char16_t* b) {
 
 namespace {
 
+// The first `unit` in [at, end), or end; whole words of units without it are passed at once.
+const char16_t* FindUnit(const char16_t* at, const char16_t* end, char16_t unit) {
+  while (end - at >= 4 && !AnyUnitIs(FourUnits(at), unit)) at += 4;
+  return std::find(at, end, unit);
+}
+
 // A unit of a pattern, as the scans look for it without the case table where they can: an ASCII
 // unit lowers to it only when it is the unit or its ASCII capital, so only units from 0x80 up
 // are lowered on the way, and none at all when it is an ASCII sign (no unit but itself lowers to
@@ -78,7 +84,7 @@ std::size_t OffsetNoCase(std::u16string_view text, std::u16string_view word) {
   const PatternUnit first(word[0]), second(word.size() > 1 ? word[1] : 0);
   const char16_t* const end = text.data() + text.size();
   for (const char16_t* at = text.data();; ++at) {
-    at = first.sign ? std::find(at, end, first.lower)
+    at = first.sign ? FindUnit(at, end, first.lower)
                     : std::find_if(at, end, [&first](char16_t c) { return first.Begins(c); });
     if (std::size_t(end - at) < word.size()) return std::u16string_view::npos;
     if (word.size() > 1 && !second.Begins(at[1])) continue;
@@ -201,7 +207,7 @@ void FindBracketedAll(const std::u16string_view* keys, std::size_t count, std::u
   const char16_t* marker[kMostKeys] = {};
   unsigned missing = (1u << count) - 1;
   for (const char16_t* at = text.data(); missing; ++at) {
-    at = std::find(at, end, open);
+    at = FindUnit(at, end, open);
     if (at == end) break;
     const std::size_t i = std::size_t(at - text.data());
     unsigned tried = missing & (empty | (i ? endingIn[LowerChar(at[-1]) % kSlots] : 0u));

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "common/banned.h"
 
@@ -21,6 +22,22 @@ inline char16_t UpperChar(char16_t c) {
 }
 // Equal without regard to case; units equal as they stand (the usual case) skip the tables.
 inline bool SameNoCase(char16_t a, char16_t b) { return a == b || LowerChar(a) == LowerChar(b); }
+
+// Scans pass four units at a time as one word. AnyUnitBelow: whether one of them lies below
+// `limit` (at most 0x8000): subtracting the limit from each, a top bit the unit did not have is
+// borrowed from only below it. AnyUnitIs: whether one of them is `unit` (XORed, it becomes 0).
+inline std::uint64_t FourUnits(const char16_t* at) {
+  std::uint64_t units;
+  std::memcpy(&units, at, sizeof units);
+  return units;
+}
+constexpr std::uint64_t kEachUnit = 0x0001000100010001;
+inline bool AnyUnitBelow(std::uint64_t units, char16_t limit) {
+  return ((units - kEachUnit * limit) & ~units & kEachUnit << 15) != 0;
+}
+inline bool AnyUnitIs(std::uint64_t units, char16_t unit) {
+  return AnyUnitBelow(units ^ kEachUnit * unit, 1);
+}
 
 // In place, through LowerChar / UpperChar; return s (null stays null).
 char16_t* CharLowerW(char16_t* s);

@@ -4,10 +4,9 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdint>
-#include <cstring>
 
 #include "common/findings.h"
+#include "common/text.h"
 #include "platform/code_page.h"
 #include "platform/files.h"
 #include "platform/sync.h"
@@ -147,15 +146,9 @@ bool TextFile::Open(const char16_t* path, TextOpen mode) {
 }
 
 std::size_t DropLineBreaks(char16_t* piece, std::size_t length) {
-  // All three lie below every printable unit, so four units at a time are passed while none of
-  // them is below '\r' + 1: subtracting that from each, a unit's top bit is borrowed from only
-  // when the unit was below it (and a unit from 0x8000 up keeps its own top bit out).
-  constexpr std::uint64_t kOnes = 0x0001000100010001, kTops = 0x8000800080008000;
+  // All three lie below every printable unit: whole words of units above them are passed at once.
   std::size_t end = 0;
-  for (std::uint64_t units; end + 4 <= length; end += 4) {
-    std::memcpy(&units, piece + end, sizeof units);
-    if ((units - kOnes * (u'\r' + 1)) & ~units & kTops) break;
-  }
+  while (end + 4 <= length && !AnyUnitBelow(FourUnits(piece + end), u'\r' + 1)) end += 4;
   const auto isBreakOrEnd = [](char16_t c) {
     return c <= u'\r' && (c == u'\n' || c == u'\r' || c == 0);
   };

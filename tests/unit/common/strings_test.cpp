@@ -33,6 +33,7 @@ TEST(FindNoCase, FindsFirstCaseInsensitiveSubstring) {
       {u"xKEY", u"key", 1},           // an ASCII capital in the text meets a small letter
       {u"xkey", u"KEY", 1},
       {u"x \u212Aey", u"key", 2},     // the Kelvin sign lowers to "k": a first unit past ASCII
+      {u"\u8000\uFFFF\u0123#\u0100bc#y#X", u"#x", 9},  // a sign found past whole words of units
   };
   for (const auto& c : cases) {
     const char16_t* found = FindNoCase(c.text, c.pattern);
