@@ -36,7 +36,7 @@ int CompareNoCase(const char16_t* a, const char16_t* b) {
 namespace {
 
 // The first `unit` in [at, end), or end; whole words of units without it are passed at once.
-const char16_t* FindUnit(const char16_t* at, const char16_t* end, char16_t unit) {
+inline const char16_t* FindUnit(const char16_t* at, const char16_t* end, char16_t unit) {
   while (end - at >= 4 && !AnyUnitIs(FourUnits(at), unit)) at += 4;
   return std::find(at, end, unit);
 }
