@@ -22,10 +22,13 @@ void KeywordIndex::Add(int row, std::u16string_view keyword) {
 
 int KeywordIndex::Next(const char16_t* line, int from) const {
   if (!line || !line[0]) return -1;
+  // Rows of a group mostly differ in their third unit: it is lowered once for them all.
+  const char16_t third = line[1] ? LowerChar(line[2]) : 0;
   for (const Entry& entry : groups_[GroupOf(line[1])]) {
     if (entry.row < from) continue;
     std::size_t i = 0;
     const std::size_t n = entry.lowered.size();
+    if (n > 2 && entry.lowered[2] != third) continue;
     // A line's end never matches a keyword unit.
     while (i < n && (line[i] == entry.written[i] || LowerChar(line[i]) == entry.lowered[i])) ++i;
     if (i == n) return entry.row;
