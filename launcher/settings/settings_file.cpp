@@ -108,10 +108,11 @@ void Store(char16_t (&field)[N], const char16_t* value) {
 // and a missing "," leaves that field and the later ones as they were.
 void PositionList(std::u16string_view line, std::int32_t* const (&fields)[4]) {
   const char16_t* p = line.data() + std::min(line.find(u'('), line.size());
-  for (std::int32_t* field : fields) {
+  for (std::size_t k = 0; k < 4; ++k) {
+    if (k > 0)
+      do ++p; while (*p && *p != u',');
     if (!*p) return;
-    *field = ReadSettingsNumber(p + 1);
-    do ++p; while (*p && *p != u',');
+    *fields[k] = ReadSettingsNumber(p + 1);
   }
 }
 
