@@ -37,8 +37,13 @@ namespace {
 
 // The first `unit` in [at, end), or end; whole words of units without it are passed at once.
 inline const char16_t* FindUnit(const char16_t* at, const char16_t* end, char16_t unit) {
-  while (end - at >= 4 && !AnyUnitIs(FourUnits(at), unit)) at += 4;
-  return std::find(at, end, unit);
+  for (; end - at >= 4; at += 4)
+    if (AnyUnitIs(FourUnits(at), unit)) {
+      while (*at != unit) ++at;
+      return at;
+    }
+  while (at != end && *at != unit) ++at;
+  return at;
 }
 
 // A unit of a pattern, as the scans look for it without the case table where they can: an ASCII
