@@ -103,9 +103,39 @@ char16_t* FindNoCase(char16_t* text, const char16_t* pattern) {
   return const_cast<char16_t*>(FindNoCase(static_cast<const char16_t*>(text), pattern));
 }
 
+void OffsetsNoCase(std::u16string_view text, const std::u16string_view* words, std::size_t count,
+                   std::size_t* offsets) {
+  const char16_t sign = count && !words[0].empty() ? words[0][0] : u'a';
+  bool oneWalk = PatternUnit(sign).sign;
+  for (std::size_t k = 0; k < count; ++k) oneWalk = oneWalk && !words[k].empty() && words[k][0] == sign;
+  if (!oneWalk) {
+    for (std::size_t k = 0; k < count; ++k) offsets[k] = OffsetNoCase(text, words[k]);
+    return;
+  }
+  std::fill(offsets, offsets + count, text.npos);
+  const char16_t* const end = text.data() + text.size();
+  std::size_t missing = count;
+  for (const char16_t* at = text.data(); missing; ++at) {
+    at = FindUnit(at, end, sign);
+    if (at == end) break;
+    for (std::size_t k = 0; k < count; ++k) {
+      const std::u16string_view word = words[k];
+      if (offsets[k] == text.npos && std::size_t(end - at) >= word.size() &&
+          std::equal(word.begin() + 1, word.end(), at + 1, SameNoCase)) {
+        offsets[k] = std::size_t(at - text.data());
+        --missing;
+      }
+    }
+  }
+}
+
 ValueAfterWord FindValueAfterWord(std::u16string_view text, std::u16string_view word,
                                   char16_t open, char16_t close) {
-  const std::size_t at = OffsetNoCase(text, word);
+  return ValueAfterOffset(text, OffsetNoCase(text, word), open, close);
+}
+
+ValueAfterWord ValueAfterOffset(std::u16string_view text, std::size_t at, char16_t open,
+                                char16_t close) {
   if (at == text.npos) return {};
   const std::size_t begin = text.find(open, at);
   if (begin == text.npos) return {};

@@ -22,6 +22,10 @@ std::size_t OffsetNoCase(std::u16string_view text, std::u16string_view word);
 inline bool ContainsNoCase(std::u16string_view text, std::u16string_view word) {
   return OffsetNoCase(text, word) != std::u16string_view::npos;
 }
+// The offsets of count words in text, each as OffsetNoCase gives it; words that all begin with
+// one ASCII sign, as "#" words do, are looked for in one walk over the text.
+void OffsetsNoCase(std::u16string_view text, const std::u16string_view* words, std::size_t count,
+                   std::size_t* offsets);
 
 // The value after a word: the word found anywhere in text without regard to case, the first
 // open character at or after where it begins, and the first close character after that. value
@@ -34,6 +38,9 @@ struct ValueAfterWord {
 };
 ValueAfterWord FindValueAfterWord(std::u16string_view text, std::u16string_view word,
                                   char16_t open, char16_t close);
+// The same for a word found at offset `at` of text (npos: not found).
+ValueAfterWord ValueAfterOffset(std::u16string_view text, std::size_t at, char16_t open,
+                                char16_t close);
 
 // 0 if equal; else the difference of the first unequal lowered code units; +1 if b ends first,
 // -1 if a ends first; null a gives -1 (0 if b is null too), null b gives +1.

@@ -130,11 +130,11 @@ void Sides(char16_t x, char16_t y, std::int32_t* fromRight, std::int32_t* fromBo
   SideLetter(y, u'B', u'T', fromBottom);
 }
 
-// The text between the next "(" after `word` and the next ")" after that; the field is left
-// alone when the word or either bracket is missing.
+// The text between the next "(" after the word found at `wordAt` and the next ")" after that;
+// the field is left alone when the word or either bracket is missing.
 template <std::size_t N>
-void StoreAfterWord(std::u16string_view line, std::u16string_view word, char16_t (&field)[N]) {
-  const ValueAfterWord found = FindValueAfterWord(line, word, u'(', u')');
+void StoreValueAfter(std::u16string_view line, std::size_t wordAt, char16_t (&field)[N]) {
+  const ValueAfterWord found = ValueAfterOffset(line, wordAt, u'(', u')');
   if (found.value) StoreValue(field, found);
 }
 
@@ -238,9 +238,12 @@ void Battery(std::u16string_view line, int) {
   PositionList(line, {&cfg.statusX, &cfg.statusY, &cfg.statusW, &cfg.statusH});
   if (cfg.statusW == 0) cfg.statusW = digital ? 30 : 86;
   if (cfg.statusH == 0) cfg.statusH = digital ? 14 : 8;
-  StoreAfterWord(line, u"#menu", cfg.statusMenu);
-  StoreAfterWord(line, u"#thmenu", cfg.statusHoldMenu);
-  if (ContainsNoCase(line, u"#NOBORDER")) cfg.statusBorder = 0;
+  static constexpr std::u16string_view kWords[] = {u"#menu", u"#thmenu", u"#NOBORDER"};
+  std::size_t at[std::size(kWords)];
+  OffsetsNoCase(line, kWords, std::size(kWords), at);
+  StoreValueAfter(line, at[0], cfg.statusMenu);
+  StoreValueAfter(line, at[1], cfg.statusHoldMenu);
+  if (at[2] != line.npos) cfg.statusBorder = 0;
   static constexpr std::u16string_view kKeys[] = {u"FONTSIZE", u"bitemplate", u"interval", u"XFROM",
                                           u"YFROM"};
   const BracketedValues values(line, kKeys);

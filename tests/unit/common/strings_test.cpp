@@ -53,6 +53,27 @@ TEST(FindNoCase, AKnownLengthBoundsTheText) {
   EXPECT_EQ(OffsetNoCase(std::u16string_view(u"a\0#x", 4), u"#X"), 2u);
 }
 
+// Several words at once are found where each is found alone: words of one sign in one walk (a
+// word inside another, one twice, one past the end), others each by itself.
+TEST(FindNoCase, SeveralWordsAtOnceAsEachAlone) {
+  const std::u16string_view signWords[] = {u"#menu", u"#thmenu", u"#NOBORDER", u"#m", u"#menu"};
+  const std::u16string_view mixedWords[] = {u"#menu", u"DIGITAL", u"#x"};
+  const std::u16string_view texts[] = {
+      u"#BATTERY(1,2) DIGITAL #MENU(s.pkm) #thmenu(t) #noborder",
+      u"#thmenuX #Menu", u"#NOBORDE", u"", u"digital #x#m"};
+  const auto expectEachAlone = [](std::u16string_view text, const auto& words) {
+    std::size_t offsets[std::size(words)];
+    OffsetsNoCase(text, words, std::size(words), offsets);
+    for (std::size_t k = 0; k < std::size(words); ++k)
+      EXPECT_EQ(offsets[k], OffsetNoCase(text, words[k]))
+          << fake::Utf8(std::u16string(text).c_str()) << " / " << fake::Utf8(words[k].data());
+  };
+  for (const std::u16string_view text : texts) {
+    expectEachAlone(text, signWords);
+    expectEachAlone(text, mixedWords);
+  }
+}
+
 TEST(FindNoCase, NullTextOrPatternFindsNothing) {
   EXPECT_EQ(FindNoCase(static_cast<const char16_t*>(nullptr), u"a"), nullptr);
   EXPECT_EQ(FindNoCase(u"a", nullptr), nullptr);
