@@ -105,9 +105,10 @@ char16_t* FindNoCase(char16_t* text, const char16_t* pattern) {
 
 void OffsetsNoCase(std::u16string_view text, const std::u16string_view* words, std::size_t count,
                    std::size_t* offsets) {
-  const char16_t sign = count && !words[0].empty() ? words[0][0] : u'a';
-  bool oneWalk = PatternUnit(sign).sign;
-  for (std::size_t k = 0; k < count; ++k) oneWalk = oneWalk && !words[k].empty() && words[k][0] == sign;
+  const char16_t sign = count && !words[0].empty() ? words[0][0] : 0;
+  bool oneWalk = sign && PatternUnit(sign).sign;
+  for (std::size_t k = 0; k < count && oneWalk; ++k)
+    oneWalk = !words[k].empty() && words[k][0] == sign;
   if (!oneWalk) {
     for (std::size_t k = 0; k < count; ++k) offsets[k] = OffsetNoCase(text, words[k]);
     return;

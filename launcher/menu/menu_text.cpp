@@ -9,7 +9,8 @@ std::u16string Bracketed(const char16_t* key, const std::u16string& line) {
   return std::move(BracketedAll(keys, line.c_str())[0]);
 }
 
-void ReplaceEvery(std::u16string& text, std::u16string_view find, const std::u16string& replacement) {
+void ReplaceEvery(std::u16string& text, std::u16string_view find,
+                  const std::u16string& replacement) {
   if (find.empty()) return;
   for (std::size_t from = 0;;) {
     const std::size_t at = OffsetNoCase(std::u16string_view(text).substr(from), find);

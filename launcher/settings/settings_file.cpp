@@ -219,8 +219,8 @@ void Include(std::u16string_view line, int depth) {
 }
 
 void IconsPanel(std::u16string_view line, int) {
-  static constexpr std::u16string_view kKeys[] = {u"#ICONSPANEL", u"#X",    u"#Y",   u"#W",
-                                          u"#H",          u"XFROM", u"YFROM"};
+  static constexpr std::u16string_view kKeys[] = {u"#ICONSPANEL", u"#X", u"#Y", u"#W", u"#H",
+                                                  u"XFROM", u"YFROM"};
   const BracketedValues values(line, kKeys);
   cfg.iconsPanelOn = values.First(0) == u'1';
   cfg.iconsPanelX = values.Number(1);
@@ -244,8 +244,8 @@ void Battery(std::u16string_view line, int) {
   StoreValueAfter(line, at[0], cfg.statusMenu);
   StoreValueAfter(line, at[1], cfg.statusHoldMenu);
   if (at[2] != line.npos) cfg.statusBorder = 0;
-  static constexpr std::u16string_view kKeys[] = {u"FONTSIZE", u"bitemplate", u"interval", u"XFROM",
-                                          u"YFROM"};
+  static constexpr std::u16string_view kKeys[] = {u"FONTSIZE", u"bitemplate", u"interval",
+                                                  u"XFROM", u"YFROM"};
   const BracketedValues values(line, kKeys);
   const std::int32_t fontSize = values.Number(0);
   cfg.statusFontSize = fontSize ? fontSize : 9;
@@ -402,7 +402,8 @@ const KeywordRow kKeywords[] = {
        std::int32_t count = NumberValue(l);
        cfg.topCount = count ? count : 10;
      }},
-    {u"#LANGUAGE "sv, [](std::u16string_view l, int) { HexNumber(RestOfLine(l), &cfg.languageId); }},
+    {u"#LANGUAGE "sv,
+     [](std::u16string_view l, int) { HexNumber(RestOfLine(l), &cfg.languageId); }},
     {u"#OKMODEOS"sv, FlagRow<&DisplaySettings::okModeOs, 1>},
     {u"#SCROLL"sv,
      [](std::u16string_view l, int) {
