@@ -198,6 +198,7 @@ TEST(GetBracketed, ValueAfterMarkerInBothVariants) {
       {u"#a", u"#a x #A[v]", u'[', u']', true, u"v", u"v"},  // the key without its bracket first
       {u"aa", u"aaa[v]", u'[', u']', true, u"v", u"v"},      // the marker inside a longer run
       {u"#ab", u"b[x] #ab[y]", u'[', u']', true, u"y", u"y"},  // a bracket too near the start
+      {u"#NAME", u"#GAME(x) #name(y)", u'(', u')', true, u"y", u"y"},  // the same end is not enough
   };
   for (const auto& c : cases) {
     char16_t out[64] = u"junk";
@@ -212,9 +213,12 @@ TEST(GetBracketed, ValueAfterMarkerInBothVariants) {
 // One walk for several keys gives each key what its own search gives: a key found inside
 // another's value, a key that ends another, a marker too near the start, one key twice.
 TEST(GetBracketed, AllKeysAtOnceAsEachAlone) {
-  const std::u16string_view keys[] = {u"#NAME", u"NAME", u"#PATH", u"#P", u"#ICON", u"#NAME"};
+  // "#menu" ends in a unit with the low bits of "#NAME"'s last one.
+  const std::u16string_view keys[] = {u"#NAME", u"NAME", u"#PATH", u"#P", u"#ICON", u"#NAME",
+                                      u"#menu"};
   const char16_t* const lines[] = {
-      u"#CMD #name(Notes) #PATH(\\Windows\\notes.exe) #ICON(n.exe?0)",
+      u"#CMD #name(Notes) #PATH(\\Windows\\notes.exe) #ICON(n.exe?0) #MENU(m)",
+      u"#MENU(a) #NAME(b) #menU(c)",
       u"#CMD #NAME(a #PATH(b) c) #path(d)",
       u"ME(x) #NAME(y(z)) #P(q",
       u"#CMD #ICON(i) #ICON(j) #NAME",
