@@ -166,15 +166,14 @@ namespace {
 // characters after it, or null.
 const char16_t* FindMarkerBySearch(std::u16string_view key, std::u16string_view text,
                                    char16_t open) {
-  if (!text.data()) return nullptr;
-  const std::u16string pattern(key), terminated(text);
-  for (const char16_t* at = FindNoCase(terminated.c_str(), pattern.c_str()); at;
-       at = FindNoCase(at + 1, pattern.c_str())) {
-    const std::size_t end = std::size_t(at - terminated.c_str()) + key.size();
+  for (std::size_t from = 0;; ++from) {
+    const std::size_t at = OffsetNoCase(text.substr(from), key);
+    if (at == text.npos) return nullptr;
+    from += at;
+    const std::size_t end = from + key.size();
     if (end == text.size()) return nullptr;
-    if (LowerChar(at[key.size()]) == LowerChar(open)) return text.data() + end + 1;
+    if (LowerChar(text[end]) == LowerChar(open)) return text.data() + end + 1;
   }
-  return nullptr;
 }
 
 // The length of the value that begins after a marker and runs to `end` at most: up to the
