@@ -44,12 +44,12 @@ void MissIn1000Characters(benchmark::State& state) {
 BENCHMARK(MissIn1000Characters);
 
 void FourValuesOfAMenuLine(benchmark::State& state) {
-  static constexpr std::u16string_view kKeys[] = {u"#NAME", u"#PATH", u"#PARAMETERS", u"#ICON"};
+  static constexpr BracketKeys kKeys(u"#NAME", u"#PATH", u"#PARAMETERS", u"#ICON");
   constexpr std::u16string_view line =
       u"#CMD #NAME(Notes) #PATH(\\Windows\\notes.exe) #PARAMETERS(-new) #ICON(notes.exe?0)";
   for (auto _ : state) {
     ValueAfterWord found[4];
-    FindBracketedAll(kKeys, 4, line, u'(', u')', found);
+    FindBracketedAll(kKeys, line, u'(', u')', found);
     benchmark::DoNotOptimize(found);
   }
 }

@@ -217,12 +217,12 @@ bool GetBracketed(const char16_t* key, const char16_t* text, char16_t* out,
   return true;
 }
 
-void FindBracketedAll(const std::u16string_view* keys, std::size_t count, std::u16string_view text,
-                      char16_t open, char16_t close, ValueAfterWord* found) {
-  constexpr std::size_t kMostKeys = 8;
+void FindBracketedAll(const std::u16string_view* keys, std::size_t count,
+                      const BracketKeyTable& table, std::u16string_view text, char16_t open,
+                      char16_t close, ValueAfterWord* found) {
   const char16_t* const end = text.data() + text.size();
   const bool plainOpen = open < 0x80 && LowerChar(open) == open && UpperChar(open) == open;
-  if (!text.data() || !plainOpen || count > kMostKeys) {
+  if (!text.data() || !plainOpen || count > BracketKeyTable::kMostKeys) {
     for (std::size_t k = 0; k < count; ++k)
       found[k] = Bracketed(keys[k].size(), FindMarkerBySearch(keys[k], text, open), end, open,
                            close);
@@ -231,21 +231,16 @@ void FindBracketedAll(const std::u16string_view* keys, std::size_t count, std::u
   // Markers all have their key's length, so a key's first marker ends at the first open
   // character that the key precedes: one walk stops only at open characters (an ASCII sign no
   // other unit lowers to) and tries there only the keys not found yet that may end in the unit
-  // before it, picked by that unit's lowered low bits. An empty key precedes the first one.
-  constexpr std::size_t kSlots = 16;
-  unsigned char endingIn[kSlots] = {};
-  unsigned empty = 0;
-  for (std::size_t k = 0; k < count; ++k) {
-    if (keys[k].empty()) empty |= 1u << k;
-    else endingIn[LowerChar(keys[k].back()) % kSlots] |= static_cast<unsigned char>(1u << k);
-  }
-  const char16_t* marker[kMostKeys] = {};
+  // before it. An empty key precedes the first one.
+  const char16_t* marker[BracketKeyTable::kMostKeys] = {};
   unsigned missing = (1u << count) - 1;
   for (const char16_t* at = text.data(); missing; ++at) {
     at = FindUnit(at, end, open);
     if (at == end) break;
     const std::size_t i = std::size_t(at - text.data());
-    unsigned tried = missing & (empty | (i ? endingIn[LowerChar(at[-1]) % kSlots] : 0u));
+    const char16_t before = i ? at[-1] : 0;
+    unsigned tried =
+        missing & (i ? table.endingIn[before < 0x80 ? before % 16 : 16] : table.empty);
     for (std::size_t k = 0; tried; ++k, tried >>= 1) {
       if (!(tried & 1)) continue;
       const std::u16string_view key = keys[k];

@@ -64,12 +64,61 @@ char16_t* ReplaceFirst(char16_t* buffer, std::size_t capacity, const char16_t* f
 bool GetBracketed(const char16_t* key, const char16_t* text, char16_t* out,
                   std::size_t capacity, char16_t open, char16_t close);
 
+// Which keys of a list may end in a unit, by the unit's low four bits: the bracket walk tries
+// only those before an open character. An ASCII unit and its capital share their slot; an
+// empty key, or one that ends in a unit from 0x80 up, is in every slot; slot 16 (for such units
+// in the text) holds every key, and `empty` the keys a bracket at the very start may end.
+// Made once for a constant list.
+struct BracketKeyTable {
+  static constexpr std::size_t kMostKeys = 8;
+  unsigned char endingIn[17] = {};
+  unsigned char empty = 0;
+};
+constexpr BracketKeyTable MakeBracketKeyTable(const std::u16string_view* keys,
+                                              std::size_t count) {
+  BracketKeyTable table;
+  for (std::size_t k = 0; k < count && k < BracketKeyTable::kMostKeys; ++k) {
+    const auto bit = static_cast<unsigned char>(1u << k);
+    table.endingIn[16] |= bit;
+    if (keys[k].empty()) table.empty |= bit;
+    if (!keys[k].empty() && keys[k].back() < 0x80) {
+      table.endingIn[keys[k].back() % 16] |= bit;
+    } else {
+      for (unsigned char& slot : table.endingIn) slot |= bit;
+    }
+  }
+  return table;
+}
+
+// A constant list of keys with its table: static constexpr BracketKeys kKeys(u"#NAME", u"#PATH").
+template <std::size_t N>
+struct BracketKeys {
+  static_assert(N <= BracketKeyTable::kMostKeys, "the walk tells at most 8 keys apart");
+  std::u16string_view keys[N];
+  BracketKeyTable table;
+  template <class... Key>
+  constexpr explicit BracketKeys(Key... key) : keys{key...}, table(MakeBracketKeyTable(keys, N)) {}
+};
+template <class... Key>
+BracketKeys(Key...) -> BracketKeys<sizeof...(Key)>;
+
 // The values of count keys as GetBracketed finds them, with one walk over text: found[k] holds
 // where keys[k] begins, its value and the value's length before any cut; all null when
-// GetBracketed finds none.
+// GetBracketed finds none. table is MakeBracketKeyTable(keys, count).
 // text holds no terminator: it is a terminated string up to its terminator, or a part of one.
-void FindBracketedAll(const std::u16string_view* keys, std::size_t count, std::u16string_view text,
-                      char16_t open, char16_t close, ValueAfterWord* found);
+void FindBracketedAll(const std::u16string_view* keys, std::size_t count,
+                      const BracketKeyTable& table, std::u16string_view text, char16_t open,
+                      char16_t close, ValueAfterWord* found);
+inline void FindBracketedAll(const std::u16string_view* keys, std::size_t count,
+                             std::u16string_view text, char16_t open, char16_t close,
+                             ValueAfterWord* found) {
+  FindBracketedAll(keys, count, MakeBracketKeyTable(keys, count), text, open, close, found);
+}
+template <std::size_t N>
+void FindBracketedAll(const BracketKeys<N>& keys, std::u16string_view text, char16_t open,
+                      char16_t close, ValueAfterWord* found) {
+  FindBracketedAll(keys.keys, N, keys.table, text, open, close, found);
+}
 
 // In place; return s.
 char16_t* ToLower(char16_t* s);

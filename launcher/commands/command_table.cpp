@@ -74,7 +74,7 @@ std::unique_ptr<MenuItem> MakeCommandItem(std::u16string_view line, int index) {
   if (index < 0 || index >= kCommandCount) return nullptr;
   const CommandEntry& row = commandTable[index];
   // The label: "#NAME", else the row's text, else "TEXT", else "PATH"; one walk finds all three.
-  static constexpr std::u16string_view kKeys[] = {u"#NAME", u"TEXT", u"PATH"};
+  static constexpr BracketKeys kKeys(u"#NAME", u"TEXT", u"PATH");
   auto [label, text, path] = BracketedAll(kKeys, line);
   if (label.empty() && row.labelId != 0) label = LoadText(row.labelId);
   if (label.empty()) label = std::move(text);

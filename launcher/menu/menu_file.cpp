@@ -67,7 +67,7 @@ void ProgramLine(std::u16string_view text) {
     RegReadString(pl::HKEY_CURRENT_USER, u"Software\\pelk\\tools", u"epath", tools, kMenuText);
     ReplaceEvery(line, u"#PELKTOOLS", tools);
   }
-  static constexpr std::u16string_view kKeys[] = {u"#NAME", u"#PATH", u"#PARAMETERS", u"#ICON"};
+  static constexpr BracketKeys kKeys(u"#NAME", u"#PATH", u"#PARAMETERS", u"#ICON");
   auto [label, target, parameters, icon] = BracketedAll(kKeys, line);
   if (label.empty() && target.empty()) return;
   if (FindingsWanted()) {
@@ -91,7 +91,7 @@ void CheckSubMenu(const std::u16string& target) {
 }
 
 void SubMenuLine(std::u16string_view line) {
-  static constexpr std::u16string_view kKeys[] = {u"#PATH", u"#NAME", u"#PARAMETERS", u"#ICON"};
+  static constexpr BracketKeys kKeys(u"#PATH", u"#NAME", u"#PARAMETERS", u"#ICON");
   auto [target, label, parameters, icon] = BracketedAll(kKeys, line);
   if (target.empty()) return;
   if (FindingsWanted()) {
@@ -103,7 +103,7 @@ void SubMenuLine(std::u16string_view line) {
 }
 
 void FolderLine(std::u16string_view line) {
-  static constexpr std::u16string_view kKeys[] = {u"#PATH", u"#NAME"};
+  static constexpr BracketKeys kKeys(u"#PATH", u"#NAME");
   auto [target, label] = BracketedAll(kKeys, line);
   if (target.empty()) return;
   ReplaceSpecialFolders(target);
@@ -112,7 +112,7 @@ void FolderLine(std::u16string_view line) {
 }
 
 void InsertFolderLine(std::u16string_view line) {
-  static constexpr std::u16string_view kKeys[] = {u"#PATH"};
+  static constexpr BracketKeys kKeys(u"#PATH");
   auto [target] = BracketedAll(kKeys, line);
   if (target.empty()) return;
   ReplaceSpecialFolders(target);

@@ -110,7 +110,7 @@ MenuItem* MakeBackItem(std::u16string_view line) {
   if (menuBackStack.empty()) return nullptr;
   std::unique_ptr<MenuItem> item = NewStockItem(KIND_BACK, kIconBack);
   if (!item) return nullptr;
-  static constexpr std::u16string_view kKeys[] = {u"NAME"};
+  static constexpr BracketKeys kKeys(u"NAME");
   item->label = std::move(BracketedAll(kKeys, line)[0]);
   if (item->label.empty()) item->label = LoadText(kStrReturn);
   return AddItem(std::move(item));

@@ -6,7 +6,9 @@
 
 std::u16string Bracketed(const char16_t* key, const std::u16string& line) {
   const std::u16string_view keys[] = {key};
-  return std::move(BracketedAll(keys, line.c_str())[0]);
+  ValueAfterWord found;
+  FindBracketedAll(keys, 1, line.c_str(), u'(', u')', &found);
+  return BracketedString(found);
 }
 
 void ReplaceEvery(std::u16string& text, std::u16string_view find,

@@ -13,17 +13,19 @@ constexpr std::size_t kMenuText = 260;  // capacity of a line, a value, a captio
 // The KEY(value) part of a line (key found anywhere, without regard to case); "" when absent.
 std::u16string Bracketed(const char16_t* key, const std::u16string& line);
 
+// A found value as a string cut to kMenuText - 1 characters; "" when none was found.
+inline std::u16string BracketedString(const ValueAfterWord& found) {
+  if (!found.value) return {};
+  return std::u16string(found.value, found.length < kMenuText ? found.length : kMenuText - 1);
+}
+
 // Bracketed of several keys with one walk over the line: element k is Bracketed(keys[k], line).
 template <std::size_t N>
-std::array<std::u16string, N> BracketedAll(const std::u16string_view (&keys)[N],
-                                           std::u16string_view line) {
+std::array<std::u16string, N> BracketedAll(const BracketKeys<N>& keys, std::u16string_view line) {
   ValueAfterWord found[N];
-  FindBracketedAll(keys, N, line, u'(', u')', found);
+  FindBracketedAll(keys, line, u'(', u')', found);
   std::array<std::u16string, N> all;
-  for (std::size_t k = 0; k < N; ++k)
-    if (found[k].value)
-      all[k] = std::u16string(found[k].value,
-                              found[k].length < kMenuText ? found[k].length : kMenuText - 1);
+  for (std::size_t k = 0; k < N; ++k) all[k] = BracketedString(found[k]);
   return all;
 }
 

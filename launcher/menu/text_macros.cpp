@@ -161,7 +161,7 @@ unsigned NamedMacros(const std::u16string& text, const std::u16string_view* name
 }  // namespace
 
 MenuItem* MakeInfoItem(std::u16string_view line) {
-  static constexpr std::u16string_view kKeys[] = {u"TEXT", u"SIZEIN", u"ICON"};
+  static constexpr BracketKeys kKeys(u"TEXT", u"SIZEIN", u"ICON");
   auto [text, sizeIn, icon] = BracketedAll(kKeys, line);
   const unsigned unit = UnitOf(sizeIn);
 

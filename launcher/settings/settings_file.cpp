@@ -84,8 +84,8 @@ struct BracketedValue {
 template <std::size_t N>
 struct BracketedValues {
   ValueAfterWord found[N];
-  BracketedValues(std::u16string_view line, const std::u16string_view (&keys)[N]) {
-    FindBracketedAll(keys, N, line, u'(', u')', found);
+  BracketedValues(std::u16string_view line, const BracketKeys<N>& keys) {
+    FindBracketedAll(keys, line, u'(', u')', found);
   }
   // A number stops at the close bracket at the latest.
   std::int32_t Number(std::size_t k) const {
@@ -219,8 +219,8 @@ void Include(std::u16string_view line, int depth) {
 }
 
 void IconsPanel(std::u16string_view line, int) {
-  static constexpr std::u16string_view kKeys[] = {u"#ICONSPANEL", u"#X", u"#Y", u"#W", u"#H",
-                                                  u"XFROM", u"YFROM"};
+  static constexpr BracketKeys kKeys(u"#ICONSPANEL", u"#X", u"#Y", u"#W", u"#H", u"XFROM",
+                                     u"YFROM");
   const BracketedValues values(line, kKeys);
   cfg.iconsPanelOn = values.First(0) == u'1';
   cfg.iconsPanelX = values.Number(1);
@@ -244,8 +244,8 @@ void Battery(std::u16string_view line, int) {
   StoreValueAfter(line, at[0], cfg.statusMenu);
   StoreValueAfter(line, at[1], cfg.statusHoldMenu);
   if (at[2] != line.npos) cfg.statusBorder = 0;
-  static constexpr std::u16string_view kKeys[] = {u"FONTSIZE", u"bitemplate", u"interval",
-                                                  u"XFROM", u"YFROM"};
+  static constexpr BracketKeys kKeys(u"FONTSIZE", u"bitemplate", u"interval", u"XFROM",
+                                     u"YFROM");
   const BracketedValues values(line, kKeys);
   const std::int32_t fontSize = values.Number(0);
   cfg.statusFontSize = fontSize ? fontSize : 9;
@@ -325,7 +325,7 @@ void Window(std::u16string_view line, int) {
   if (cfg.windowH == 0) cfg.windowH = 8;
   if (cfg.windowW < 3) cfg.windowBorder = 0;
   if (ContainsNoCase(line, u"#TILE")) cfg.windowTile = 0;
-  static constexpr std::u16string_view kKeys[] = {u"BITMAP", u"XFROM", u"YFROM"};
+  static constexpr BracketKeys kKeys(u"BITMAP", u"XFROM", u"YFROM");
   const BracketedValues values(line, kKeys);
   values.Store(0, cfg.windowBitmap);
   CheckSettingsPicture(cfg.windowBitmap);

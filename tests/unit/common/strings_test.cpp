@@ -199,6 +199,10 @@ TEST(GetBracketed, ValueAfterMarkerInBothVariants) {
       {u"aa", u"aaa[v]", u'[', u']', true, u"v", u"v"},      // the marker inside a longer run
       {u"#ab", u"b[x] #ab[y]", u'[', u']', true, u"y", u"y"},  // a bracket too near the start
       {u"#NAME", u"#GAME(x) #name(y)", u'(', u')', true, u"y", u"y"},  // the same end is not enough
+      // The Kelvin sign lowers to "k": key and marker meet across ASCII and beyond.
+      {u"#K", u"#\u212A(v)", u'(', u')', true, u"v", u"v"},
+      {u"#\u212A", u"#k(v)", u'(', u')', true, u"v", u"v"},
+      {u"", u"ab(c) (d)", u'(', u')', true, u"c", u"c"},  // an empty key: the first bracket
   };
   for (const auto& c : cases) {
     char16_t out[64] = u"junk";
