@@ -75,7 +75,8 @@ std::unique_ptr<MenuItem> MakeCommandItem(std::u16string_view line, int index) {
   const CommandEntry& row = commandTable[index];
   // The label: "#NAME", else the row's text, else "TEXT", else "PATH"; one walk finds all three.
   static constexpr BracketKeys kKeys(u"#NAME", u"TEXT", u"PATH");
-  auto [label, text, path] = BracketedAll(kKeys, line);
+  std::u16string label, text, path;
+  BracketedAll(kKeys, line, label, text, path);
   if (label.empty() && row.labelId != 0) label = LoadText(row.labelId);
   if (label.empty()) label = std::move(text);
   if (label.empty()) label = std::move(path);

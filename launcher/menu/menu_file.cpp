@@ -61,22 +61,24 @@ pl::COLORREF ReadColour(std::u16string_view line) {
 }
 
 void ProgramLine(std::u16string_view text) {
-  std::u16string line(text);
+  std::unique_ptr<MenuItem> item = NewProgramItem();
+  if (!item) return;
+  std::u16string& line = item->commandText;
+  line = text;
   if (ContainsNoCase(line, u"#PELKTOOLS")) {
     char16_t tools[kMenuText];
     RegReadString(pl::HKEY_CURRENT_USER, u"Software\\pelk\\tools", u"epath", tools, kMenuText);
     ReplaceEvery(line, u"#PELKTOOLS", tools);
   }
   static constexpr BracketKeys kKeys(u"#NAME", u"#PATH", u"#PARAMETERS", u"#ICON");
-  auto [label, target, parameters, icon] = BracketedAll(kKeys, line);
-  if (label.empty() && target.empty()) return;
+  BracketedAll(kKeys, line, item->label, item->target, item->parameters, item->iconSpec);
+  if (item->label.empty() && item->target.empty()) return;
   if (FindingsWanted()) {
-    CheckDeviceFile(target, u"program file");
-    CheckIconSpec(icon);
+    CheckDeviceFile(item->target, u"program file");
+    CheckIconSpec(item->iconSpec);
   }
-  if (label.empty()) label = LabelFromTarget(target);
-  MakeProgramItem(std::move(label), std::move(target), std::move(parameters), std::move(icon),
-                  std::move(line));
+  if (item->label.empty()) item->label = LabelFromTarget(item->target);
+  AddItem(std::move(item));
 }
 
 void InfoLine(std::u16string_view line) { MakeInfoItem(line); }
@@ -91,20 +93,24 @@ void CheckSubMenu(const std::u16string& target) {
 }
 
 void SubMenuLine(std::u16string_view line) {
+  std::unique_ptr<MenuItem> item = NewItem(KIND_SUBMENU);
+  if (!item) return;
   static constexpr BracketKeys kKeys(u"#PATH", u"#NAME", u"#PARAMETERS", u"#ICON");
-  auto [target, label, parameters, icon] = BracketedAll(kKeys, line);
-  if (target.empty()) return;
+  BracketedAll(kKeys, line, item->target, item->label, item->parameters, item->iconSpec);
+  if (item->target.empty()) return;
   if (FindingsWanted()) {
-    CheckSubMenu(target);
-    CheckIconSpec(icon);
+    CheckSubMenu(item->target);
+    CheckIconSpec(item->iconSpec);
   }
-  if (label.empty()) label = LabelFromTarget(target);
-  MakeSubMenuItem(std::move(label), std::move(target), std::move(parameters), std::move(icon));
+  if (item->label.empty()) item->label = LabelFromTarget(item->target);
+  SetStockPicture(*item, kIconSubMenu);
+  AddItem(std::move(item));
 }
 
 void FolderLine(std::u16string_view line) {
   static constexpr BracketKeys kKeys(u"#PATH", u"#NAME");
-  auto [target, label] = BracketedAll(kKeys, line);
+  std::u16string target, label;
+  BracketedAll(kKeys, line, target, label);
   if (target.empty()) return;
   ReplaceSpecialFolders(target);
   if (label.empty()) label = AfterLastBackslash(target);
@@ -113,7 +119,8 @@ void FolderLine(std::u16string_view line) {
 
 void InsertFolderLine(std::u16string_view line) {
   static constexpr BracketKeys kKeys(u"#PATH");
-  auto [target] = BracketedAll(kKeys, line);
+  std::u16string target;
+  BracketedAll(kKeys, line, target);
   if (target.empty()) return;
   ReplaceSpecialFolders(target);
   InsertFolder(target);

@@ -1,8 +1,6 @@
 // menuItems and the makers of its items, with the item heights the pager adds up.
 #include "launcher/menu/menu_item.h"
 
-#include <new>
-
 #include "common/text.h"
 #include "launcher/launcher_state.h"
 #include "launcher/menu/menu_text.h"
@@ -53,37 +51,35 @@ std::unique_ptr<MenuItem> NewItem(ItemKind kind) {
   return item;
 }
 
+void SetStockPicture(MenuItem& item, pl::UINT iconId) {
+  item.iconId = iconId;
+  item.icon = LoadItemBitmap(iconId);
+}
+
 std::unique_ptr<MenuItem> NewStockItem(ItemKind kind, pl::UINT iconId) {
   std::unique_ptr<MenuItem> item = NewItem(kind);
+  if (item) SetStockPicture(*item, iconId);
+  return item;
+}
+
+std::unique_ptr<MenuItem> NewProgramItem() {
+  std::unique_ptr<MenuItem> item = NewItem(KIND_PROGRAM);
   if (item) {
-    item->iconId = iconId;
-    item->icon = LoadItemBitmap(iconId);
+    item->handler = LaunchProgram;
+    item->usageFlag = 1;
   }
   return item;
 }
 
 MenuItem* MakeProgramItem(std::u16string label, std::u16string target, std::u16string parameters,
                           std::u16string iconSpec, std::u16string commandText) {
-  std::unique_ptr<MenuItem> item = NewItem(KIND_PROGRAM);
+  std::unique_ptr<MenuItem> item = NewProgramItem();
   if (!item) return nullptr;
   item->label = std::move(label);
   item->target = std::move(target);
   item->parameters = std::move(parameters);
   item->iconSpec = std::move(iconSpec);
   item->commandText = std::move(commandText);
-  item->handler = LaunchProgram;
-  item->usageFlag = 1;
-  return AddItem(std::move(item));
-}
-
-MenuItem* MakeSubMenuItem(std::u16string label, std::u16string target, std::u16string parameters,
-                          std::u16string iconSpec) {
-  std::unique_ptr<MenuItem> item = NewStockItem(KIND_SUBMENU, kIconSubMenu);
-  if (!item) return nullptr;
-  item->label = std::move(label);
-  item->target = std::move(target);
-  item->parameters = std::move(parameters);
-  item->iconSpec = std::move(iconSpec);
   return AddItem(std::move(item));
 }
 
@@ -111,7 +107,7 @@ MenuItem* MakeBackItem(std::u16string_view line) {
   std::unique_ptr<MenuItem> item = NewStockItem(KIND_BACK, kIconBack);
   if (!item) return nullptr;
   static constexpr BracketKeys kKeys(u"NAME");
-  item->label = std::move(BracketedAll(kKeys, line)[0]);
+  BracketedAll(kKeys, line, item->label);
   if (item->label.empty()) item->label = LoadText(kStrReturn);
   return AddItem(std::move(item));
 }

@@ -88,15 +88,18 @@ MenuItem* AddItem(std::unique_ptr<MenuItem> item);
 
 // A new item of the kind with every other field empty and shown 1; nullptr when out of memory.
 std::unique_ptr<MenuItem> NewItem(ItemKind kind);
-// As NewItem, with the stock picture iconId of the image module (LoadItemBitmap).
+// Gives the item the stock picture iconId of the image module (LoadItemBitmap).
+void SetStockPicture(MenuItem& item, pl::UINT iconId);
+// As NewItem, with the stock picture iconId.
 std::unique_ptr<MenuItem> NewStockItem(ItemKind kind, pl::UINT iconId);
+
+// A program item: it starts its target when activated and is counted in the usage list.
+std::unique_ptr<MenuItem> NewProgramItem();
 
 // The makers: each builds one item and adds it (nullptr when it cannot be allocated). The texts
 // are taken by value and moved into the item.
 MenuItem* MakeProgramItem(std::u16string label, std::u16string target, std::u16string parameters,
                           std::u16string iconSpec, std::u16string commandText);
-MenuItem* MakeSubMenuItem(std::u16string label, std::u16string target, std::u16string parameters,
-                          std::u16string iconSpec);
 // ".." leading back to the menu `target`: a sub-menu item that does not push the back stack.
 MenuItem* MakeReturnItem(const std::u16string& label, const std::u16string& target);
 // With skipIcons on, the label is shown as "[label]".

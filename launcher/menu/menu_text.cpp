@@ -8,7 +8,9 @@ std::u16string Bracketed(const char16_t* key, const std::u16string& line) {
   const std::u16string_view keys[] = {key};
   ValueAfterWord found;
   FindBracketedAll(keys, 1, line.c_str(), u'(', u')', &found);
-  return BracketedString(found);
+  std::u16string value;
+  AssignBracketed(value, found);
+  return value;
 }
 
 void ReplaceEvery(std::u16string& text, std::u16string_view find,

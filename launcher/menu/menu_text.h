@@ -1,7 +1,6 @@
 // Text helpers of the menu model: bracketed values of menu lines and replacing within the
 // 260-character texts that menu lines and captions are held in.
 #pragma once
-#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -13,20 +12,21 @@ constexpr std::size_t kMenuText = 260;  // capacity of a line, a value, a captio
 // The KEY(value) part of a line (key found anywhere, without regard to case); "" when absent.
 std::u16string Bracketed(const char16_t* key, const std::u16string& line);
 
-// A found value as a string cut to kMenuText - 1 characters; "" when none was found.
-inline std::u16string BracketedString(const ValueAfterWord& found) {
-  if (!found.value) return {};
-  return std::u16string(found.value, found.length < kMenuText ? found.length : kMenuText - 1);
+// A found value into text, cut to kMenuText - 1 characters; "" when none was found.
+inline void AssignBracketed(std::u16string& text, const ValueAfterWord& found) {
+  if (!found.value) text.clear();
+  else text.assign(found.value, found.length < kMenuText ? found.length : kMenuText - 1);
 }
 
-// Bracketed of several keys with one walk over the line: element k is Bracketed(keys[k], line).
-template <std::size_t N>
-std::array<std::u16string, N> BracketedAll(const BracketKeys<N>& keys, std::u16string_view line) {
+// Bracketed of several keys with one walk over the line, each value straight into its text:
+// the k-th text becomes Bracketed(keys[k], line).
+template <std::size_t N, class... Texts>
+void BracketedAll(const BracketKeys<N>& keys, std::u16string_view line, Texts&... texts) {
+  static_assert(sizeof...(Texts) == N, "one text for each key");
   ValueAfterWord found[N];
   FindBracketedAll(keys, line, u'(', u')', found);
-  std::array<std::u16string, N> all;
-  for (std::size_t k = 0; k < N; ++k) all[k] = BracketedString(found[k]);
-  return all;
+  const ValueAfterWord* next = found;
+  (AssignBracketed(texts, *next++), ...);
 }
 
 // Replaces every occurrence of find (without regard to case) by replacement, scanning forward

@@ -2,6 +2,8 @@
 // device's values at the moment the menu is loaded.
 #include "launcher/menu/text_macros.h"
 
+#include <array>
+#include <cstdint>
 #include <cstdio>
 
 #include "common/files.h"
@@ -145,15 +147,25 @@ void TrimZeros(std::u16string& text) {
 
 namespace {
 
+// The two letters after each name's "#", lowered (the names are ASCII), as one number each.
+template <std::size_t N>
+constexpr std::array<std::uint32_t, N> LetterPairs(const std::u16string_view (&names)[N]) {
+  auto lower = [](char16_t c) { return std::uint32_t(c >= u'A' && c <= u'Z' ? c + 0x20 : c); };
+  std::array<std::uint32_t, N> pairs{};
+  for (std::size_t i = 0; i < N; ++i) pairs[i] = lower(names[i][1]) << 16 | lower(names[i][2]);
+  return pairs;
+}
+
 // Which of the "#" and two-letter names the text holds, without regard to case, as bits in the
 // names' order: one pass over the text's "#"s instead of a search for each name.
-unsigned NamedMacros(const std::u16string& text, const std::u16string_view* names, int count) {
+template <std::size_t N>
+unsigned NamedMacros(const std::u16string& text, const std::array<std::uint32_t, N>& pairs) {
   unsigned named = 0;
   for (std::size_t at = text.find(u'#'); at != std::u16string::npos && at + 2 < text.size();
        at = text.find(u'#', at + 1)) {
-    const char16_t first = LowerChar(text[at + 1]), second = LowerChar(text[at + 2]);
-    for (int i = 0; i < count; ++i)
-      if (LowerChar(names[i][1]) == first && LowerChar(names[i][2]) == second) named |= 1u << i;
+    const std::uint32_t pair =
+        std::uint32_t(LowerChar(text[at + 1])) << 16 | LowerChar(text[at + 2]);
+    for (std::size_t i = 0; i < N; ++i) named |= unsigned(pair == pairs[i]) << i;
   }
   return named;
 }
@@ -162,7 +174,8 @@ unsigned NamedMacros(const std::u16string& text, const std::u16string_view* name
 
 MenuItem* MakeInfoItem(std::u16string_view line) {
   static constexpr BracketKeys kKeys(u"TEXT", u"SIZEIN", u"ICON");
-  auto [text, sizeIn, icon] = BracketedAll(kKeys, line);
+  std::u16string text, sizeIn, icon;
+  BracketedAll(kKeys, line, text, sizeIn, icon);
   const unsigned unit = UnitOf(sizeIn);
 
   if (text.find(u'[') != std::u16string::npos) {
@@ -176,7 +189,8 @@ MenuItem* MakeInfoItem(std::u16string_view line) {
   enum Macro { kMF, kMA, kSA, kSF, kBA, kDA, kTI, kMacroCount };
   static constexpr std::u16string_view kNames[kMacroCount] = {u"#MF", u"#MA", u"#SA", u"#SF",
                                                               u"#BA", u"#DA", u"#TI"};
-  const unsigned named = NamedMacros(text, kNames, kMacroCount);
+  static constexpr std::array<std::uint32_t, kMacroCount> kPairs = LetterPairs(kNames);
+  const unsigned named = NamedMacros(text, kPairs);
   auto names = [named](Macro m) { return (named >> m & 1u) != 0; };
   std::u16string values[kMacroCount];
   if (names(kDA) || names(kTI)) {
