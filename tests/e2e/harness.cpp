@@ -348,6 +348,14 @@ void Program::Stop() {
 
 int EndStrayPrograms() {
   std::optional<Captured> r = Winctl({"reap"});
+  // A process that has just been ended may still show its windows for a moment; the next start
+  // must not find them.
+  for (const char* programClass : {"PelkMenu", "PELKSWATCH_CLASS"})
+    WaitNoWindow(programClass, "*", 5000);
+  // Nor its named objects: a launcher's instance event lasts until its process is gone, and a
+  // start that finds the event ends at once as the second instance.
+  for (const char* program : {"pelkmenu.exe", "pelksw.exe"})
+    WaitUntil([program] { return ProcessCount(program) == 0; }, 5000);
   return r && r->code == 0 ? std::atoi(r->out.c_str()) : 0;
 }
 
@@ -574,14 +582,6 @@ bool WaitDeviceLogLine(const std::string& line, int timeoutMs) {
 namespace {
 void ResetDevice() {
   EndStrayPrograms();
-  // A process that has just been ended may still show its windows for a moment; the next test
-  // must not find them.
-  for (const char* programClass : {"PelkMenu", "PELKSWATCH_CLASS"})
-    WaitNoWindow(programClass, "*", 5000);
-  // Nor its named objects: a launcher's instance event lasts until its process is gone, and a
-  // start that finds the event ends at once as the second instance.
-  for (const char* program : {"pelkmenu.exe", "pelksw.exe"})
-    WaitUntil([program] { return ProcessCount(program) == 0; }, 5000);
   RegDeleteKey("Software\\pelk");
   if (device.logPixels != kDefaultDpi) SetLogPixels(kDefaultDpi);
   // A test that stopped devshell may have failed early, and a shell may have ended by itself.

@@ -83,7 +83,8 @@ class Program {
 };
 
 // Ends every Windows process of the prefix except Wine's own services and devshell, including
-// those the test's programs started themselves. Returns how many were ended.
+// those the test's programs started themselves, and waits until no launcher or watcher window
+// or process is left, so that the next start finds none. Returns how many were ended.
 int EndStrayPrograms();
 
 // How many processes of the prefix run the program file exe ("pelkmenu.exe"); -1 on failure.
