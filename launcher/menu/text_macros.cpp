@@ -174,8 +174,11 @@ unsigned NamedMacros(const std::u16string& text, const std::array<std::uint32_t,
 
 MenuItem* MakeInfoItem(std::u16string_view line) {
   static constexpr BracketKeys kKeys(u"TEXT", u"SIZEIN", u"ICON");
-  std::u16string text, sizeIn, icon;
-  BracketedAll(kKeys, line, text, sizeIn, icon);
+  std::unique_ptr<MenuItem> item = NewStockItem(KIND_INFO, kIconInfo);
+  if (!item) return nullptr;
+  std::u16string& text = item->label;  // the caption, its macros replaced in place
+  std::u16string sizeIn;
+  BracketedAll(kKeys, line, text, sizeIn, item->iconSpec);
   const unsigned unit = UnitOf(sizeIn);
 
   if (text.find(u'[') != std::u16string::npos) {
@@ -222,9 +225,5 @@ MenuItem* MakeInfoItem(std::u16string_view line) {
   for (int m = 0; m < kMacroCount; ++m)
     if (names(Macro(m))) ReplaceEvery(text, kNames[m], values[m]);
 
-  std::unique_ptr<MenuItem> item = NewStockItem(KIND_INFO, kIconInfo);
-  if (!item) return nullptr;
-  item->label = std::move(text);
-  item->iconSpec = std::move(icon);
   return AddItem(std::move(item));
 }
