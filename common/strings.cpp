@@ -238,9 +238,8 @@ void FindBracketedAll(const std::u16string_view* keys, std::size_t count,
     at = FindUnit(at, end, open);
     if (at == end) break;
     const std::size_t i = std::size_t(at - text.data());
-    const char16_t before = i ? at[-1] : 0;
-    unsigned tried =
-        missing & (i ? table.endingIn[before < 0x80 ? before % 16 : 16] : table.empty);
+    unsigned tried = missing & table.empty;
+    if (i) tried = missing & table.endingIn[at[-1] < 0x80 ? at[-1] % 16 : 16];
     for (std::size_t k = 0; tried; ++k, tried >>= 1) {
       if (!(tried & 1)) continue;
       const std::u16string_view key = keys[k];
