@@ -95,7 +95,8 @@ MenuItem* MakeReturnItem(const std::u16string& label, const std::u16string& targ
 MenuItem* MakeFolderItem(std::u16string label, std::u16string target) {
   std::unique_ptr<MenuItem> item = NewStockItem(KIND_FOLDER, kIconFolder);
   if (!item) return nullptr;
-  item->label = displaySettings.skipIcons ? u"[" + label + u"]" : std::move(label);
+  if (displaySettings.skipIcons) item->label = u"[" + label + u"]";
+  else item->label = std::move(label);
   item->target = std::move(target);
   return AddItem(std::move(item));
 }
