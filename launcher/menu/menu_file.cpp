@@ -108,13 +108,14 @@ void SubMenuLine(std::u16string_view line) {
 }
 
 void FolderLine(std::u16string_view line) {
+  std::unique_ptr<MenuItem> item = NewItem(KIND_FOLDER);
+  if (!item) return;
   static constexpr BracketKeys kKeys(u"#PATH", u"#NAME");
-  std::u16string target, label;
-  BracketedAll(kKeys, line, target, label);
-  if (target.empty()) return;
-  ReplaceSpecialFolders(target);
-  if (label.empty()) label = AfterLastBackslash(target);
-  MakeFolderItem(std::move(label), std::move(target));
+  BracketedAll(kKeys, line, item->target, item->label);
+  if (item->target.empty()) return;
+  ReplaceSpecialFolders(item->target);
+  if (item->label.empty()) item->label = AfterLastBackslash(item->target);
+  AddFolderItem(std::move(item));
 }
 
 void InsertFolderLine(std::u16string_view line) {

@@ -92,13 +92,19 @@ MenuItem* MakeReturnItem(const std::u16string& label, const std::u16string& targ
   return AddItem(std::move(item));
 }
 
-MenuItem* MakeFolderItem(std::u16string label, std::u16string target) {
-  std::unique_ptr<MenuItem> item = NewStockItem(KIND_FOLDER, kIconFolder);
+MenuItem* AddFolderItem(std::unique_ptr<MenuItem> item) {
   if (!item) return nullptr;
-  if (displaySettings.skipIcons) item->label = u"[" + label + u"]";
-  else item->label = std::move(label);
-  item->target = std::move(target);
+  SetStockPicture(*item, kIconFolder);
+  if (displaySettings.skipIcons) item->label = u"[" + item->label + u"]";
   return AddItem(std::move(item));
+}
+
+MenuItem* MakeFolderItem(std::u16string label, std::u16string target) {
+  std::unique_ptr<MenuItem> item = NewItem(KIND_FOLDER);
+  if (!item) return nullptr;
+  item->label = std::move(label);
+  item->target = std::move(target);
+  return AddFolderItem(std::move(item));
 }
 
 MenuItem* MakeSeparatorItem() { return AddItem(NewItem(KIND_SEPARATOR)); }

@@ -104,6 +104,8 @@ MenuItem* MakeProgramItem(std::u16string label, std::u16string target, std::u16s
 MenuItem* MakeReturnItem(const std::u16string& label, const std::u16string& target);
 // With skipIcons on, the label is shown as "[label]".
 MenuItem* MakeFolderItem(std::u16string label, std::u16string target);
+// MakeFolderItem for a folder item already filled (NewItem(KIND_FOLDER), label and target).
+MenuItem* AddFolderItem(std::unique_ptr<MenuItem> item);
 MenuItem* MakeSeparatorItem();
 // Only when the back stack holds a menu: label = NAME(...) of the line, else string 38 "Return".
 MenuItem* MakeBackItem(std::u16string_view line);
