@@ -99,6 +99,14 @@ class Watcher : public DeviceTest {
     *holder = std::make_unique<Program>("taskapp.exe", std::vector<std::string>{"class(NotesMain)", "title(" + title + ")"});
     return WaitWindow("NotesMain", title, kWaitMs);
   }
+  // Waits until the watcher's log has a line that begins with `start`.
+  static bool WaitLogLine(const std::string& start) {
+    return WaitUntil([&] {
+      for (const std::string& l : Lines(kLog))
+        if (l.rfind(start, 0) == 0) return true;
+      return false;
+    }, kWaitMs);
+  }
   static std::string Title(Hwnd w) {
     std::optional<WindowInfo> info = GetWindowInfo(w);
     return info ? info->title : "";
@@ -176,14 +184,13 @@ TEST_F(Watcher, OnlyOneStartsOnceForTwoWindows) {
   Hwnd a = OpenNotes(&first, "A");
   Hwnd b = OpenNotes(&second, "B");
   ASSERT_TRUE(a && b);
+  // Each window is seen once the watcher hears of its first showing, which can come after the
+  // window is found: A is closed only once B has been seen beside it.
+  ASSERT_TRUE(WaitLogLine("DoCreate onlyone rules!"));
   EXPECT_TRUE(WaitUntil([] { return Starts(kOnRecord) == 1; }, kWaitMs));
   PostMessage(a, 0x0010);
   ASSERT_TRUE(WaitNoWindow("NotesMain", "A", kWaitMs));
-  EXPECT_TRUE(WaitUntil([] {
-    for (const std::string& l : Lines(kLog))
-      if (l.rfind("DoDestroy onlyone rules (2)", 0) == 0) return true;  // B, second in the list
-    return false;
-  }, kWaitMs));
+  EXPECT_TRUE(WaitLogLine("DoDestroy onlyone rules (2)"));  // B, second in the list
   EXPECT_EQ(Starts(kOffRecord), 0);
   PostMessage(b, 0x0010);
   EXPECT_TRUE(WaitUntil([] { return Starts(kOffRecord) == 1; }, kWaitMs));
@@ -285,11 +292,7 @@ TEST_F(Watcher, ResidentLauncherWithIconsPanelStartsAMissingWatcherAndJoinsIt) {
   Hwnd w = WaitWindow("PELKSWATCH_CLASS", "*", 15000);
   ASSERT_NE(w, 0u);
   EXPECT_EQ(Title(w), "s");  // started with "#install #stop"
-  EXPECT_TRUE(WaitUntil([] {
-    for (const std::string& l : Lines(kLog))
-      if (l.rfind("Add request ", 0) == 0) return true;
-    return false;
-  }, kWaitMs));
+  EXPECT_TRUE(WaitLogLine("Add request "));
   Hwnd supervision = FindWindow("PelkMWath");
   ASSERT_NE(supervision, 0u);
   std::vector<std::string> adds;
