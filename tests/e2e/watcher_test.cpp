@@ -92,7 +92,14 @@ class Watcher : public DeviceTest {
     std::vector<std::string> args{"#install", "file(" + kRules + ")", "log(" + kLog + ")"};
     args.insert(args.end(), more.begin(), more.end());
     watcher_ = std::make_unique<Program>("pelksw.exe", args);
-    return WaitWindow("PELKSWATCH_CLASS", "*", kWaitMs);
+    const Hwnd w = WaitWindow("PELKSWATCH_CLASS", "*", kWaitMs);
+    if (!w) {
+      const std::optional<int> code = watcher_->Wait(0);
+      ADD_FAILURE() << "no watcher window; the watcher "
+                    << (code ? "ended with " + std::to_string(*code) : std::string("still runs"))
+                    << "; its log: " << ReadFile(kLog).value_or("(none)");
+    }
+    return w;
   }
   // Opens a window that the notes rule matches; its handle.
   Hwnd OpenNotes(std::unique_ptr<Program>* holder, const std::string& title) {
