@@ -35,6 +35,9 @@ TEST_F(StartupWindow, WithoutTopBarTheBarSizeIs28AndTheWindowIsTopLevel) {
     Program menu("pelkmenu.exe");
     Hwnd window = StartResident(menu);
     EXPECT_NE(window, 0u);
+    // A start that ends at once (it took another instance's event for a running one) leaves
+    // its values unwritten.
+    EXPECT_TRUE(menu.Running()) << "the launcher ended at once";
     EXPECT_EQ(RegDword("Software\\pelk\\pelkmenu", "sbsize"), 28u);
     std::optional<WindowInfo> info = GetWindowInfo(window);
     ASSERT_TRUE(info);
