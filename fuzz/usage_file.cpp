@@ -49,6 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (r.text.find_first_of(u"\r\n") != std::u16string::npos) std::abort();
     if (HasLoneSurrogate(r.text)) roundTrips = false;
   }
+  list.replaceFile = true;  // written as loaded, not merged with the file it came from
   if (!roundTrips || !SaveUsage(list)) return 0;
 
   UsageList again;

@@ -1,4 +1,4 @@
-// Events, threads, waits and sleeping.
+// Events, mutexes, threads, waits and sleeping.
 #pragma once
 #include "platform/types.h"
 
@@ -9,6 +9,7 @@ using LPTHREAD_START_ROUTINE = DWORD (*)(void* parameter);
 constexpr DWORD EVENT_ALL_ACCESS = 0x1F0003;
 constexpr DWORD INFINITE = 0xFFFFFFFF;
 constexpr DWORD WAIT_OBJECT_0 = 0;
+constexpr DWORD WAIT_ABANDONED = 0x80;  // a mutex whose holder ended without releasing it
 constexpr DWORD WAIT_TIMEOUT = 0x102;
 constexpr DWORD WAIT_FAILED = 0xFFFFFFFF;
 
@@ -32,6 +33,10 @@ HANDLE OpenEventW(DWORD access, BOOL inherit, const char16_t* name);
 BOOL SetEvent(HANDLE event);
 BOOL ResetEvent(HANDLE event);
 BOOL CloseHandle(HANDLE handle);
+
+// A named mutex is one lock for every process that opens the name; a wait takes it.
+HANDLE CreateMutexW(void* security, BOOL initialOwner, const char16_t* name);
+BOOL ReleaseMutex(HANDLE mutex);
 
 HANDLE CreateThread(void* security, std::size_t stackSize, LPTHREAD_START_ROUTINE start,
                     void* parameter, DWORD flags, DWORD* threadId);

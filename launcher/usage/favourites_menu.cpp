@@ -44,15 +44,23 @@ int BuildFavouritesMenu() {
   {
     UsageLock hold;
     if (!usageList) return 0;
+    // The dead entries among the first live ones go in one pass; the usage list's next save
+    // drops them from the file too.
     std::vector<UsageRecord>& records = usageList->records;
-    for (std::size_t i = 0; i < records.size() && i < TopCount();) {
+    std::size_t kept = 0, i = 0;
+    for (; i < records.size() && lines.size() < TopCount(); ++i) {
       walked = true;
       if (NamesMissingProgram(records[i])) {
-        records.erase(records.begin() + std::ptrdiff_t(i));
+        usageList->removed.push_back(records[i].text);
         continue;
       }
-      lines.push_back(records[i++].text);
+      lines.push_back(records[i].text);
+      if (kept != i) records[kept] = std::move(records[i]);
+      ++kept;
     }
+    records.erase(std::move(records.begin() + std::ptrdiff_t(i), records.end(),
+                            records.begin() + std::ptrdiff_t(kept)),
+                  records.end());
   }
   if (walked && WantsReturnItem(u"#top")) AddReturnItem();
   inserting = true;

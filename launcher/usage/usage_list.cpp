@@ -3,6 +3,10 @@
 #include "launcher/usage/usage_list.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "common/byte_lines.h"
 
 #include "common/files.h"
 #include "common/registry.h"
@@ -13,7 +17,9 @@
 #include "launcher/launcher_state.h"
 #include "platform/file_replace.h"
 #include "platform/files.h"
+#include "platform/code_page.h"
 #include "platform/memory.h"
+#include "platform/process.h"
 #include "platform/process_image.h"
 #include "platform/sync.h"
 #include "platform/system.h"
@@ -21,8 +27,11 @@
 
 namespace {
 
-constexpr std::size_t kReadPiece = 255;  // a read gives at most 254 characters
 constexpr int kRecentEntries = 9;
+const char16_t kFileLock[] = u"PelkMUsageFile";
+// How long a save waits for another process's save: past that the holder is taken to be stuck
+// and the save goes ahead, as the counts would otherwise wait with it.
+constexpr pl::DWORD kFileLockMs = 5000;
 const char16_t kRecentKey[] = u"SOFTWARE\\Microsoft\\Shell\\TaskSwitch";
 
 std::u16string Lower(std::u16string text) {
@@ -46,8 +55,8 @@ std::u16string PathOf(const std::u16string& text) {
   return Lower(path);
 }
 
-void SortRecords(UsageList& list) {
-  std::stable_sort(list.records.begin(), list.records.end(),
+void SortRecords(std::vector<UsageRecord>& records) {
+  std::stable_sort(records.begin(), records.end(),
                    [](const UsageRecord& a, const UsageRecord& b) { return a.count > b.count; });
 }
 
@@ -64,9 +73,9 @@ std::int32_t LeadingNumber(const std::u16string& text) {
   return std::int32_t(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
 }
 
-std::string RecordLines(const UsageList& list) {
+std::string RecordLines(const std::vector<UsageRecord>& records) {
   std::u16string text;
-  for (const UsageRecord& r : list.records) {
+  for (const UsageRecord& r : records) {
     const std::string count = std::to_string(r.count);
     text.append(count.begin(), count.end());
     text += r.text;
@@ -85,6 +94,61 @@ bool WriteNewFile(const char16_t* path, const std::string& bytes) {
                                     written == bytes.size());
   pl::CloseHandle(file);
   return ok;
+}
+
+// The whole file through the seam; false when it does not open or read.
+bool ReadBytes(const char16_t* path, std::string* bytes) {
+  pl::HANDLE file = pl::CreateFileW(path, pl::GENERIC_READ, pl::FILE_SHARE_READ, nullptr,
+                                    pl::OPEN_EXISTING, pl::FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == pl::INVALID_HANDLE_VALUE) return false;
+  char chunk[16384];
+  pl::DWORD got = 0;
+  bool ok;
+  while ((ok = pl::ReadFile(file, chunk, sizeof chunk, &got, nullptr)) && got > 0)
+    bytes->append(chunk, got);
+  pl::CloseHandle(file);
+  return ok;
+}
+
+// A line in the ANSI code page, as files from before the UTF-8 ones were written.
+std::u16string FromAnsi(std::string_view bytes) {
+  if (bytes.empty()) return {};
+  const int n = int(bytes.size());
+  std::u16string out(bytes.size(), u'\0');
+  out.resize(std::size_t(std::max(
+      0, pl::MultiByteToWideChar(pl::CP_ACP, 0, bytes.data(), n, &out[0], n))));
+  return out;
+}
+
+// Holds the usage file's lock for its lifetime (or gives up waiting, see kFileLockMs).
+class FileLock {
+ public:
+  FileLock() : mutex_(pl::CreateMutexW(nullptr, 0, kFileLock)) {
+    if (!mutex_) return;
+    const pl::DWORD got = pl::WaitForSingleObject(mutex_, kFileLockMs);
+    owned_ = got == pl::WAIT_OBJECT_0 || got == pl::WAIT_ABANDONED;
+  }
+  ~FileLock() {
+    if (owned_) pl::ReleaseMutex(mutex_);
+    if (mutex_) pl::CloseHandle(mutex_);
+  }
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+
+ private:
+  pl::HANDLE mutex_;
+  bool owned_ = false;
+};
+
+bool NothingNew(const UsageList& list) {
+  if (list.replaceFile || !list.removed.empty()) return false;
+  for (const UsageRecord& r : list.records)
+    if (!r.stored || r.count != r.saved) return false;
+  return true;
+}
+
+std::int32_t Sum(std::int32_t a, std::int64_t b) {
+  return std::int32_t(std::clamp<std::int64_t>(a + b, INT32_MIN, INT32_MAX));
 }
 
 }  // namespace
@@ -110,33 +174,84 @@ bool ParseUsageLine(const std::u16string& line, UsageRecord* record) {
   return true;
 }
 
-void LoadUsage(UsageList& list) {
-  list.records.clear();
-  TextFile file;
-  if (!file.Open(list.filePath.c_str(), TextOpen::kRead)) return;
-  // Lines are read whole: a count and a long menu line together can pass the 254 characters
-  // of one read, and cut there the line's rest would be lost or read as another record.
-  char16_t piece[kReadPiece];
+bool ReadUsageFile(const std::u16string& path, std::vector<UsageRecord>* records) {
+  records->clear();
+  if (pl::GetFileAttributesW(path.c_str()) == pl::INVALID_FILE_ATTRIBUTES) return true;
+  std::string bytes;
+  if (!ReadBytes(path.c_str(), &bytes)) return false;
+  // A file from a writer of UTF-16 text: its characters, as UTF-8, read the same way.
+  if (bytes.size() >= 2 && bytes[0] == '\xFF' && bytes[1] == '\xFE')
+    bytes = EncodeUtf8(DecodeText(bytes));
+  std::string_view all = bytes;
+  if (all.substr(0, 3) == "\xEF\xBB\xBF") all.remove_prefix(3);
   std::u16string line;
   UsageRecord record;
-  for (bool more = file.ReadLine(piece, kReadPiece); more;) {
-    line += piece;
-    more = file.ReadLine(piece, kReadPiece);
-    if (!line.empty() && line.back() != u'\n' && more) continue;
-    if (ParseUsageLine(line, &record)) list.records.push_back(record);
-    line.clear();
+  for (std::string_view raw : SplitByteLines(all)) {
+    raw = raw.substr(0, raw.find('\0'));
+    if (!DecodeUtf8Strict(raw, line)) line = FromAnsi(raw);
+    if (!ParseUsageLine(line, &record)) continue;
+    record.saved = record.count;
+    record.stored = true;
+    records->push_back(record);
   }
-  SortRecords(list);
+  return true;
+}
+
+void LoadUsage(UsageList& list) {
+  if (!ReadUsageFile(list.filePath, &list.records)) list.records.clear();
+  SortRecords(list.records);
+}
+
+std::vector<UsageRecord> MergeUsage(std::vector<UsageRecord> file, const UsageList& list) {
+  std::unordered_map<std::u16string, std::size_t> at;
+  for (std::size_t i = 0; i < file.size(); ++i) at.emplace(Lower(file[i].text), i);
+  for (const UsageRecord& r : list.records) {
+    const std::int64_t added = std::int64_t(r.count) - r.saved;
+    const auto found = at.find(Lower(r.text));
+    if (found != at.end())
+      file[found->second].count = Sum(file[found->second].count, added);
+    else if (!r.stored || added > 0)
+      file.push_back({r.text, r.stored ? Sum(0, added) : r.count});
+    else
+      continue;
+    if (found == at.end()) at.emplace(Lower(r.text), file.size() - 1);
+  }
+  std::unordered_set<std::u16string> dead;
+  for (const std::u16string& text : list.removed) dead.insert(Lower(text));
+  file.erase(std::remove_if(file.begin(), file.end(),
+                            [&](const UsageRecord& r) {
+                              return r.count < 1 || dead.count(Lower(r.text)) != 0;
+                            }),
+             file.end());
+  return file;
 }
 
 bool SaveUsage(UsageList& list) {
-  SortRecords(list);
-  const std::u16string fresh = list.filePath + u".new";
-  if (!WriteNewFile(fresh.c_str(), RecordLines(list)) ||
+  SortRecords(list.records);
+  if (NothingNew(list)) return true;
+  FileLock lock;
+  std::vector<UsageRecord> records = list.records;
+  if (!list.replaceFile) {
+    std::vector<UsageRecord> file;
+    if (!ReadUsageFile(list.filePath, &file)) return false;
+    records = MergeUsage(std::move(file), list);
+  }
+  SortRecords(records);
+  const std::string count = std::to_string(pl::GetCurrentProcessId());
+  const std::u16string fresh = list.filePath + u"." + std::u16string(count.begin(), count.end()) +
+                               u".new";
+  if (!WriteNewFile(fresh.c_str(), RecordLines(records)) ||
       !pl::MoveFileExW(fresh.c_str(), list.filePath.c_str(), pl::MOVEFILE_REPLACE_EXISTING)) {
     pl::DeleteFileW(fresh.c_str());
     return false;
   }
+  for (UsageRecord& r : records) {
+    r.saved = r.count;
+    r.stored = true;
+  }
+  list.records = std::move(records);
+  list.removed.clear();
+  list.replaceFile = false;
   return true;
 }
 
@@ -174,7 +289,8 @@ void CountProgram(UsageList& list, const std::u16string& path, bool counting,
   }
   std::u16string text = u"#CMD #NAME(" + name + u") #PATH(" + path + u")";
   if (parameters) text += u" #PARAMETERS(" + *parameters + u")";
-  list.records.push_back({text, 1});
+  // Uncounted, it is only known here: a save makes sure the file has it, adding nothing.
+  list.records.push_back({text, 1, counting ? 0 : 1, false});
   SaveUsage(list);
 }
 
@@ -221,6 +337,8 @@ void CountCreatedWindow(UsageList& list, pl::HWND window) {
 void ResetUsage(UsageList& list) {
   list.records.clear();
   list.previousRecent.clear();
+  list.removed.clear();
+  list.replaceFile = true;
   SeedUsage(list);
   SaveUsage(list);
 }

@@ -12,12 +12,18 @@
 struct UsageRecord {
   std::u16string text;  // a menu line, "#CMD #NAME(...) #PATH(...)" or an item's command text
   std::int32_t count = 1;
+  // What the usage file held for it when this process last read or wrote the file: a save adds
+  // only count - saved to the file's own count, so the counts of other processes stay.
+  std::int32_t saved = 0;
+  bool stored = false;  // it was in the file then
 };
 
 struct UsageList {
   std::u16string filePath;            // the usage file
   std::vector<UsageRecord> records;   // highest count first after every change
   std::vector<std::u16string> previousRecent;  // the shell's recent list at the last poll
+  std::vector<std::u16string> removed;  // texts of records dropped as dead since the last save
+  bool replaceFile = false;  // a reset: the next save writes the records as they are
 };
 
 // The program path in lower case with its first ".exe" replaced by ".pkr".
@@ -27,13 +33,27 @@ std::u16string UsageFilePath();
 // after line ends and trailing blanks are removed. False for a count of 0 or a line without "#".
 bool ParseUsageLine(const std::u16string& line, UsageRecord* record);
 
-// Reads the usage file into records (which start empty), one record a line however long, and
-// sorts them; a missing file leaves the list empty.
+// The records of a usage file, one a line however long, in file order. Each line is read on its
+// own: as UTF-8 when it is valid UTF-8, else in the ANSI code page, and up to its first zero
+// byte, so a damaged line never spoils another. A missing file has no records; false when the
+// file is there but cannot be read.
+bool ReadUsageFile(const std::u16string& path, std::vector<UsageRecord>* records);
+
+// Reads the usage file into records (which start empty) and sorts them; a missing or
+// unreadable file leaves the list empty.
 void LoadUsage(UsageList& list);
 
-// Sorts the records and writes them, one "<count><text>" line each, to a new file beside the
-// usage file that then replaces it, so a save cut short leaves the previous counts in place.
-// False when the file could not be written (the counts then stay in memory only).
+// What a save writes: the file's records as they are now with this process's new counts added
+// (count - saved of each record; a record new here joins with its count, one the file no longer
+// holds comes back only with what was counted since), less the records dropped here as dead.
+std::vector<UsageRecord> MergeUsage(std::vector<UsageRecord> file, const UsageList& list);
+
+// Under the usage file's lock (a named mutex every launcher process takes): reads the file,
+// merges (or, after a reset, takes the records as they are), sorts, and writes the result, one
+// "<count><text>" line each, to a new file of this process's own beside the usage file that
+// then replaces it, so a save cut short leaves the previous counts in place. The records become
+// what was written. Nothing is written when there is nothing new. False when the file could not
+// be read or written (the new counts then stay in memory for the next save).
 bool SaveUsage(UsageList& list);
 
 // The shell's recent list: values "0" to "8" of HKCU "SOFTWARE\Microsoft\Shell\TaskSwitch"
@@ -62,5 +82,7 @@ void CountPickedItem(UsageList& list, const std::u16string& commandText);
 // child window or the file is gone.
 void CountCreatedWindow(UsageList& list, pl::HWND window);
 
-// Forgets every count, seeds again from the recent list and saves.
+// Forgets every count, seeds again from the recent list and saves: the file then holds the
+// seeded records only, and another process's later save adds to them only what it counted
+// after its last save.
 void ResetUsage(UsageList& list);

@@ -1,4 +1,4 @@
-// Fake events (named ones shared with "other processes"), threads that run only when a test
+// Fake events (named ones shared with "other processes"), mutexes, threads that run only when a test
 // asks, and sleeps that return at once. A thread outlives its handle, as on the device: closing
 // the handle, even from inside the running thread, only forgets the handle.
 #include "platform/fake/sync.h"
@@ -19,6 +19,11 @@ struct Event {
   bool signalled = false;
 };
 
+struct Mutex {
+  std::u16string name;
+  bool owned = false;  // this process holds it
+};
+
 struct Thread {
   pl::LPTHREAD_START_ROUTINE start;
   void* parameter;
@@ -28,6 +33,8 @@ struct Thread {
 
 struct SyncState {
   std::map<std::uintptr_t, Event> events;               // open event handles of this process
+  std::map<std::uintptr_t, Mutex> mutexes;              // open mutex handles of this process
+  std::map<std::u16string, bool> heldElsewhere;         // named mutexes another process holds
   std::vector<Thread> threads;                          // every thread made, in order
   std::map<std::uintptr_t, std::size_t> threadHandles;  // open thread handle -> its thread
   std::map<std::u16string, int> names;  // named event -> holders (handles + outside)
@@ -63,6 +70,11 @@ Event* EventOf(pl::HANDLE h) {
   return it == S().events.end() ? nullptr : &it->second;
 }
 
+Mutex* MutexOf(pl::HANDLE h) {
+  auto it = S().mutexes.find(Key(h));
+  return it == S().mutexes.end() ? nullptr : &it->second;
+}
+
 Thread* ThreadOf(pl::HANDLE h) {
   auto it = S().threadHandles.find(Key(h));
   return it == S().threadHandles.end() ? nullptr : &S().threads[it->second];
@@ -78,6 +90,16 @@ void RemoveNamedEvent(const std::u16string& name) {
 }
 
 bool NamedEventExists(const std::u16string& name) { return S().names.count(name) != 0; }
+
+void HoldMutexElsewhere(const std::u16string& name, bool held) {
+  S().heldElsewhere[name] = held;
+}
+
+bool MutexOwned(const std::u16string& name) {
+  for (const auto& [handle, mutex] : S().mutexes)
+    if (mutex.name == name && mutex.owned) return true;
+  return false;
+}
 
 void FailCreateEvent(bool fail) { S().failCreate = fail; }
 
@@ -151,6 +173,25 @@ BOOL ResetEvent(HANDLE event) {
   return 1;
 }
 
+HANDLE CreateMutexW(void*, BOOL initialOwner, const char16_t* name) {
+  HANDLE h = fake::NewKernelHandle(fake::HandleKind::Sync, [](HANDLE closed) {
+    fake::S().mutexes.erase(fake::Key(closed));
+  });
+  const std::u16string n = name ? name : u"";
+  fake::S().mutexes[fake::Key(h)] =
+      fake::Mutex{n, initialOwner && !fake::S().heldElsewhere[n]};
+  Log("CreateMutex \"" + fake::Utf8(n) + "\" -> " + fake::N(h));
+  return h;
+}
+
+BOOL ReleaseMutex(HANDLE mutex) {
+  fake::Mutex* m = fake::MutexOf(mutex);
+  if (!m || !m->owned) return 0;
+  Log("ReleaseMutex " + fake::N(mutex));
+  m->owned = false;
+  return 1;
+}
+
 BOOL CloseHandle(HANDLE handle) { return fake::CloseLogged("CloseHandle", handle); }
 
 HANDLE CreateThread(void*, std::size_t, LPTHREAD_START_ROUTINE start, void* parameter, DWORD,
@@ -180,7 +221,8 @@ int GetThreadPriority(HANDLE thread) {
   return it == p.end() ? THREAD_PRIORITY_NORMAL : it->second;
 }
 
-// A manual-reset event stays signalled; an auto-reset one is consumed by the wait. Nothing
+// A manual-reset event stays signalled; an auto-reset one is consumed by the wait; a mutex is
+// taken unless another process holds it. Nothing
 // else can signal while the test thread waits, so an unsignalled event or a thread that has
 // not finished times out at once. Fake processes end as they start (GetExitCodeProcess never
 // reports STILL_ACTIVE), so their handles are signalled.
@@ -190,6 +232,11 @@ DWORD WaitForSingleObject(HANDLE handle, DWORD milliseconds) {
   if (fake::Event* ev = fake::EventOf(handle)) {
     if (!ev->signalled) return WAIT_TIMEOUT;
     if (!ev->manual) ev->signalled = false;
+    return WAIT_OBJECT_0;
+  }
+  if (fake::Mutex* m = fake::MutexOf(handle)) {
+    if (fake::S().heldElsewhere[m->name]) return WAIT_TIMEOUT;
+    m->owned = true;
     return WAIT_OBJECT_0;
   }
   if (fake::Thread* th = fake::ThreadOf(handle)) return th->finished ? WAIT_OBJECT_0 : WAIT_TIMEOUT;

@@ -5,6 +5,7 @@
 //                                                                  name was already in use)
 //   OpenEvent "<name>" -> <h|0>
 //   SetEvent <h> / ResetEvent <h>
+//   CreateMutex "<name>" -> <h> / ReleaseMutex <h>
 //   CloseHandle <h>                    (any kernel handle of the fakes: platform/fake/handles.h;
 //                                       "CloseHandle <h> -> 0" when it is not open)
 //   CreateThread <h>                   (the routine is kept, not run: see RunThreads)
@@ -25,6 +26,10 @@ void AddNamedEvent(const std::u16string& name);
 void RemoveNamedEvent(const std::u16string& name);
 // Whether an event of that name exists (held by anyone).
 bool NamedEventExists(const std::u16string& name);
+// While held, waits for a mutex of that name time out (another process keeps it).
+void HoldMutexElsewhere(const std::u16string& name, bool held = true);
+// Whether this process holds the mutex of that name now.
+bool MutexOwned(const std::u16string& name);
 // While set, CreateEventW fails (returns null).
 void FailCreateEvent(bool fail);
 

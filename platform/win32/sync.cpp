@@ -1,4 +1,4 @@
-// Events, threads, waits and sleeps on a desktop; device thread priorities mapped to the
+// Events, mutexes, threads, waits and sleeps on a desktop; device thread priorities mapped to the
 // desktop's.
 #include "platform/sync.h"
 #include "platform/win32/win32.h"
@@ -29,6 +29,12 @@ HANDLE OpenEventW(DWORD access, BOOL inherit, const char16_t* name) {
 BOOL SetEvent(HANDLE event) { return ::SetEvent(w32::H<::HANDLE>(event)); }
 BOOL ResetEvent(HANDLE event) { return ::ResetEvent(w32::H<::HANDLE>(event)); }
 BOOL CloseHandle(HANDLE handle) { return ::CloseHandle(w32::H<::HANDLE>(handle)); }
+
+HANDLE CreateMutexW(void*, BOOL initialOwner, const char16_t* name) {
+  return w32::H<HANDLE>(::CreateMutexW(nullptr, initialOwner, w32::W(name)));
+}
+
+BOOL ReleaseMutex(HANDLE mutex) { return ::ReleaseMutex(w32::H<::HANDLE>(mutex)); }
 
 namespace {
 struct Start {

@@ -54,6 +54,12 @@ TEST_F(Favourites, TopShowsTheFirstLiveEntriesUpToTopCountAndDropsTheDead) {
   EXPECT_EQ(Remaining().find("dead1"), std::string::npos);
   EXPECT_EQ(Remaining().find("dead2"), std::string::npos);
   EXPECT_NE(Remaining().find("dead3"), std::string::npos) << "entries beyond the walk stay";
+  EXPECT_EQ(Remaining(), "#CMD #NAME(a) #PATH(\\Windows\\a.exe)|"
+                         "#CMD #NAME(b) #PATH(\\Windows\\b.exe)|#CMD #NAME(Alias) #PATH(:PELKMCFG)|"
+                         "#CMD #NAME(c) #PATH(\\Windows\\c.exe)|"
+                         "#CMD #NAME(dead3) #PATH(\\Windows\\dead3.exe)")
+      << "the others keep their order";
+  EXPECT_EQ(list.removed.size(), 2u) << "for the next save, which leaves them out of the file";
 }
 
 TEST_F(Favourites, TheReturnItemFollowsWhereTheMenuWasOpenedFrom) {

@@ -2,7 +2,10 @@
 #include "launcher/usage/usage_list.h"
 
 #include "platform/fake/files.h"
+#include "platform/fake/code_page.h"
+#include "platform/fake/process.h"
 #include "platform/fake/process_image.h"
+#include "platform/fake/sync.h"
 #include "platform/fake/window.h"
 #include "tests/unit/usage/usage_fixture.h"
 
@@ -37,6 +40,7 @@ TEST_F(UsageFile, LinesGiveACountAndTheTextFromTheFirstMark) {
 
 TEST_F(UsageFile, LoadsSortedAndSavesThroughANewFileThatReplacesTheOld) {
   EXPECT_EQ(list.filePath, kUsageFile) << "the program path, lower-cased, .exe -> .pkr";
+  fake::SetCurrentProcessId(77);
   WriteDeviceFile(kUsageFile, "2#CMD #PATH(\\b.exe)\r\n0#dropped\r\n12#CMD #PATH(\\a.exe)\r\n"
                               "no count\r\n  7#X   \r\n");
   LoadUsage(list);
@@ -45,9 +49,9 @@ TEST_F(UsageFile, LoadsSortedAndSavesThroughANewFileThatReplacesTheOld) {
   list.records[2].count = 20;
   ASSERT_TRUE(SaveUsage(list));
   EXPECT_EQ(UsageFileBytes(), "20#CMD #PATH(\\b.exe)\r\n12#CMD #PATH(\\a.exe)\r\n7#X\r\n");
-  EXPECT_FALSE(fake::FileExists(u"\\program files\\pelk\\pelkmenu.pkr.new"));
+  EXPECT_FALSE(fake::FileExists(u"\\program files\\pelk\\pelkmenu.pkr.77.new"));
   EXPECT_EQ(Log("MoveFileEx"),
-            (std::vector<std::string>{"MoveFileEx \\program files\\pelk\\pelkmenu.pkr.new "
+            (std::vector<std::string>{"MoveFileEx \\program files\\pelk\\pelkmenu.pkr.77.new "
                                       "\\program files\\pelk\\pelkmenu.pkr flags=1"}));
 
   UsageList again;
@@ -65,7 +69,7 @@ TEST_F(UsageFile, ASaveThatCannotReplaceTheFileKeepsThePreviousCounts) {
   EXPECT_FALSE(SaveUsage(list));
   fake::LockFile(kUsageFile, false);
   EXPECT_EQ(UsageFileBytes(), "4#CMD #PATH(\\a.exe)\r\n");
-  EXPECT_FALSE(fake::FileExists(u"\\program files\\pelk\\pelkmenu.pkr.new"))
+  EXPECT_FALSE(fake::FileExists(u"\\program files\\pelk\\pelkmenu.pkr.1.new"))
       << "the unused new file is removed";
 }
 
@@ -88,6 +92,114 @@ TEST_F(UsageFile, UnicodeTextIsWrittenAsUtf8AndReadBack) {
   list.records.clear();
   LoadUsage(list);
   EXPECT_EQ(Records(), "3:#CMD #NAME(Caf\xc3\xa9) #PATH(\\\xe6\x97\xa5.exe)");
+}
+
+// Damaged files (power loss on flash, a stray byte): each line is read on its own, so what a
+// damaged line holds is lost at most, never the line after it.
+TEST_F(UsageFile, ADamagedLineSpoilsOnlyItself) {
+  using namespace std::string_literals;
+  const std::string a = "5#CMD #NAME(a) #PATH(\\a.exe)", b = "3#CMD #NAME(b) #PATH(\\b.exe)";
+  const std::string u = "9#CMD #NAME(\xC3\x9C" "bersicht) #PATH(\\\xC3\x9C.exe)";
+  const std::string uRecord = "9:#CMD #NAME(\xC3\x9C" "bersicht) #PATH(\\\xC3\x9C.exe)";
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::string records;  // after a load, and again after a save and a load
+  } cases[] = {
+      {"zero byte mid-line", "7#CMD #NAME(x)\0 #PATH(\\x.exe)\r\n"s + b + "\r\n",
+       "7:#CMD #NAME(x)|3:#CMD #NAME(b) #PATH(\\b.exe)"},
+      {"stray 0xFF beside UTF-8 records", u + "\r\n7#CMD #NAME(caf\xE9\xFF)\r\n" + a + "\r\n",
+       uRecord + "|7:#CMD #NAME(caf\xC3\xA9\xC3\xBF)|5:#CMD #NAME(a) #PATH(\\a.exe)"},
+      {"truncated last line", a + "\r\n" + "4#CMD #NAME(\xC3", "5:#CMD #NAME(a) #PATH(\\a.exe)|4:#CMD #NAME(\xC3\x83"},
+      {"CR without LF", a + "\r" + b + "\r", "5:#CMD #NAME(a) #PATH(\\a.exe)|3:#CMD #NAME(b) #PATH(\\b.exe)"},
+      {"4096 zero bytes at the end", a + "\r\n" + b + "\r\n" + std::string(4096, '\0'),
+       "5:#CMD #NAME(a) #PATH(\\a.exe)|3:#CMD #NAME(b) #PATH(\\b.exe)"},
+  };
+  for (const Case& c : cases) {
+    WriteDeviceFile(kUsageFile, c.bytes);
+    list.records.clear();
+    LoadUsage(list);
+    EXPECT_EQ(Records(), c.records) << c.what;
+    list.replaceFile = true;  // written as read
+    ASSERT_TRUE(SaveUsage(list)) << c.what;
+    list.records.clear();
+    LoadUsage(list);
+    EXPECT_EQ(Records(), c.records) << c.what << ", after a save";
+  }
+}
+
+// Two processes with the same usage file: each save adds its own new counts to what the file
+// holds then. "resident" and "display" load the same file; the display run picks an entry;
+// then both save in either order.
+class TwoProcesses : public UsageTest {
+ protected:
+  void SetUp() override {
+    UsageTest::SetUp();
+    WriteDeviceFile(kUsageFile, "5#A\r\n2#B\r\n");
+    for (UsageList* l : {&list, &other}) {
+      l->filePath = kUsageFile;
+      LoadUsage(*l);
+    }
+  }
+  static void Pick(UsageList& l, const char16_t* text) { CountPickedItem(l, text); }
+
+  UsageList& resident = list;
+  UsageList other;
+  UsageList& display = other;
+};
+
+TEST_F(TwoProcesses, EachSaveAddsItsOwnCountsInEitherOrder) {
+  Pick(display, u"#A");        // 5 -> 6, saved
+  Pick(resident, u"#B");       // 2 -> 3 in the resident, whose file says A 6
+  Pick(resident, u"#ONLY R");  // known to the resident alone
+  Pick(display, u"#ONLY D");   // and to the display run alone
+  Pick(display, u"#B");
+  EXPECT_EQ(UsageFileBytes(), "6#A\r\n4#B\r\n1#ONLY R\r\n1#ONLY D\r\n");
+  EXPECT_EQ(Records(), "6:#A|3:#B|1:#ONLY R") << "the resident has what it wrote last";
+  ASSERT_TRUE(SaveUsage(resident)) << "nothing new here, the file as it is";
+  EXPECT_EQ(UsageFileBytes(), "6#A\r\n4#B\r\n1#ONLY R\r\n1#ONLY D\r\n");
+
+  Pick(resident, u"#only d");  // the display run's record, matched without case
+  EXPECT_EQ(UsageFileBytes(), "6#A\r\n4#B\r\n2#ONLY D\r\n1#ONLY R\r\n");
+}
+
+TEST_F(TwoProcesses, AResetInOneIsKeptByTheOthersLaterSaves) {
+  SetRecent({u"\\r.exe"});
+  Pick(display, u"#A");  // before the reset: forgotten with the rest
+  ResetUsage(resident);
+  EXPECT_EQ(UsageFileBytes(), "1#CMD #NAME(r) #PATH(\\r.exe)\r\n");
+  Pick(display, u"#B");  // after it: its one new pick alone comes back
+  EXPECT_EQ(UsageFileBytes(), "1#CMD #NAME(r) #PATH(\\r.exe)\r\n1#B\r\n");
+  EXPECT_EQ(Records(), "1:#CMD #NAME(r) #PATH(\\r.exe)");
+
+  // And the other way round: the display run resets after the resident's pick.
+  Pick(resident, u"#A");
+  ResetUsage(display);
+  Pick(resident, u"#CMD #NAME(r) #PATH(\\r.exe)");
+  EXPECT_EQ(UsageFileBytes(), "2#CMD #NAME(r) #PATH(\\r.exe)\r\n");
+}
+
+TEST_F(TwoProcesses, SavesTakeTheFileLockAndDroppedDeadRecordsStayOut) {
+  Pick(resident, u"#A");
+  const std::vector<std::string> made = Log("CreateMutex \"PelkMUsageFile\""),
+                                 released = Log("ReleaseMutex");
+  ASSERT_EQ(made.size(), 1u);
+  ASSERT_EQ(released.size(), 1u);
+  EXPECT_EQ(released[0], "ReleaseMutex " + made[0].substr(made[0].rfind(' ') + 1));
+  EXPECT_FALSE(fake::MutexOwned(u"PelkMUsageFile"));
+
+  // A holder that never lets go (a stuck process) delays the save, but does not lose it.
+  fake::HoldMutexElsewhere(u"PelkMUsageFile");
+  Pick(display, u"#B");
+  EXPECT_EQ(UsageFileBytes(), "6#A\r\n3#B\r\n");
+  fake::HoldMutexElsewhere(u"PelkMUsageFile", false);
+
+  // A record dropped as dead (the favourites do that) is left out of the file, though the
+  // other process's file still had it.
+  display.records.erase(display.records.begin() + 1);
+  display.removed.push_back(u"#B");
+  ASSERT_TRUE(SaveUsage(display));
+  EXPECT_EQ(UsageFileBytes(), "6#A\r\n");
 }
 
 using Counting = UsageTest;

@@ -109,7 +109,7 @@ TEST_F(UsageThread, CountsCreatedWindowsOnlyForTheCreatedCodeAndResetsOn1427) {
 
 TEST_F(UsageThread, ResetsInARowSaveOnceAndAResetAfterACountStillForgetsIt) {
   RunThread([&] {
-    const std::string saves = "CreateFile \\program files\\pelk\\pelkmenu.pkr.new";
+    const std::string saves = "CreateFile \\program files\\pelk\\pelkmenu.pkr.1.new";
     for (int i = 0; i < 3; ++i) pl::PostMessageW(usageListWindow, MSG_USAGE_RESET, 0, 0);
     QueueUsageCount(u"#CMD #NAME(calc) #PATH(\\windows\\calc.exe)");
     pl::PostMessageW(usageListWindow, MSG_USAGE_RESET, 0, 0);
