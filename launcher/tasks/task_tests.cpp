@@ -69,10 +69,16 @@ struct WindowTexts {
   char16_t title[kTestText];
 };
 
+// A text that fails to read (the window has gone meanwhile, or there is none) is empty: the
+// buffer is left as it was by a failed read.
+void ReadClass(pl::HWND window, char16_t (&className)[kTestText]) {
+  if (pl::GetClassNameW(window, className, kTestText) <= 0) className[0] = 0;
+}
+
 WindowTexts ReadTexts(pl::HWND window) {
   WindowTexts t;
-  pl::GetClassNameW(window, t.className, kTestText);
-  pl::GetWindowTextW(window, t.title, kTestText);
+  ReadClass(window, t.className);
+  if (pl::GetWindowTextW(window, t.title, kTestText) <= 0) t.title[0] = 0;
   return t;
 }
 
@@ -134,11 +140,11 @@ bool ClosesWithOkCancel(pl::HWND window) {
   if (!window) return false;
   if (pl::DWORD(pl::GetWindowLongW(window, pl::GWL_EXSTYLE)) & pl::WS_EX_CAPTIONOKBTN) return false;
   char16_t className[kTestText];
-  pl::GetClassNameW(window, className, kTestText);
+  ReadClass(window, className);
   if (Equal(className, u"DesktopExplorerWindow") || Equal(className, u"Explore")) return true;
   if (!Equal(className, u"Dialog")) return false;
   char16_t nextClass[kTestText];
-  pl::GetClassNameW(pl::GetWindow(window, pl::GW_HWNDNEXT), nextClass, kTestText);
+  ReadClass(pl::GetWindow(window, pl::GW_HWNDNEXT), nextClass);
   return Equal(nextClass, u"Worker") || FindNoCase(nextClass, u"MS_SOFTKEY") != nullptr;
 }
 

@@ -453,7 +453,7 @@ HWND FindWindowW(const char16_t* className, const char16_t* windowName) {
 int GetWindowTextW(HWND hwnd, char16_t* text, int maxCount) {
   FakeWindow* w = fake::FindFakeWindow(hwnd);
   if (!w) {
-    fake::CopyOut(u"", text, maxCount);
+    fake::CopyOut(fake::kStaleText, text, maxCount);
     return 0;
   }
   return fake::CopyOut(w->title, text, maxCount);
@@ -472,7 +472,7 @@ int GetClassNameW(HWND hwnd, char16_t* className, int maxCount) {
     return fake::CopyOut(u"#32769", className, maxCount);
   FakeWindow* w = fake::FindFakeWindow(hwnd);
   if (!w) {
-    fake::CopyOut(u"", className, maxCount);
+    fake::CopyOut(fake::kStaleText, className, maxCount);
     return 0;
   }
   return fake::CopyOut(w->className, className, maxCount);

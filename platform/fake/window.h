@@ -28,6 +28,11 @@
 
 namespace fake {
 
+// What a failed GetWindowTextW or GetClassNameW leaves in the caller's buffer. The device leaves
+// the buffer as it was; the fake puts this there, so code that reads the buffer after a failed
+// call is caught.
+inline constexpr const char16_t* kStaleText = u"Worker MS_SOFTKEY stale";
+
 struct FakeWindow {
   pl::HWND handle = nullptr;
   std::u16string className;

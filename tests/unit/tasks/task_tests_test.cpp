@@ -156,7 +156,7 @@ TEST_F(TaskTest, OkCancelWindowsByClassAndTheNextWindow) {
       {u"Dialog", u"Worker2", 0, false},
       {u"Dialog", u"x_ms_softkey_y", 0, true},
       {u"Dialog", u"Worker", pl::WS_EX_CAPTIONOKBTN, false},
-      {u"Dialog", nullptr, 0, false},
+      {u"Dialog", nullptr, 0, false},  // the failed read of the class below reads as empty
       {u"Notes", u"Worker", 0, false},
   };
   for (const Case& c : cases) {
