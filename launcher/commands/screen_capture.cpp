@@ -205,8 +205,10 @@ std::u16string CaptureFileName(const std::u16string& prefix, const pl::SYSTEMTIM
   return prefix + date + clock + u".bmp";
 }
 
+bool commandLineCommand = false;
+
 int SaveScreen(MenuItem& item) {
-  if (displaySettings.displayOnly == 1) return SaveScreenHere(item);
+  if (displaySettings.displayOnly == 1 || commandLineCommand) return SaveScreenHere(item);
   // Without a worker the picture is still taken, here.
   auto* commandText = new (std::nothrow) std::u16string(item.commandText);
   if (!commandText) return SaveScreenHere(item);

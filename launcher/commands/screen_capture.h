@@ -47,5 +47,9 @@ void CaptureScreenToFile(const char16_t* fileName);
 // prefix + ddMMyy + HHmmss + ".bmp"; nothing goes between the parts.
 std::u16string CaptureFileName(const std::u16string& prefix, const pl::SYSTEMTIME& time);
 
+// Set while the command line's own command runs: the process ends as soon as it returns, so no
+// worker could outlive it and "#SSCREEN" captures in the calling thread.
+extern bool commandLineCommand;
+
 int SaveScreen(MenuItem& item);      // "#PATH(prefix)", "#TIME(delay in ms)"
 int SaveScreenHere(MenuItem& item);  // the same, always in the calling thread

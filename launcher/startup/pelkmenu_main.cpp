@@ -14,6 +14,7 @@
 #include "common/strings.h"
 #include "common/text.h"
 #include "launcher/commands/command_table.h"
+#include "launcher/commands/screen_capture.h"
 #include "launcher/launcher_state.h"
 #include "launcher/menu/control_panel.h"
 #include "launcher/menu/icon_cache.h"
@@ -230,7 +231,10 @@ int PelkMenuMain(pl::HMODULE instance, const char16_t* commandLine) {
   LoadTaskLists();
   ChooseLanguageModule();
 
-  if (RunCommandString(commandLine)) return kExitCommandRan;
+  commandLineCommand = true;
+  const int ran = RunCommandString(commandLine);
+  commandLineCommand = false;
+  if (ran) return kExitCommandRan;
   if (!both) {
     ApplyMenuSwitch(stored.c_str());
     ApplyMenuSwitch(commandLine);

@@ -13,7 +13,7 @@ namespace {
 
 struct DibState {
   std::map<std::string, std::pair<int, int>> failures;  // call -> (after, count)
-  std::vector<std::vector<unsigned char>> pixels;  // kept for the whole test
+  std::map<std::uintptr_t, std::vector<unsigned char>> pixels;  // live section -> its pixels
 };
 
 DibState& S() { return fake::State<DibState>(); }
@@ -39,6 +39,14 @@ void FailDibCall(const std::string& call, int after, int count) {
   S().failures[call] = {after, count};
 }
 
+void FreeDibPixels(pl::HGDIOBJ object) { S().pixels.erase(reinterpret_cast<std::uintptr_t>(object)); }
+
+std::size_t DibPixelBytes() {
+  std::size_t total = 0;
+  for (const auto& [section, memory] : S().pixels) total += memory.size();
+  return total;
+}
+
 }  // namespace fake
 
 namespace pl {
@@ -50,9 +58,10 @@ HBITMAP CreateDIBSection(HDC dc, const BITMAPINFO* info, UINT, void** bits, HAND
   HBITMAP bitmap = nullptr;
   const bool ok = !Fails("CreateDIBSection") && h.biWidth > 0 && height > 0 && bits;
   if (ok) {
-    S().pixels.emplace_back(std::size_t(rowBytes * height));
-    *bits = S().pixels.back().data();
     bitmap = fake::MakeBitmap(h.biWidth, int(height));
+    std::vector<unsigned char>& memory = S().pixels[reinterpret_cast<std::uintptr_t>(bitmap)];
+    memory.resize(std::size_t(rowBytes * height));
+    *bits = memory.data();
   }
   fake::Log("CreateDIBSection " + N(dc) + " " + std::to_string(h.biWidth) + "x" +
             std::to_string(h.biHeight) + "x" + std::to_string(h.biBitCount) + " compression=" +

@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 
+#include "platform/fake/dib.h"
 #include "platform/fake/world.h"
 #include "platform/gdi.h"
 
@@ -157,6 +158,7 @@ BOOL DeleteObject(HGDIOBJ object) {
   if (ok) {
     S().deleted.insert(N(object));
     S().bitmaps.erase(N(object));
+    fake::FreeDibPixels(object);
   }
   return Logged("DeleteObject " + HandleText(object), ok);
 }

@@ -67,6 +67,7 @@ TEST_F(ScreenCapture, TheScreenIsCopiedIntoASectionAndEverythingIsReleased) {
   EXPECT_EQ(Log("CreateCompatibleDC").size(), Log("DeleteDC").size());
   // Both sections and the palette go: one DeleteObject each, none refused.
   EXPECT_EQ(Log("DeleteObject").size(), 3u);
+  EXPECT_EQ(fake::DibPixelBytes(), 0u) << "the pixels go with their sections";
   EXPECT_TRUE(Log("MessageBox").empty());
   for (const std::string& line : Log())
     EXPECT_EQ(line.find("failed"), std::string::npos) << line;

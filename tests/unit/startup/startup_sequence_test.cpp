@@ -8,6 +8,9 @@
 #include "launcher/startup/instance.h"
 #include "platform/fake/registry.h"
 #include "platform/fake/sync.h"
+#include "launcher/commands/screen_capture.h"
+#include "platform/fake/device_status.h"
+#include "platform/fake/files.h"
 #include "tests/unit/startup/startup_fixture.h"
 
 using Lines = std::vector<std::string>;
@@ -185,6 +188,21 @@ TEST_F(StartupTest, EarlyEnds) {
     EXPECT_EQ(Log("InitCommonControlsEx").size(), 1u);
     EXPECT_EQ(fake::RegistryDword(pl::HKEY_CURRENT_USER, u"SOFTWARE\\PELK\\PelkMenu", u"V3"), 170u);
   }
+}
+
+// A capture started from the command line is taken before the process ends, after its delay:
+// a worker would die with the process before it wrote anything.
+TEST_F(StartupTest, ACaptureFromTheCommandLineIsTakenBeforeTheEnd) {
+  fake::SetLocalTime(pl::SYSTEMTIME{2017, 5, 5, 12, 14, 30, 5, 0});
+  fake::MakeFolder(u"\\shots");
+  EXPECT_EQ(Run(u"#SSCREEN #PATH(\\shots\\s_) #TIME(700)"), kExitCommandRan);
+  EXPECT_TRUE(Log("CreateThread").empty());
+  EXPECT_EQ(Log("Sleep"), (std::vector<std::string>{"Sleep 700"}));
+  const std::string file = ReadDeviceFile(u"\\shots\\s_120517143005.bmp");
+  ASSERT_EQ(file.size(), 54u + 640u * 480u * 3u);
+  EXPECT_EQ(file.substr(0, 2), "BM");
+  EXPECT_EQ(file[28], 24) << "24 bits a pixel";
+  EXPECT_FALSE(commandLineCommand) << "a later pick of the resident uses its worker again";
 }
 
 // A special menu name on the command line only makes the run a one-menu run: "#TOP",
