@@ -2,10 +2,13 @@
 // simply gets no window events.
 #include "launcher/watcherlink/watcher_deploy.h"
 
+#include <string>
+
 #include "common/files.h"
 #include "common/format.h"
 #include "common/text.h"
 #include "common/watcher_protocol.h"
+#include "platform/file_replace.h"
 #include "platform/files.h"
 #include "platform/resources.h"
 #include "platform/shell_folders.h"
@@ -24,7 +27,30 @@ void OldCopyPath(char16_t* out) {
   AppendTruncated(out, 260, u"\\pelksw.old");
 }
 
+// Where the watcher is written before it takes the watcher's name: a write cut short (power
+// loss, a reset) leaves this file, never a part-written watcher. A second writer at the same
+// moment cannot open it (no sharing) and writes nothing.
+std::u16string NewCopyPath(const char16_t* path) { return std::u16string(path) + u".new"; }
+
 bool IsFile(const char16_t* path) { return GetPathKind(path) == PATH_FILE; }
+
+// The carried watcher: its bytes and their count; false without the resource.
+bool CarriedWatcher(const void** bytes, pl::DWORD* size) {
+  pl::HRSRC found = pl::FindResourceW(nullptr, u"PELKSW", u"BIN");
+  if (!found) return false;
+  pl::HANDLE loaded = pl::LoadResource(nullptr, found);
+  *bytes = loaded ? pl::LockResource(loaded) : nullptr;
+  *size = pl::SizeofResource(nullptr, found);
+  return *bytes != nullptr;
+}
+
+// A watcher file that can be run: there, and as long as the carried program (a file left
+// empty or short by an earlier write is written again).
+bool IsSoundWatcher(const char16_t* path) {
+  const void* bytes = nullptr;
+  pl::DWORD size = 0;
+  return IsFile(path) && (!CarriedWatcher(&bytes, &size) || GetFileSize(path) == size);
+}
 
 // Starts path with the command line, handing back the process handle when wanted; false on failure.
 bool Run(const char16_t* path, const char16_t* arguments, pl::HANDLE* process) {
@@ -49,17 +75,20 @@ void WatcherPath(char16_t* out) {
 }
 
 int ExtractWatcher(const char16_t* path) {
-  pl::HRSRC found = pl::FindResourceW(nullptr, u"PELKSW", u"BIN");
-  if (!found) return 0;
-  pl::HANDLE loaded = pl::LoadResource(nullptr, found);
-  const void* bytes = loaded ? pl::LockResource(loaded) : nullptr;
-  if (!bytes) return 0;
-  pl::HANDLE file = pl::CreateFileW(path, pl::GENERIC_WRITE, 0, nullptr, pl::CREATE_ALWAYS,
-                                    pl::FILE_ATTRIBUTE_NORMAL, nullptr);
+  const void* bytes = nullptr;
+  pl::DWORD size = 0;
+  if (!CarriedWatcher(&bytes, &size)) return 0;
+  const std::u16string fresh = NewCopyPath(path);
+  pl::HANDLE file = pl::CreateFileW(fresh.c_str(), pl::GENERIC_WRITE, 0, nullptr,
+                                    pl::CREATE_ALWAYS, pl::FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == pl::INVALID_HANDLE_VALUE) return 0;
   pl::DWORD written = 0;
-  pl::WriteFile(file, bytes, pl::SizeofResource(nullptr, found), &written, nullptr);
+  const bool whole = pl::WriteFile(file, bytes, size, &written, nullptr) && written == size;
   pl::CloseHandle(file);
+  if (!whole || !pl::MoveFileExW(fresh.c_str(), path, pl::MOVEFILE_REPLACE_EXISTING)) {
+    pl::DeleteFileW(fresh.c_str());
+    return 0;
+  }
   return 1;
 }
 
@@ -85,7 +114,7 @@ int QueryWatcherVersion(const char16_t* path) {
 int StartWatcher(const char16_t* arguments) {
   char16_t path[260];
   WatcherPath(path);
-  if (!IsFile(path)) ExtractWatcher(path);
+  if (!IsSoundWatcher(path)) ExtractWatcher(path);
   if (!IsFile(path)) return -1;
   return Run(path, arguments, nullptr) ? 0 : -1;
 }

@@ -9,8 +9,9 @@ constexpr int kExpectedWatcherVersion = 9;
 // The watcher path: the Windows folder followed by "\pelksw.exe" (out holds 260 characters).
 void WatcherPath(char16_t* out);
 
-// Writes the watcher resource to path; 1 once the file was created and written, 0 when the
-// resource is missing or the file cannot be created.
+// Writes the watcher resource to a new file beside path that then replaces it, so path holds
+// either its old contents or the whole watcher; 1 once that is done, 0 when the resource is
+// missing or the new file cannot be written whole or put in place (the old file then stays).
 int ExtractWatcher(const char16_t* path);
 
 // 0 when the file is missing or opens for writing; else the error of the failed open.
@@ -19,8 +20,9 @@ pl::DWORD IsFileLocked(const char16_t* path);
 // Runs the program at path with "#version" and waits for it; its exit code, 0 if it cannot start.
 int QueryWatcherVersion(const char16_t* path);
 
-// Starts the watcher with this command line (extracting the file first when it is missing),
-// without waiting; 0, or -1 when the file is still missing or the start fails.
+// Starts the watcher with this command line (extracting the file first when it is missing or
+// not as long as the carried program), without waiting; 0, or -1 when the file is still
+// missing or the start fails.
 int StartWatcher(const char16_t* arguments);
 
 // "#register": makes sure an up-to-date watcher file exists (written again when force is 1) and

@@ -41,6 +41,7 @@ struct FilesState {
   std::map<std::uintptr_t, Listing> listings;
   std::uintptr_t nextFind = 0x58000;
   int listingsStarted = 0;
+  bool diskFull = false;
 };
 
 FilesState& S() { return fake::State<FilesState>(); }
@@ -206,6 +207,8 @@ void SetListedSize(const char16_t* path, std::uint64_t size) {
   S().listedSize[Key(Resolve(path))] = size;
 }
 
+void FillDisk(bool full) { S().diskFull = full; }
+
 int ListingsStarted() { return S().listingsStarted; }
 
 }  // namespace fake
@@ -346,6 +349,7 @@ BOOL WriteFile(HANDLE file, const void* buffer, DWORD bytes, DWORD* bytesWritten
   OpenFile* f = FileOf(file);
   if (!f) return Fail(ERROR_INVALID_HANDLE);
   if (!(f->access & GENERIC_WRITE)) return Fail(ERROR_ACCESS_DENIED);
+  if (S().diskFull && bytes > 0) return Fail(112);  // ERROR_DISK_FULL
   std::fstream out(f->host, std::ios::binary | std::ios::in | std::ios::out);
   out.seekp(std::streamoff(f->position));
   out.write(static_cast<const char*>(buffer), bytes);

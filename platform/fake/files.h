@@ -33,6 +33,8 @@ void SetAttributes(const char16_t* path, pl::DWORD attributes);
 void LockFile(const char16_t* path, bool locked = true);
 // The size listings report for a file instead of its real one (for sizes beyond 4 GB).
 void SetListedSize(const char16_t* path, std::uint64_t size);
+// While full, every WriteFile of some bytes writes none and fails (ERROR_DISK_FULL).
+void FillDisk(bool full = true);
 // How many listings FindFirstFileW has started on an existing folder.
 int ListingsStarted();
 

@@ -55,7 +55,8 @@ TEST_F(DeployTest, OlderWatcherInUseIsMovedAsideAndReplaced) {
   EXPECT_EQ(ReadDeviceFile(kOldCopy), "MZ old watcher");
   EXPECT_EQ(ReadDeviceFile(kPath), kEmbedded);
   EXPECT_EQ(Starts(), (Lines{"#version", "#unload", "#register", "#register"}));
-  EXPECT_EQ(Log("MoveFile"), (Lines{"MoveFile \\Windows\\pelksw.exe \\Windows\\pelksw.old"}));
+  EXPECT_EQ(Log("MoveFile \\Windows\\pelksw.exe "),
+            (Lines{"MoveFile \\Windows\\pelksw.exe \\Windows\\pelksw.old"}));
 
   fake::SetProcessExitCode(kPath, 9);
   EXPECT_EQ(DeployWatcher(1), 1);
@@ -66,7 +67,7 @@ TEST_F(DeployTest, OlderWatcherNotInUseIsOverwrittenInPlace) {
   Install("MZ old watcher", 8);
   EXPECT_EQ(DeployWatcher(0), 1);
   EXPECT_EQ(ReadDeviceFile(kPath), kEmbedded);
-  EXPECT_TRUE(Log("MoveFile").empty());
+  EXPECT_TRUE(Log("MoveFile \\Windows\\pelksw.exe ").empty()) << "nothing moved aside";
   EXPECT_EQ(Starts(), (Lines{"#version", "#unload", "#register"}));
   EXPECT_TRUE(fake::OpenKernelHandles().empty());  // the version query's process included
 }
@@ -105,6 +106,32 @@ TEST_F(DeployTest, StartWatcherExtractsAMissingFileFirst) {
   EXPECT_EQ(StartWatcher(u"#install #stop"), 0);
   EXPECT_EQ(ReadDeviceFile(kPath), kEmbedded);
   EXPECT_EQ(Starts(), (Lines{"#install #stop"}));
+}
+
+// The watcher is written beside its place and then put there: a write cut short (power loss,
+// a reset, a full store) never leaves a part-written watcher at the watcher path, and a start
+// that finds one left by an older launcher (empty, or short) writes it again.
+TEST_F(DeployTest, AWriteCutShortLeavesTheOldFileAndAShortFileIsWrittenAgain) {
+  Install("MZ old watcher", 8);
+  fake::FillDisk();
+  EXPECT_EQ(ExtractWatcher(kPath), 0);
+  fake::FillDisk(false);
+  EXPECT_EQ(ReadDeviceFile(kPath), "MZ old watcher");
+  EXPECT_FALSE(fake::FileExists(u"\\Windows\\pelksw.exe.new")) << "the part-written copy goes";
+
+  EXPECT_EQ(ExtractWatcher(kPath), 1);
+  EXPECT_EQ(ReadDeviceFile(kPath), kEmbedded);
+  EXPECT_EQ(Log("MoveFileEx"),
+            (Lines{"MoveFileEx \\Windows\\pelksw.exe.new \\Windows\\pelksw.exe flags=1"}));
+
+  for (const std::string& left : {std::string(), kEmbedded.substr(0, 5)}) {
+    Install(left, 0);
+    EXPECT_EQ(StartWatcher(u"#install #stop"), 0);
+    EXPECT_EQ(ReadDeviceFile(kPath), kEmbedded) << left.size() << " bytes left";
+  }
+  const std::size_t writes = Log("WriteFile").size();
+  EXPECT_EQ(StartWatcher(u"#install #stop"), 0);
+  EXPECT_EQ(Log("WriteFile").size(), writes) << "a whole watcher is not written again";
 }
 
 TEST_F(DeployTest, FileLockedReportsTheOpenError) {
