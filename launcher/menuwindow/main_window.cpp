@@ -134,7 +134,15 @@ bool MenuWindow::DrawWindowPicture(pl::HDC dc) {
          windowPicture.Draw(dc, 0, 0, w, h, pl::SRCCOPY, PictureMode::kStretch);
 }
 
+// A quit that arrives while a menu is open runs inside the menu's own loop: ending there would
+// release what the open menu still draws with and leave that loop running. The menu is closed
+// first and the quit (a restart keeps its mark) comes again once the menu has gone.
 void MenuWindow::Quit() {
+  if (view.openPopup) {
+    pl::SendMessageW(mainWindow, pl::WM_CANCELMODE, 0, 0);
+    pl::PostMessageW(mainWindow, MSG_QUIT, 0, 0);
+    return;
+  }
   if (!displaySettings.tasksMode) {
     int count = displaySettings.trayCount < kTrayEntries ? displaySettings.trayCount : kTrayEntries;
     for (int i = count - 1; i >= 0; --i) NotifyTrayIcon(pl::NIM_DELETE, i);

@@ -30,6 +30,7 @@ struct PopupState {
   std::deque<Choice> choices;
   bool drawOnTrack = false;
   bool failInfo = false;
+  std::function<void()> whileTracking;
 };
 
 PopupState& S() { return fake::State<PopupState>(); }
@@ -71,6 +72,7 @@ namespace fake {
 void ChoosePopupLabel(const std::u16string& label) { S().choices.push_back({true, label, 0}); }
 void ChoosePopupId(pl::UINT id) { S().choices.push_back({false, u"", id}); }
 void DrawPopupsOnTrack(bool on) { S().drawOnTrack = on; }
+void WhileTracking(std::function<void()> hook) { S().whileTracking = std::move(hook); }
 void FailMenuItemInfo(bool fail) { S().failInfo = fail; }
 int LiveMenus() { return static_cast<int>(S().menus.size()); }
 
@@ -118,6 +120,17 @@ BOOL TrackPopupMenuEx(HMENU menu, UINT flags, int x, int y, HWND owner, void*) {
   fake::Log("TrackPopupMenuEx " + std::to_string(x) + "," + std::to_string(y) + " flags=" + hex +
             " [" + listing + "]");
   if (S().drawOnTrack) DrawEntries(*entries, owner);
+  if (S().whileTracking) {
+    const std::size_t before = fake::world().log.size();
+    S().whileTracking();
+    const std::string cancel =
+        "SendMessage " + std::to_string(reinterpret_cast<std::intptr_t>(owner)) + " 31 ";
+    for (std::size_t i = before; i < fake::world().log.size(); ++i)
+      if (fake::world().log[i].rfind(cancel, 0) == 0) {
+        if (!S().choices.empty()) S().choices.pop_front();
+        return 0;
+      }
+  }
   if (S().choices.empty()) return 0;
   Choice choice = S().choices.front();
   S().choices.pop_front();

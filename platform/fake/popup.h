@@ -7,6 +7,7 @@
 //   TrackPopupMenuEx <x>,<y> flags=0x<hex> [<entry>|<entry>|...]   entries: text, "-" for a separator
 //   DestroyMenu <n>
 #pragma once
+#include <functional>
 #include <string>
 
 #include "platform/types.h"
@@ -18,6 +19,10 @@ void ChoosePopupLabel(const std::u16string& label);
 // The next tracking returns this id as it stands (0 = cancel).
 void ChoosePopupId(pl::UINT id);
 void DrawPopupsOnTrack(bool on);
+// Called while a popup is tracked, before its choice is returned: what arrives while the menu
+// is open (a message another program sends, say). A WM_CANCELMODE sent to the owner meanwhile
+// cancels the tracking (it returns 0).
+void WhileTracking(std::function<void()> hook);
 
 // While set, GetMenuItemInfoW fails.
 void FailMenuItemInfo(bool fail);

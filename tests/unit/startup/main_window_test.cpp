@@ -8,6 +8,7 @@
 #include "launcher/menuwindow/window_placement.h"
 #include "launcher/settings/display_settings.h"
 #include "platform/fake/gdi.h"
+#include "platform/fake/popup.h"
 #include "tests/unit/startup/startup_fixture.h"
 
 using Lines = std::vector<std::string>;
@@ -89,6 +90,40 @@ TEST_F(MainWindowMessages, RestartMarksTheRestartAndQuits) {
   EXPECT_TRUE(restartOnExit);
   EXPECT_EQ(Log("SendMessage " + Id(window) + " 1358").size(), 1u);
   EXPECT_EQ(Log("PostQuitMessage").size(), 1u);
+}
+
+// A quit or restart that arrives while a menu is open closes the menu, and only once the menu
+// has gone takes the tray icons away and ends: nothing the open menu draws with is released
+// under it, and the loop still gets its end.
+TEST_F(MainWindowMessages, QuitOrRestartWithAMenuOpenClosesTheMenuThenEnds) {
+  WriteDeviceFile(u"\\a.pkm", "#CMD #NAME(A) #PATH(a.exe)\r\n");
+  pl::DestroyWindow(window);  // each round has a launcher of its own
+  pl::MSG msg;
+  pl::GetMessageW(&msg, nullptr, 0, 0);
+  for (const pl::UINT message : {MSG_QUIT, MSG_RESTART}) {
+    SCOPED_TRACE(message);
+    restartOnExit = false;
+    MenuWindow launcher;
+    const pl::HWND main = CreateMainWindow(&launcher);
+    fake::world().log.clear();
+    fake::ChoosePopupLabel(u"A");  // a choice the closing cancels
+    std::size_t endsWhileOpen = 0;
+    fake::WhileTracking([&] {
+      pl::SendMessageW(main, message, 0, 0);
+      endsWhileOpen = Log("PostQuitMessage").size() + Log("Shell_NotifyIcon delete").size();
+    });
+    RequestMenu(u"\\a.pkm");
+    fake::RunPostedMessages();
+    fake::WhileTracking(nullptr);
+    EXPECT_EQ(endsWhileOpen, 0u);
+    EXPECT_EQ(Log("SendMessage " + Id(main) + " 31 ").size(), 1u) << "WM_CANCELMODE";
+    EXPECT_TRUE(Log("ShellExecuteEx").empty()) << "the cancelled menu starts nothing";
+    EXPECT_EQ(fake::LiveMenus(), 0);
+    EXPECT_EQ(Log("PostQuitMessage").size(), 1u);
+    EXPECT_EQ(restartOnExit, message == MSG_RESTART);
+    EXPECT_EQ(pl::GetMessageW(&msg, nullptr, 0, 0), 0) << "the loop ends";
+    pl::DestroyWindow(main);
+  }
 }
 
 TEST_F(MainWindowMessages, RepositionFollowsTheSettings) {
