@@ -54,18 +54,24 @@ std::string Lower(std::string s) {
 
 std::string Key(const fs::path& host) { return Lower(host.string()); }
 
+// The names of a device path; "." stays and ".." goes back one, never above the device's root
+// (as fake::HostPath does), so that no path leads out of the world's folder.
 std::vector<std::string> Components(const char16_t* devicePath) {
   std::vector<std::string> parts;
   std::string part;
-  for (char c : fake::Utf8(devicePath)) {
-    if (c == '\\' || c == '/') {
-      if (!part.empty()) parts.push_back(part);
-      part.clear();
-    } else {
-      part += c;
+  auto take = [&] {
+    if (part == "..") {
+      if (!parts.empty()) parts.pop_back();
+    } else if (!part.empty() && part != ".") {
+      parts.push_back(part);
     }
+    part.clear();
+  };
+  for (char c : fake::Utf8(devicePath)) {
+    if (c == '\\' || c == '/') take();
+    else part += c;
   }
-  if (!part.empty()) parts.push_back(part);
+  take();
   return parts;
 }
 
