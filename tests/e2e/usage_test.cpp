@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -121,6 +122,18 @@ off_t FileSize(const std::string& windowsPath) {
   return stat(HostPath(windowsPath).c_str(), &st) == 0 ? st.st_size : -1;
 }
 
+// Whether a save's new file ("pelkmenu.pkr.<process id>.new") lies beside the usage file.
+bool NewFileBeside() {
+  std::error_code error;
+  for (const std::filesystem::directory_entry& e :
+       std::filesystem::directory_iterator(ProgramDir(), error)) {
+    const std::string name = e.path().filename().string();
+    if (name.rfind(std::string(kUsageFile) + ".", 0) == 0 && e.path().extension() == ".new")
+      return true;
+  }
+  return false;
+}
+
 // A resident launcher, once its usage window exists.
 Hwnd StartResident(std::optional<Program>& menu) {
   menu.emplace("pelkmenu.exe", std::vector<std::string>{"#config(usage_e2e.pkc)"});
@@ -183,8 +196,7 @@ TEST_F(Usage, AKillDuringASaveLeavesTheCountsIntact) {
     // Killed at the first sign of a save under way (a new file beside the old one, or the old
     // one shorter than it was), else once the reports are through.
     const off_t saved = FileSize(kUsageFile);
-    const std::string fresh = std::string(kUsageFile) + ".new";
-    WaitUntil([&] { return FileSize(fresh) >= 0 || FileSize(kUsageFile) < saved; }, 3000, 0);
+    WaitUntil([&] { return NewFileBeside() || FileSize(kUsageFile) < saved; }, 3000, 0);
     menu->Stop();
     EndStrayPrograms();
 
