@@ -162,15 +162,19 @@ std::u16string UsageFilePath() {
 }
 
 bool ParseUsageLine(const std::u16string& line, UsageRecord* record) {
-  std::u16string text;
-  for (char16_t c : line)
-    if (c != u'\n' && c != u'\r') text += c;
-  while (!text.empty() && text.back() == u' ') text.pop_back();
-  const std::int32_t count = LeadingNumber(text);
-  const std::size_t mark = text.find(u'#');
-  if (count == 0 || mark == std::u16string::npos) return false;
+  if (line.find_first_of(u"\r\n") != std::u16string::npos) {
+    std::u16string text;
+    for (char16_t c : line)
+      if (c != u'\n' && c != u'\r') text += c;
+    return ParseUsageLine(text, record);
+  }
+  std::size_t end = line.size();
+  while (end > 0 && line[end - 1] == u' ') --end;
+  const std::int32_t count = LeadingNumber(line);
+  const std::size_t mark = line.find(u'#');
+  if (count == 0 || mark >= end) return false;
   record->count = count;
-  record->text = text.substr(mark);
+  record->text.assign(line, mark, end - mark);
   return true;
 }
 
@@ -184,15 +188,17 @@ bool ReadUsageFile(const std::u16string& path, std::vector<UsageRecord>* records
     bytes = EncodeUtf8(DecodeText(bytes));
   std::string_view all = bytes;
   if (all.substr(0, 3) == "\xEF\xBB\xBF") all.remove_prefix(3);
+  const std::vector<std::string_view> lines = SplitByteLines(all);
+  records->reserve(lines.size());
   std::u16string line;
   UsageRecord record;
-  for (std::string_view raw : SplitByteLines(all)) {
+  for (std::string_view raw : lines) {
     raw = raw.substr(0, raw.find('\0'));
     if (!DecodeUtf8Strict(raw, line)) line = FromAnsi(raw);
     if (!ParseUsageLine(line, &record)) continue;
     record.saved = record.count;
     record.stored = true;
-    records->push_back(record);
+    records->push_back(std::move(record));
   }
   return true;
 }
