@@ -202,5 +202,22 @@ TEST_F(DeviceDesktop, TheNotificationAreaIsNoTask) {
   EXPECT_TRUE(resident.Running());
 }
 
+// A titled "Dialog" right over a "Worker" is dismissed with OK and Cancel, not closed: Wine's
+// own input-method window under each program's window is no part of that order.
+TEST_F(DeviceDesktop, ADialogOverAWorkerIsDismissedWithOkByTheCloseButton) {
+  ASSERT_TRUE(WriteFile("dialog.pkc", "#MENU pelkmenu.pkm\r\n#CLOSEBUTTON\r\n"));
+  Program menu("pelkmenu.exe", {"#config(dialog.pkc)"});
+  std::optional<WindowInfo> button = WaitShown("PelkMClose");
+  ASSERT_TRUE(button);
+  ASSERT_NE(StartTask("Worker", "C:\\pelk\\worker.log"), 0u);
+  ASSERT_NE(StartTask("Dialog", "C:\\pelk\\dialog.log"), 0u);
+  ASSERT_TRUE(Xdo("mousemove " + At(button->left + 10, button->top + 10) + " click 1"));
+  EXPECT_TRUE(WaitNoWindow("Dialog", "Dialog", 5000));
+  const std::vector<std::string> record = Record("C:\\pelk\\dialog.log");
+  ASSERT_GE(record.size(), 2u);
+  EXPECT_EQ(record[1], "ok") << "closed instead of dismissed";
+  EXPECT_NE(FindWindow("Worker", "Worker"), 0u);
+}
+
 }  // namespace
 }  // namespace e2e
