@@ -3,7 +3,6 @@
 #include "launcher/indicators/close_button.h"
 
 #include <string>
-#include <string_view>
 
 #include "common/files.h"
 #include "common/shell_classes.h"
@@ -29,14 +28,6 @@ constexpr char16_t kCloseClass[] = u"PelkMClose";
 constexpr pl::COLORREF kWhite = 0xFFFFFF, kWhite16Bit = 0xF8FCF8;
 
 bool HasOkButton(pl::DWORD exStyle) { return (exStyle & pl::WS_EX_CAPTIONOKBTN) != 0; }
-
-// The Today screen: the desktop window on the device, a window of its class on a desktop.
-bool IsTodayScreen(pl::HWND window, pl::HWND desktop) {
-  if (window == desktop) return true;
-  char16_t cls[32];
-  return pl::GetClassNameW(window, cls, 32) > 0 &&
-         std::u16string_view(cls) == u"DesktopExplorerWindow";
-}
 
 // A skin named in the settings: as named when that file exists, else in the program folder.
 pl::HBITMAP LoadSkinFile(const char16_t* name) {
@@ -167,7 +158,7 @@ void CloseButton::Follow() {
   lastForeground = f;
   lastForegroundStyle = s;
   if (!displaySettings.showCloseOk) {
-    const bool onDesktop = IsTodayScreen(f, desktop_);
+    const bool onDesktop = f == desktop_;
     if (onDesktop == visible) {
       pl::ShowWindow(window, onDesktop ? pl::SW_HIDE : pl::SW_SHOW);
       visible = !onDesktop;

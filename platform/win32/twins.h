@@ -30,6 +30,19 @@ STARTUPINFOW* StartupInfo(STARTUPINFOW* blank);
 // takes the activation and is placed in that window's client coordinates (window; desktop only).
 bool IsStandInChild(HWND hwnd);
 
+// The device's desktop window: the stand-in shell's Today window on a desktop (the platform's
+// own desktop window while no shell runs); the desktop window itself on the device (window).
+HWND DesktopWindow();
+
+// True for one of a desktop platform's own top-level windows, which a device does not have and
+// which every window walk skips (window; never on the device).
+bool IsPlatformWindow(HWND hwnd);
+
+// PostMessageW, save that a desktop refuses to post WM_HELP: there it is sent, with the help
+// record a desktop's WM_HELP carries, and given up after two seconds (window; the device posts
+// it).
+BOOL PostWindowMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+
 // ShowWindow(SW_HIDE): on a desktop a hidden active window keeps the activation instead of
 // handing it to the window below (window; the device hides as asked).
 BOOL HideWindow(HWND hwnd);

@@ -126,7 +126,7 @@ BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* ps) {
 }
 
 BOOL PostMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  return ::PostMessageW(w32::H<::HWND>(hwnd), msg, wParam, lParam);
+  return w32::PostWindowMessage(w32::H<::HWND>(hwnd), msg, wParam, lParam);
 }
 
 LRESULT SendMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -160,7 +160,11 @@ std::uintptr_t SetTimer(HWND hwnd, std::uintptr_t id, UINT elapseMs, TIMERPROC p
 
 BOOL KillTimer(HWND hwnd, std::uintptr_t id) { return ::KillTimer(w32::H<::HWND>(hwnd), id); }
 
-HWND GetForegroundWindow() { return w32::H<HWND>(::GetForegroundWindow()); }
+// No program is in front while one of the platform's own windows has the foreground.
+HWND GetForegroundWindow() {
+  ::HWND front = ::GetForegroundWindow();
+  return w32::IsPlatformWindow(front) ? nullptr : w32::H<HWND>(front);
+}
 
 BOOL SetForegroundWindow(HWND hwnd) { return ::SetForegroundWindow(w32::H<::HWND>(hwnd)); }
 
@@ -182,8 +186,15 @@ int GetClassNameW(HWND hwnd, char16_t* className, int maxCount) {
 
 HWND GetParent(HWND hwnd) { return w32::H<HWND>(::GetParent(w32::H<::HWND>(hwnd))); }
 
+// The desktop window's children are the top-level windows; the platform's own are passed over.
 HWND GetWindow(HWND hwnd, UINT relation) {
-  return w32::H<HWND>(::GetWindow(w32::H<::HWND>(hwnd), relation));
+  ::HWND h = w32::H<::HWND>(hwnd);
+  if (relation == GW_CHILD && h == w32::DesktopWindow()) h = ::GetDesktopWindow();
+  ::HWND w = ::GetWindow(h, relation);
+  const UINT step = relation == GW_HWNDLAST || relation == GW_HWNDPREV ? GW_HWNDPREV : GW_HWNDNEXT;
+  if (relation != GW_OWNER)
+    while (w && w32::IsPlatformWindow(w)) w = ::GetWindow(w, step);
+  return w32::H<HWND>(w);
 }
 
 DWORD GetWindowThreadProcessId(HWND hwnd, DWORD* processId) {
@@ -204,7 +215,7 @@ struct EnumContext {
 };
 BOOL CALLBACK EnumThunk(::HWND hwnd, ::LPARAM lParam) {
   auto* c = reinterpret_cast<EnumContext*>(lParam);
-  return c->proc(w32::H<HWND>(hwnd), c->lParam);
+  return w32::IsPlatformWindow(hwnd) || c->proc(w32::H<HWND>(hwnd), c->lParam);
 }
 }  // namespace
 
@@ -213,7 +224,7 @@ BOOL EnumWindows(WNDENUMPROC proc, LPARAM lParam) {
   return ::EnumWindows(EnumThunk, reinterpret_cast<::LPARAM>(&c));
 }
 
-HWND GetDesktopWindow() { return w32::H<HWND>(::GetDesktopWindow()); }
+HWND GetDesktopWindow() { return w32::H<HWND>(w32::DesktopWindow()); }
 
 LONG GetWindowLongW(HWND hwnd, int index) { return ::GetWindowLongW(w32::H<::HWND>(hwnd), index); }
 

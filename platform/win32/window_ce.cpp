@@ -7,6 +7,11 @@
 
 bool w32::IsStandInChild(HWND) { return false; }
 BOOL w32::HideWindow(HWND hwnd) { return ::ShowWindow(hwnd, SW_HIDE); }
+HWND w32::DesktopWindow() { return ::GetDesktopWindow(); }
+bool w32::IsPlatformWindow(HWND) { return false; }
+BOOL w32::PostWindowMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  return ::PostMessageW(hwnd, msg, wParam, lParam);
+}
 
 namespace pl {
 

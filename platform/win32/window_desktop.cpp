@@ -2,7 +2,9 @@
 // hot spot and the indicators on the stand-in top bar) is made a top-level, never-activating
 // popup owned by that window at the same screen place instead: Wine delivers input to a
 // cross-process child but never paints it. A top-level window without a caption style is a
-// popup, as on the device; the device-only extended styles are dropped.
+// popup, as on the device; the device-only extended styles are dropped. The stand-in shell's
+// Today window is the desktop window, and the platform's own windows are no part of any walk.
+#include "common/platform_windows.h"
 #include "platform/window.h"
 #include "platform/win32/common_controls.h"
 #include "platform/win32/twins.h"
@@ -11,6 +13,7 @@ namespace {
 
 const wchar_t kStandIn[] = L"pelk.standin";
 
+constexpr UINT kHelpTimeoutMs = 2000;
 constexpr DWORD kDeviceOnlyExStyles =
     pl::WS_EX_NOANIMATION | pl::WS_EX_INK | pl::WS_EX_NODRAG | pl::WS_EX_CAPTIONOKBTN;
 constexpr DWORD kStandInExStyles = WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE;
@@ -21,6 +24,30 @@ bool OtherProcessWindow(HWND hwnd) {
 }
 
 }  // namespace
+
+HWND w32::DesktopWindow() {
+  ::HWND today = ::FindWindowW(L"DesktopExplorerWindow", L"Desktop");
+  return today ? today : ::GetDesktopWindow();
+}
+
+bool w32::IsPlatformWindow(HWND hwnd) {
+  wchar_t name[64];
+  return hwnd && ::GetClassNameW(hwnd, name, 64) > 0 &&
+         IsPlatformWindowClass(reinterpret_cast<const char16_t*>(name));
+}
+
+// Wine refuses to post WM_HELP, and carries a sent one to another process only with the help
+// record a desktop's WM_HELP points to: the window gets one that names it.
+BOOL w32::PostWindowMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg != WM_HELP) return ::PostMessageW(hwnd, msg, wParam, lParam);
+  HELPINFO help{};
+  help.cbSize = sizeof help;
+  help.iContextType = HELPINFO_WINDOW;
+  help.hItemHandle = hwnd;
+  DWORD_PTR answer = 0;
+  return ::SendMessageTimeoutW(hwnd, msg, wParam, reinterpret_cast<LPARAM>(&help),
+                               SMTO_ABORTIFHUNG, kHelpTimeoutMs, &answer) != 0;
+}
 
 bool w32::IsStandInChild(HWND hwnd) { return GetPropW(hwnd, kStandIn) != nullptr; }
 

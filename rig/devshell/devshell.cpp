@@ -1,10 +1,13 @@
 // The stand-in device shell: the top bar "HHTaskBar" across the top of the screen, the Today
-// window below it, and the device log of the requests programs send to the bar.
+// window below it (the device's desktop window, under every other window until it is
+// activated), and the device log of the requests programs send to the bar ("today refresh" for
+// one to the Today window).
 // Usage: devshell.exe [log file]   (else the variable PELK_DEVICE_LOG, else device.log beside it)
 #include <windows.h>
 
 #include "rig/append_line.h"
 #include "rig/devshell/button_press.h"
+#include "rig/devshell/desktop_order.h"
 #include "rig/devshell/device_requests.h"
 #include "rig/devshell/device_state.h"
 #include "rig/devshell/task_switch.h"
@@ -21,6 +24,8 @@ constexpr COLORREF kTodayColor = RGB(0xF4, 0xF4, 0xF0);
 constexpr COLORREF kTodayText = RGB(0x30, 0x30, 0x30);
 constexpr UINT_PTR kTrayTimer = 1;
 constexpr UINT kTrayPeriodMs = 200;
+constexpr UINT kBringTodayForward = WM_APP;
+constexpr WPARAM kTodayItemsChanged = 0xF2;  // WM_SETTINGCHANGE's code for the Today items
 
 struct Shell {
   int dpiX = 96, dpiY = 96;
@@ -143,8 +148,16 @@ LRESULT CALLBACK TodayProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
       PaintText(window, kTodayColor, kTodayText, L"Today", area, DT_LEFT | DT_TOP | DT_SINGLELINE);
       return 0;
     }
-    case WM_WINDOWPOSCHANGING:  // the desktop stays beneath every program window
-      reinterpret_cast<WINDOWPOS*>(lParam)->hwndInsertAfter = HWND_BOTTOM;
+    case WM_SETTINGCHANGE:  // the Today screen reloads its items
+      if (wParam != kTodayItemsChanged) break;
+      AppendLogLine(L"today refresh");
+      InvalidateRect(window, nullptr, TRUE);
+      return 0;
+    case WM_ACTIVATE:  // once the activation is complete, as Wine raises the window on it
+      if (LOWORD(wParam) != WA_INACTIVE) PostMessageW(window, kBringTodayForward, 0, 0);
+      break;
+    case kBringTodayForward:
+      devshell::BringDesktopForward(window);
       return 0;
     case WM_CLOSE:
       return 0;

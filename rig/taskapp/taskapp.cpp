@@ -5,7 +5,8 @@
 //                    [openafter(E)] [opened(E)] [closeafter(E)] [closed(E)]
 //   class, title   the window's class and title (default "TaskApp" and "Task")
 //   second         a second window of the same process and class, with the title T2
-//   record         appends "start <command line>", "close", "ok" and "end" lines to FILE
+//   record         appends "start <command line>", "close", "ok", "help" (WM_HELP) and "end"
+//                  lines to FILE
 //   #ignoreclose   WM_CLOSE is recorded but the window stays
 //   #ok            the window has the caption OK-button style (extended style bit 0x80000000)
 //   #tray          the first window shows a notification icon while it exists
@@ -99,6 +100,9 @@ LRESULT CALLBACK TaskProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
       if (task.closeAll) CloseAll();
       else if (!task.ignoreClose) DestroyWindow(window);
       return 0;
+    case WM_HELP:
+      Record(L"help");
+      return TRUE;
     case WM_COMMAND:
       if (LOWORD(wParam) == IDOK) {
         Record(L"ok");

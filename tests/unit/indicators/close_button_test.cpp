@@ -103,8 +103,7 @@ TEST_F(CloseButtonTest, ASkinFileWinsOverTheImageLibrary) {
 TEST_F(CloseButtonTest, HidesOnTheTodayScreenWithHideCloseOkAndOverOwnOkButtons) {
   displaySettings.showCloseOk = 0;
   Create();
-  pl::SetForegroundWindow(
-      fake::AddWindow(u"DesktopExplorerWindow", u"Desktop", {0, 26, 480, 640}, 7));
+  pl::SetForegroundWindow(pl::GetDesktopWindow());
   Tick();
   EXPECT_FALSE(button.visible);
   EXPECT_FALSE(pl::IsWindowVisible(button.window));

@@ -129,7 +129,10 @@ TEST_F(TaskTest, SampleListsHideTheHelpersAndKeepThePhoneOpen) {
   EXPECT_FALSE(IsListedTask(Window(u"PELKSWATCH_CLASS", u"w")));
   EXPECT_TRUE(IsKeptOpen(Window(u"Cprog", u"Phone")));
   EXPECT_TRUE(IsListedTask(Window(u"Cprog", u"Phone")));
-  EXPECT_FALSE(IsAppWindow(Window(u"DesktopExplorerWindow", u"Desktop")));
+  const pl::HWND today = Window(u"DesktopExplorerWindow", u"Desktop");  // a task never closed
+  EXPECT_TRUE(IsListedTask(today));
+  EXPECT_TRUE(IsAppWindow(today));
+  EXPECT_FALSE(IsCloseCandidate(today));
 }
 
 TEST_F(TaskTest, MissingListFilesEmptyTheLists) {
