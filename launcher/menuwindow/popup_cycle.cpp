@@ -14,6 +14,7 @@
 #include "launcher/menu/list_menus.h"
 #include "launcher/menuwindow/entry_drawing.h"
 #include "launcher/menuwindow/item_activation.h"
+#include "launcher/menuwindow/menu_focus.h"
 #include "launcher/menuwindow/popup_paging.h"
 #include "launcher/menuwindow/popup_placement.h"
 #include "launcher/resources/string_table.h"
@@ -157,6 +158,8 @@ void ShowMenu(MenuView& view, const std::u16string& requested) {
   }
 
   MenuItem* chosen = nullptr;
+  const pl::HWND inFront = pl::GetForegroundWindow();
+  bool tracked = false;
   for (;;) {
     if (paged) ApplyPage(pages, screenHeight);
     view.openPopup = BuildPopup(view);
@@ -168,6 +171,7 @@ void ShowMenu(MenuView& view, const std::u16string& requested) {
                            pl::TPM_NONOTIFY;
     view.chosenId =
         pl::TrackPopupMenuEx(view.openPopup, flags, place.x, place.y, mainWindow, nullptr);
+    tracked = true;
     chosen = ChosenItem(view.openPopup, view.chosenId);
     if (chosen && (chosen->kind == KIND_NEXT_PAGE || chosen->kind == KIND_PREV_PAGE)) {
       if (chosen->kind == KIND_NEXT_PAGE) TurnToNextPage(pages);
@@ -181,6 +185,7 @@ void ShowMenu(MenuView& view, const std::u16string& requested) {
   if (view.openPopup) pl::DestroyMenu(view.openPopup);
   view.openPopup = nullptr;
   if (switched) SwitchTrayIcon(view, k - 1, false);
+  if (tracked) GiveActivationBack(inFront);
 
   if (chosen) ActivateItem(view, *chosen, name);
   if (s.displayMode == 1 && !(chosen && OpensAnotherMenu(*chosen)))

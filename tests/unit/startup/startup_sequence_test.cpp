@@ -89,11 +89,13 @@ TEST_F(StartupTest, ResidentRunOnTheTopBar) {
   EXPECT_FALSE(fake::NamedEventExists(fake::Utf16(event)));
 }
 
-// "#DISPLAY": no instance event, a hidden top-level window, the foreground left alone; the
-// usage thread only once the window (and with it the menu) has been made.
+// "#DISPLAY": no instance event, a hidden top-level window; the menu takes the foreground and
+// hands it back to the program in front; the usage thread only once the window (and with it the
+// menu) has been made.
 TEST_F(StartupTest, DisplayRunSkipsTheInstanceCheck) {
   AddTopBar();
-  pl::SetForegroundWindow(fake::AddWindow(u"App", u"Notes", pl::RECT{0, 26, 480, 640}, 9));
+  pl::HWND notes = fake::AddWindow(u"App", u"Notes", pl::RECT{0, 26, 480, 640}, 9);
+  pl::SetForegroundWindow(notes);
   fake::AddNamedEvent(fake::Utf16(EventOf(u"pelkmenu.pkm", u"#DISPLAY")));
   fake::world().log.clear();
   EndLoopWith(MSG_QUIT);
@@ -104,6 +106,7 @@ TEST_F(StartupTest, DisplayRunSkipsTheInstanceCheck) {
   EXPECT_EQ(Effects(kMilestones),
             Join({kStartLines, ScreenLines(26),
                   {"CreateWindow " + w + " PelkMenu \"\" style=0x10000000 ex=0x0 1,1,8,8 parent=0",
+                   "SetForegroundWindow " + w, "SetForegroundWindow " + Id(notes),
                    "ShowWindow " + w + " 0"},
                   UsageThreadLines(4096),
                   {"ShowWindow " + w + " 0", "Sleep 400", "PostQuitMessage 0",
@@ -129,6 +132,8 @@ TEST_F(StartupTest, TasksRunHasItsOwnIdentity) {
                   UsageThreadLines(4097), ScreenLines(28),
                   {"CreateWindow " + w +
                        " PelkMenu \"\" style=0x10800000 ex=0x4000008 1,1,8,8 parent=0",
+                   // the menu's own activation, given to the desktop when it closes
+                   "SetForegroundWindow " + w, "SetForegroundWindow " + Id(pl::GetDesktopWindow()),
                    "ShowWindow " + w + " 5", "ShowWindow " + w + " 5", "Sleep 400",
                    "PostQuitMessage 0", "DestroyWindow " + w, "CloseHandle 4098",
                    "CloseHandle 4096"}}));
