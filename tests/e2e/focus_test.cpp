@@ -152,5 +152,24 @@ TEST_F(Focus, AfterATasksRunClosedByAnOutsideTapTheHotSpotStillOpensItsMenu) {
   }
 }
 
+// The button's own colour is green; transparent, it shows the bar's around its white cross.
+TEST_F(Focus, TheTransparentCloseButtonTakesTheBarsColour) {
+  ASSERT_TRUE(WriteMenu("#CMD #NAME(Task App) #PATH(\\pelk\\taskapp.exe)\r\n"));
+  ASSERT_NO_FATAL_FAILURE(StartResident("#CLOSEBUTTON #TRANSPARENTBGCOLOR\r\n#BCCOLOR 10,200,10\r\n"));
+  Program task("taskapp.exe", {"class(Cover)", "title(Cover)"});
+  ASSERT_NE(WaitWindow("Cover", "Cover", kStartMs), 0u);
+  std::optional<WindowInfo> button;
+  ASSERT_TRUE(WaitUntil([&] {
+    button = GetWindowInfo(FindWindow("PelkMClose"));
+    return button && button->visible;
+  }, kStartMs));
+  std::uint32_t seen = 0;
+  EXPECT_TRUE(WaitUntil([&] {
+    Screenshot shot = TakeScreenshot();
+    return (seen = shot.Pixel(button->left + 1, button->top + 1)) == kBarColour &&
+           shot.Pixel(button->right - 2, button->bottom - 2) == kBarColour;
+  }, 3000)) << std::hex << seen;
+}
+
 }  // namespace
 }  // namespace e2e
