@@ -19,6 +19,12 @@ pl::HWND ActivationAfterMenu(const ActivationFacts& facts) {
 
 // The receiving thread handles its activation before a message sent after it: once that
 // message is answered, keys typed next reach the window with the activation.
+void HandActivationTo(pl::HWND window) {
+  pl::SetForegroundWindow(window);
+  pl::SendMessageTimeoutW(window, pl::WM_NULL, 0, 0, pl::SMTO_ABORTIFHUNG, kActivationWaitMs,
+                          nullptr);
+}
+
 void GiveActivationBack(pl::HWND before) {
   ActivationFacts facts;
   facts.before = before;
@@ -28,9 +34,5 @@ void GiveActivationBack(pl::HWND before) {
   facts.beforeOwn = owner == pl::GetCurrentProcessId();
   facts.topApp = FindTopAppWindow();
   facts.desktop = pl::GetDesktopWindow();
-  const pl::HWND target = ActivationAfterMenu(facts);
-  if (!target) return;
-  pl::SetForegroundWindow(target);
-  pl::SendMessageTimeoutW(target, pl::WM_NULL, 0, 0, pl::SMTO_ABORTIFHUNG, kActivationWaitMs,
-                          nullptr);
+  if (const pl::HWND target = ActivationAfterMenu(facts)) HandActivationTo(target);
 }

@@ -17,6 +17,10 @@ struct ActivationFacts {
 // else the program on top; else the desktop window.
 pl::HWND ActivationAfterMenu(const ActivationFacts& facts);
 
+// Brings the window to the foreground and returns once its thread has taken the activation (or
+// did not answer in time): until then a desktop reports no window in front and sends it no keys.
+void HandActivationTo(pl::HWND window);
+
 // Hands the activation to ActivationAfterMenu's choice for the window that was in front before
-// the menu, and returns once that window's thread has taken it (or failed to answer in time).
+// the menu.
 void GiveActivationBack(pl::HWND before);

@@ -171,5 +171,32 @@ TEST_F(Focus, TheTransparentCloseButtonTakesTheBarsColour) {
   }, 3000)) << std::hex << seen;
 }
 
+// Back's icon alone: Front is in front. Without a window event after the restart the panel
+// shows its first fill for good.
+TEST_F(Focus, TheIconsPanelAfterARestartLeavesOutTheProgramInFront) {
+  ASSERT_TRUE(WriteMenu("#CMD #NAME(Task App) #PATH(\\pelk\\taskapp.exe)\r\n"));
+  ASSERT_NO_FATAL_FAILURE(
+      StartResident("#ICONSPANEL #ICONSPANEL(1) #X(12) #Y(5) #W(160) #H(16)\r\n"));
+  Program back("taskapp.exe", {"class(BackTask)", "title(Back)"});
+  ASSERT_NE(WaitWindow("BackTask", "Back", kStartMs), 0u);
+  Program front("taskapp.exe", {"class(FrontTask)", "title(Front)"});
+  const Hwnd frontWindow = WaitWindow("FrontTask", "Front", kStartMs);
+  ASSERT_NE(frontWindow, 0u);
+  ASSERT_TRUE(WaitUntil([&] { return ForegroundWindow() == frontWindow; }, kStartMs));
+  for (int restart = 0; restart < 3; ++restart) {
+    SCOPED_TRACE(restart);
+    const Hwnd old = FindWindow("PelkMIcons");
+    ASSERT_TRUE(PostMessage(FindWindow("PelkMenu"), 1357));  // MSG_RESTART
+    Hwnd panel = 0;
+    ASSERT_TRUE(WaitUntil([&] { return (panel = FindWindow("PelkMIcons")) && panel != old; },
+                          kStartMs));
+    std::optional<WindowInfo> info;
+    EXPECT_TRUE(WaitUntil([&] {
+      info = GetWindowInfo(panel);
+      return info && info->visible && info->right - info->left == 16;
+    }, 3000)) << "one icon of 16 pixels; width seen " << (info ? info->right - info->left : -1);
+  }
+}
+
 }  // namespace
 }  // namespace e2e

@@ -19,7 +19,8 @@ const std::initializer_list<const char*> kMilestones = {
     "InitCommonControlsEx", "RegisterApplicationAlias", "RegSetValue",    "OpenEvent",
     "CreateEvent",          "Sleep",                    "CreateWindow",   "CreateThread",
     "SetWindowPos",
-    "ShowWindow",           "SetForegroundWindow",      "PostQuitMessage", "DestroyWindow",
+    "ShowWindow",           "SetForegroundWindow",      "SendMessageTimeout", "PostQuitMessage",
+    "DestroyWindow",
     "CloseHandle",          "ShellExecuteEx"};
 
 std::string EventOf(const char16_t* menu, const char16_t* commandLine) {
@@ -81,7 +82,8 @@ TEST_F(StartupTest, ResidentRunOnTheTopBar) {
                        Id(bar),
                    "CreateThread 4100",  // the watcher supervision, started by the window
                    "SetWindowPos " + w + " after=-1 0,0,0,0 flags=0x43", "ShowWindow " + w + " 5",
-                   "ShowWindow " + w + " 5", "SetForegroundWindow " + Id(app), "Sleep 400",
+                   "ShowWindow " + w + " 5", "SetForegroundWindow " + Id(app),
+                   "SendMessageTimeout " + Id(app) + " 0 0 0 flags=0x2 1000", "Sleep 400",
                    "CloseHandle 4100", "PostQuitMessage 0", "DestroyWindow " + w,
                    "CloseHandle 4099",  // the usage thread, once it has ended
                    "CloseHandle 4096"}}));
@@ -107,6 +109,7 @@ TEST_F(StartupTest, DisplayRunSkipsTheInstanceCheck) {
             Join({kStartLines, ScreenLines(26),
                   {"CreateWindow " + w + " PelkMenu \"\" style=0x10000000 ex=0x0 1,1,8,8 parent=0",
                    "SetForegroundWindow " + w, "SetForegroundWindow " + Id(notes),
+                   "SendMessageTimeout " + Id(notes) + " 0 0 0 flags=0x2 1000",
                    "ShowWindow " + w + " 0"},
                   UsageThreadLines(4096),
                   {"ShowWindow " + w + " 0", "Sleep 400", "PostQuitMessage 0",
@@ -134,6 +137,7 @@ TEST_F(StartupTest, TasksRunHasItsOwnIdentity) {
                        " PelkMenu \"\" style=0x10800000 ex=0x4000008 1,1,8,8 parent=0",
                    // the menu's own activation, given to the desktop when it closes
                    "SetForegroundWindow " + w, "SetForegroundWindow " + Id(pl::GetDesktopWindow()),
+                   "SendMessageTimeout " + Id(pl::GetDesktopWindow()) + " 0 0 0 flags=0x2 1000",
                    "ShowWindow " + w + " 5", "ShowWindow " + w + " 5", "Sleep 400",
                    "PostQuitMessage 0", "DestroyWindow " + w, "CloseHandle 4098",
                    "CloseHandle 4096"}}));
