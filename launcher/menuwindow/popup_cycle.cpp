@@ -132,11 +132,15 @@ void ShowMenu(MenuView& view, const std::u16string& requested) {
                         view.trayOpenIcons[k - 1];
   if (switched) SwitchTrayIcon(view, k - 1, true);
 
+  // A menu that another one requested finds the launcher in front: the first menu of the chain
+  // kept the activation for it (a hidden window would not get it again).
+  const pl::HWND inFront = pl::GetForegroundWindow();
   menuWidestLabel = 40;
   menuTotalHeight = 0;
   FillMenu(name);
   if (menuItems.empty() && switched) {
     SwitchTrayIcon(view, k - 1, false);
+    GiveActivationBack(inFront);
     return;
   }
 
@@ -158,8 +162,6 @@ void ShowMenu(MenuView& view, const std::u16string& requested) {
   }
 
   MenuItem* chosen = nullptr;
-  const pl::HWND inFront = pl::GetForegroundWindow();
-  bool tracked = false;
   for (;;) {
     if (paged) ApplyPage(pages, screenHeight);
     view.openPopup = BuildPopup(view);
@@ -171,7 +173,6 @@ void ShowMenu(MenuView& view, const std::u16string& requested) {
                            pl::TPM_NONOTIFY;
     view.chosenId =
         pl::TrackPopupMenuEx(view.openPopup, flags, place.x, place.y, mainWindow, nullptr);
-    tracked = true;
     chosen = ChosenItem(view.openPopup, view.chosenId);
     if (chosen && (chosen->kind == KIND_NEXT_PAGE || chosen->kind == KIND_PREV_PAGE)) {
       if (chosen->kind == KIND_NEXT_PAGE) TurnToNextPage(pages);
@@ -185,9 +186,9 @@ void ShowMenu(MenuView& view, const std::u16string& requested) {
   if (view.openPopup) pl::DestroyMenu(view.openPopup);
   view.openPopup = nullptr;
   if (switched) SwitchTrayIcon(view, k - 1, false);
-  if (tracked) GiveActivationBack(inFront);
+  const bool anotherMenu = chosen && OpensAnotherMenu(*chosen);
+  if (!anotherMenu) GiveActivationBack(inFront);
 
   if (chosen) ActivateItem(view, *chosen, name);
-  if (s.displayMode == 1 && !(chosen && OpensAnotherMenu(*chosen)))
-    pl::PostMessageW(mainWindow, MSG_QUIT, 0, 0);
+  if (s.displayMode == 1 && !anotherMenu) pl::PostMessageW(mainWindow, MSG_QUIT, 0, 0);
 }

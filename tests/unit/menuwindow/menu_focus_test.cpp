@@ -73,16 +73,18 @@ TEST_F(MenuFocus, APickedKeystrokeCommandTypesOnlyOnceTheProgramHasTheActivation
   EXPECT_EQ(pl::GetForegroundWindow(), notes);
 }
 
-// A sub-menu is shown by a later cycle, which again finds the program in front.
-TEST_F(MenuFocus, ASubMenuFindsTheProgramInFrontAgain) {
+// A sub-menu is shown by a later cycle: the launcher keeps the activation for it (a hidden
+// window could not take it again), and the last menu of the chain gives it back.
+TEST_F(MenuFocus, AMenuThatOpensAnotherKeepsTheActivationForItAndTheLastGivesItBack) {
   WriteMenu(u"\\m\\s.pkm", {"#KEYWORD #NAME(Bye) #TEXT(Bye)"});
   fake::ChoosePopupLabel(u"Sub");
   ShowMenu(view, u"\\m\\keys.pkm");
-  EXPECT_EQ(pl::GetForegroundWindow(), notes);
-  fake::ChoosePopupLabel(u"Bye");
+  EXPECT_EQ(pl::GetForegroundWindow(), mainWindow);
   ShowMenu(view, u"\\m\\s.pkm");
-  EXPECT_EQ(pl::GetForegroundWindow(), notes);
-  EXPECT_EQ(Log("SendMessageTimeout " + Handle(notes)).size(), 2u);
+  EXPECT_EQ(pl::GetForegroundWindow(), notes) << "the program on top";
+  EXPECT_EQ(Log("SendMessageTimeout "),
+            (std::vector<std::string>{"SendMessageTimeout " + Handle(notes) +
+                                      " 0 0 0 flags=0x2 1000"}));
 }
 
 // A program closed while its menu was open leaves the activation to the one on top now, not to
