@@ -113,15 +113,17 @@ void CloseButton::LoadImage() {
   image_.Attach(bitmap);
 }
 
-// With "#TRANSPARENTBGCOLOR" the colour under the bar's right end is taken up, unless it
-// cannot be read or is white (which the bar shows while it repaints).
+// With "#TRANSPARENTBGCOLOR" the colour of the bar's right end is taken up, unless it cannot be
+// read or is white (which the bar shows while it repaints). It is read just left of the button:
+// under the button the bar shows the button itself, or nothing where the button stands in as a
+// window of its own.
 void CloseButton::EraseBackground(pl::HDC dc) {
   if (displaySettings.closeTransparent) {
     if (pl::HDC bar = pl::GetDC(taskbar_)) {
       pl::RECT box{};
       const int kind = pl::GetClipBox(bar, &box);
       if (kind != pl::ERROR_REGION && kind != pl::NULLREGION) {
-        const pl::COLORREF c = pl::GetPixel(bar, box.right - 1, box.top + 1);
+        const pl::COLORREF c = pl::GetPixel(bar, box.right - Width() - 1, box.top + 1);
         if (c != pl::CLR_INVALID && c != kWhite && c != kWhite16Bit) background_ = c;
       }
       pl::ReleaseDC(taskbar_, bar);

@@ -14,6 +14,7 @@
 #include "launcher/menu/list_menus.h"
 #include "launcher/menuwindow/entry_drawing.h"
 #include "launcher/menuwindow/item_activation.h"
+#include "launcher/menuwindow/menu_focus.h"
 #include "launcher/menuwindow/popup_paging.h"
 #include "launcher/menuwindow/popup_placement.h"
 #include "launcher/resources/string_table.h"
@@ -131,11 +132,15 @@ void ShowMenu(MenuView& view, const std::u16string& requested) {
                         view.trayOpenIcons[k - 1];
   if (switched) SwitchTrayIcon(view, k - 1, true);
 
+  // A menu that another one requested finds the launcher in front: the first menu of the chain
+  // kept the activation for it (a hidden window would not get it again).
+  const pl::HWND inFront = pl::GetForegroundWindow();
   menuWidestLabel = 40;
   menuTotalHeight = 0;
   FillMenu(name);
   if (menuItems.empty() && switched) {
     SwitchTrayIcon(view, k - 1, false);
+    GiveActivationBack(inFront);
     return;
   }
 
@@ -181,8 +186,9 @@ void ShowMenu(MenuView& view, const std::u16string& requested) {
   if (view.openPopup) pl::DestroyMenu(view.openPopup);
   view.openPopup = nullptr;
   if (switched) SwitchTrayIcon(view, k - 1, false);
+  const bool anotherMenu = chosen && OpensAnotherMenu(*chosen);
+  if (!anotherMenu) GiveActivationBack(inFront);
 
   if (chosen) ActivateItem(view, *chosen, name);
-  if (s.displayMode == 1 && !(chosen && OpensAnotherMenu(*chosen)))
-    pl::PostMessageW(mainWindow, MSG_QUIT, 0, 0);
+  if (s.displayMode == 1 && !anotherMenu) pl::PostMessageW(mainWindow, MSG_QUIT, 0, 0);
 }

@@ -20,6 +20,7 @@
 #include "launcher/menu/icon_cache.h"
 #include "launcher/menu/menu_item.h"
 #include "launcher/menuwindow/main_window.h"
+#include "launcher/menuwindow/menu_focus.h"
 #include "launcher/menuwindow/window_placement.h"
 #include "launcher/settings/display_settings.h"
 #include "launcher/settings/settings_file.h"
@@ -264,8 +265,9 @@ int PelkMenuMain(pl::HMODULE instance, const char16_t* commandLine) {
   // A display-only run has shown its menu by now: its usage thread starts after it (NeedUsageList).
   if (displaySettings.displayOnly == 1) StartUsageList();
   pl::ShowWindow(mainWindow, displaySettings.showInTaskbar == 1 ? pl::SW_SHOW : pl::SW_HIDE);
-  if (displaySettings.displayMode != 1 && previousForeground)
-    pl::SetForegroundWindow(previousForeground);
+  // Handed over in full before the loop runs the icons panel's first fill, which leaves out the
+  // program in front.
+  if (displaySettings.displayMode != 1 && previousForeground) HandActivationTo(previousForeground);
   PrepareAppletList();
   RunMessageLoop();
   return Shutdown(commandLine);

@@ -119,6 +119,8 @@ BOOL TrackPopupMenuEx(HMENU menu, UINT flags, int x, int y, HWND owner, void*) {
   std::snprintf(hex, sizeof hex, "0x%X", flags);
   fake::Log("TrackPopupMenuEx " + std::to_string(x) + "," + std::to_string(y) + " flags=" + hex +
             " [" + listing + "]");
+  // As on the platform, the owner comes to the front while its popup is tracked.
+  pl::SetForegroundWindow(owner);
   if (S().drawOnTrack) DrawEntries(*entries, owner);
   if (S().whileTracking) {
     const std::size_t before = fake::world().log.size();

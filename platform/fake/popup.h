@@ -1,7 +1,7 @@
-// Test set-up of fake popup menus. Each TrackPopupMenuEx takes the next scripted choice
-// (none left: cancelled). With owner drawing on, tracking first sends WM_MEASUREITEM and then
-// WM_DRAWITEM (unselected, whole entry) for every owner-drawn entry to the owner window, the
-// entries stacked from (0, 0) at their measured sizes.
+// Test set-up of fake popup menus. Each TrackPopupMenuEx brings its owner to the foreground and
+// takes the next scripted choice (none left: cancelled). With owner drawing on, tracking first
+// sends WM_MEASUREITEM and then WM_DRAWITEM (unselected, whole entry) for every owner-drawn entry
+// to the owner window, the entries stacked from (0, 0) at their measured sizes.
 //
 // Effect log lines:
 //   TrackPopupMenuEx <x>,<y> flags=0x<hex> [<entry>|<entry>|...]   entries: text, "-" for a separator

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <deque>
 #include <list>
 #include <map>
@@ -364,6 +365,19 @@ LRESULT SendMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   Log("SendMessage " + N(hwnd) + " " + std::to_string(msg) + " " + std::to_string(wParam) + " " +
       std::to_string(lParam));
   return w && w->proc ? w->proc(hwnd, msg, wParam, lParam) : 0;
+}
+
+LRESULT SendMessageTimeoutW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT flags,
+                            UINT timeoutMs, std::uintptr_t* result) {
+  FakeWindow* w = fake::FindFakeWindow(hwnd);
+  if (!w && hwnd != GetDesktopWindow()) return 0;
+  char hex[16];
+  std::snprintf(hex, sizeof hex, "0x%X", flags);
+  Log("SendMessageTimeout " + N(hwnd) + " " + std::to_string(msg) + " " + std::to_string(wParam) +
+      " " + std::to_string(lParam) + " flags=" + hex + " " + std::to_string(timeoutMs));
+  const LRESULT answer = w && w->proc ? w->proc(hwnd, msg, wParam, lParam) : 0;
+  if (result) *result = std::uintptr_t(answer);
+  return 1;
 }
 
 BOOL GetMessageW(MSG* msg, HWND, UINT, UINT) {

@@ -12,6 +12,7 @@
 //   SetParent <n> <n>
 //   InvalidateRect <n>
 //   SendMessage <n> <msg> <wParam> <lParam>    (also to the desktop window, which has no handler)
+//   SendMessageTimeout <n> <msg> <wParam> <lParam> flags=0x<hex> <ms>
 //   PostMessage <n> <msg> <wParam> <lParam>
 //   PostQuitMessage <code>
 //   GetMessage empty              (queue empty after the idle hook: GetMessageW returns 0)

@@ -133,6 +133,16 @@ LRESULT SendMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   return ::SendMessageW(w32::H<::HWND>(hwnd), msg, wParam, lParam);
 }
 
+// The device names the call without its W.
+LRESULT SendMessageTimeoutW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT flags,
+                            UINT timeoutMs, std::uintptr_t* result) {
+  ::DWORD_PTR answer = 0;
+  LRESULT done = ::SendMessageTimeout(w32::H<::HWND>(hwnd), msg, wParam, lParam, flags, timeoutMs,
+                                      &answer);
+  if (result) *result = answer;
+  return done;
+}
+
 static_assert(sizeof(MSG) == sizeof(::MSG), "MSG layout");
 
 BOOL GetMessageW(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax) {

@@ -15,6 +15,8 @@
 //   reap                        ends every process but Wine's own, devshell and this tool
 //   foreground                  the foreground window's handle (0x0 when there is none)
 //   count EXE                   how many processes run the program file EXE (any case)
+//   type TEXT                   TEXT typed as keyboard input (SendInput), to whichever window has
+//                               the keyboard, as a user's typing reaches it
 #include <windows.h>
 
 #include <tlhelp32.h>
@@ -213,6 +215,20 @@ int CountCommand(wchar_t** args) {
   return kOk;
 }
 
+int TypeCommand(wchar_t** args) {
+  for (const wchar_t* c = args[0]; *c; ++c) {
+    INPUT keys[2] = {};
+    for (INPUT& key : keys) {
+      key.type = INPUT_KEYBOARD;
+      key.ki.wScan = *c;
+      key.ki.dwFlags = KEYEVENTF_UNICODE;
+    }
+    keys[1].ki.dwFlags |= KEYEVENTF_KEYUP;
+    if (SendInput(2, keys, sizeof keys[0]) != 2) return kNotFound;
+  }
+  return kOk;
+}
+
 struct Command {
   const wchar_t* name;
   int argumentCount;
@@ -238,6 +254,7 @@ const Command kCommands[] = {
        return int(kOk);
      }},
     {L"count", 1, CountCommand},
+    {L"type", 1, TypeCommand},
 };
 
 const wchar_t kUsageText[] =
@@ -253,7 +270,8 @@ const wchar_t kUsageText[] =
     L"  copydata HWND CODE TEXT     sends WM_COPYDATA with TEXT, prints the result\n"
     L"  reap                        ends every process but Wine's own, devshell and winctl\n"
     L"  foreground                  the foreground window's handle\n"
-    L"  count EXE                   how many processes run the program file EXE\n";
+    L"  count EXE                   how many processes run the program file EXE\n"
+    L"  type TEXT                   TEXT typed as keyboard input\n";
 
 int Usage() {
   Print(L"%ls", kUsageText);

@@ -608,4 +608,9 @@ std::optional<WindowInfo> WaitPopup(int timeoutMs) {
   return info;
 }
 
+bool TypeText(const std::string& text) {
+  std::optional<Captured> r = Winctl({"type", text});
+  return r && r->code == 0;
+}
+
 }  // namespace e2e

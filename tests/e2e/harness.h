@@ -176,4 +176,10 @@ class DeviceTest : public ::testing::Test {
   void TearDown() override;
 };
 
+// ---- Keyboard ------------------------------------------------------------------------------
+
+// Types text as keyboard input from inside the prefix: it reaches whichever window has the
+// keyboard, as a user's typing does.
+bool TypeText(const std::string& text);
+
 }  // namespace e2e

@@ -200,7 +200,8 @@ TEST_F(CloseButtonTest, TransparentBackgroundTakesTheBarsColourUnlessWhite) {
     fake::PaintWindow(button.window);
     EXPECT_EQ(Log("FillRect"), (std::vector<std::string>{"FillRect 0,0,26,26 " + c.filled}));
   }
-  EXPECT_EQ(Log("GetPixel").back().substr(Log("GetPixel").back().rfind(' ')), " 479,1");
+  // The bar's pixel just left of the button, which covers the bar's last 26 columns.
+  EXPECT_EQ(Log("GetPixel").back().substr(Log("GetPixel").back().rfind(' ')), " 453,1");
 }
 
 }  // namespace

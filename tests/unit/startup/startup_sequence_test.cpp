@@ -22,7 +22,8 @@ const std::initializer_list<const char*> kMilestones = {
     "InitCommonControlsEx", "RegisterApplicationAlias", "RegSetValue",    "OpenEvent",
     "CreateEvent",          "Sleep",                    "CreateWindow",   "CreateThread",
     "SetWindowPos",
-    "ShowWindow",           "SetForegroundWindow",      "PostQuitMessage", "DestroyWindow",
+    "ShowWindow",           "SetForegroundWindow",      "SendMessageTimeout", "PostQuitMessage",
+    "DestroyWindow",
     "CloseHandle",          "ShellExecuteEx"};
 
 std::string EventOf(const char16_t* menu, const char16_t* commandLine) {
@@ -84,7 +85,8 @@ TEST_F(StartupTest, ResidentRunOnTheTopBar) {
                        Id(bar),
                    "CreateThread 4100",  // the watcher supervision, started by the window
                    "SetWindowPos " + w + " after=-1 0,0,0,0 flags=0x43", "ShowWindow " + w + " 5",
-                   "ShowWindow " + w + " 5", "SetForegroundWindow " + Id(app), "Sleep 400",
+                   "ShowWindow " + w + " 5", "SetForegroundWindow " + Id(app),
+                   "SendMessageTimeout " + Id(app) + " 0 0 0 flags=0x2 1000", "Sleep 400",
                    "CloseHandle 4100", "PostQuitMessage 0", "DestroyWindow " + w,
                    "CloseHandle 4099",  // the usage thread, once it has ended
                    "CloseHandle 4096"}}));
@@ -92,11 +94,13 @@ TEST_F(StartupTest, ResidentRunOnTheTopBar) {
   EXPECT_FALSE(fake::NamedEventExists(fake::Utf16(event)));
 }
 
-// "#DISPLAY": no instance event, a hidden top-level window, the foreground left alone; the
-// usage thread only once the window (and with it the menu) has been made.
+// "#DISPLAY": no instance event, a hidden top-level window; the menu takes the foreground and
+// hands it back to the program in front; the usage thread only once the window (and with it the
+// menu) has been made.
 TEST_F(StartupTest, DisplayRunSkipsTheInstanceCheck) {
   AddTopBar();
-  pl::SetForegroundWindow(fake::AddWindow(u"App", u"Notes", pl::RECT{0, 26, 480, 640}, 9));
+  pl::HWND notes = fake::AddWindow(u"App", u"Notes", pl::RECT{0, 26, 480, 640}, 9);
+  pl::SetForegroundWindow(notes);
   fake::AddNamedEvent(fake::Utf16(EventOf(u"pelkmenu.pkm", u"#DISPLAY")));
   fake::world().log.clear();
   EndLoopWith(MSG_QUIT);
@@ -107,6 +111,8 @@ TEST_F(StartupTest, DisplayRunSkipsTheInstanceCheck) {
   EXPECT_EQ(Effects(kMilestones),
             Join({kStartLines, ScreenLines(26),
                   {"CreateWindow " + w + " PelkMenu \"\" style=0x10000000 ex=0x0 1,1,8,8 parent=0",
+                   "SetForegroundWindow " + w, "SetForegroundWindow " + Id(notes),
+                   "SendMessageTimeout " + Id(notes) + " 0 0 0 flags=0x2 1000",
                    "ShowWindow " + w + " 0"},
                   UsageThreadLines(4096),
                   {"ShowWindow " + w + " 0", "Sleep 400", "PostQuitMessage 0",
@@ -132,6 +138,9 @@ TEST_F(StartupTest, TasksRunHasItsOwnIdentity) {
                   UsageThreadLines(4097), ScreenLines(28),
                   {"CreateWindow " + w +
                        " PelkMenu \"\" style=0x10800000 ex=0x4000008 1,1,8,8 parent=0",
+                   // the menu's own activation, given to the desktop when it closes
+                   "SetForegroundWindow " + w, "SetForegroundWindow " + Id(pl::GetDesktopWindow()),
+                   "SendMessageTimeout " + Id(pl::GetDesktopWindow()) + " 0 0 0 flags=0x2 1000",
                    "ShowWindow " + w + " 5", "ShowWindow " + w + " 5", "Sleep 400",
                    "PostQuitMessage 0", "DestroyWindow " + w, "CloseHandle 4098",
                    "CloseHandle 4096"}}));
