@@ -1,10 +1,19 @@
 # Windows build: the real backend, the two programs and the desktop rig.
 enable_language(RC)
+# Both mingw-w64 compilers, whichever one this build uses: the window-event library and the test
+# task are made in both bitnesses.
+find_program(PELK_CXX_32 i686-w64-mingw32-g++-posix REQUIRED)
+find_program(PELK_CXX_64 x86_64-w64-mingw32-g++-posix REQUIRED)
 add_link_options(-static -municode -mwindows)
 # Built for size: each function and datum in its own section so that the linker drops what
 # nothing calls, and the programs stripped (the launcher embeds the watcher file as built).
 if(CMAKE_BUILD_TYPE STREQUAL "Release")
   set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG -ffunction-sections -fdata-sections -fno-exceptions")
+  if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+    # Without exceptions nothing unwinds: 32-bit code needs no unwind tables (64-bit code keeps
+    # the ones its calling convention asks for).
+    string(APPEND CMAKE_CXX_FLAGS_RELEASE " -fno-asynchronous-unwind-tables")
+  endif()
   add_link_options(-Wl,--gc-sections -s)
 endif()
 # Up to C++17 libstdc++ links its own prebuilt std::string and std::wstring, built with
@@ -29,12 +38,19 @@ foreach(dll comctl32 shell32 msimg32 ole32 winmm)
   if(NOT EXISTS ${delayed})
     execute_process(COMMAND ${CMAKE_NM} -g --defined-only ${PELK_IMPORT_${dll}}
                     OUTPUT_VARIABLE symbols)
-    string(REGEX MATCHALL "__imp_[A-Za-z0-9_]+" names "${symbols}")
+    string(REGEX MATCHALL "__imp_[A-Za-z0-9_@]+" names "${symbols}")
     list(TRANSFORM names REPLACE "^__imp_" "")
+    # 32-bit symbols carry a leading underscore, and stdcall ones their argument bytes ("@8"),
+    # which the library's export names lack (--kill-at).
+    set(kill_at)
+    if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+      list(TRANSFORM names REPLACE "^_" "")
+      set(kill_at --kill-at)
+    endif()
     list(REMOVE_DUPLICATES names)
     list(JOIN names "\n" exports)
     file(WRITE ${CMAKE_BINARY_DIR}/delayed/${dll}.def "LIBRARY ${dll}.dll\nEXPORTS\n${exports}\n")
-    execute_process(COMMAND ${CMAKE_DLLTOOL} --input-def ${CMAKE_BINARY_DIR}/delayed/${dll}.def
+    execute_process(COMMAND ${CMAKE_DLLTOOL} ${kill_at} --input-def ${CMAKE_BINARY_DIR}/delayed/${dll}.def
                             --output-delaylib ${delayed} COMMAND_ERROR_IS_FATAL ANY)
   endif()
   list(APPEND PELK_DELAYED_LIBS ${delayed})
@@ -93,6 +109,19 @@ foreach(dir ${RIG_DIRS})
     endif()
   endif()
 endforeach()
+
+# The test task in both bitnesses whichever this build is (taskapp32.exe, taskapp64.exe), so
+# that the tests can open windows of 32-bit and 64-bit programs side by side.
+foreach(bits 32 64)
+  set(exe ${CMAKE_BINARY_DIR}/taskapp${bits}.exe)
+  add_custom_command(OUTPUT ${exe}
+    COMMAND ${PELK_CXX_${bits}} -Os -s -static -municode -mwindows -DUNICODE -D_UNICODE
+            -I${CMAKE_SOURCE_DIR} -o ${exe} ${CMAKE_SOURCE_DIR}/rig/taskapp/taskapp.cpp
+            -lgdi32 -luser32 -lcomctl32 -lshell32
+    DEPENDS ${CMAKE_SOURCE_DIR}/rig/taskapp/taskapp.cpp VERBATIM)
+  list(APPEND PELK_TASKAPPS ${exe})
+endforeach()
+add_custom_target(taskapps ALL DEPENDS ${PELK_TASKAPPS})
 
 # The configuration checker: a console program over the real backend, beside the launcher.
 file(GLOB CHECKER_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/checker/*.cpp)

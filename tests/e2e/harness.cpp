@@ -442,6 +442,11 @@ bool PostMessage(Hwnd window, std::uint32_t message, std::uint64_t wParam, std::
   return r && r->code == 0;
 }
 
+bool SetWindowTitle(Hwnd window, const std::string& title) {
+  std::optional<Captured> r = Winctl({"title", Number(window), title});
+  return r && r->code == 0;
+}
+
 bool PostMessages(Hwnd window, std::uint32_t message, std::uint64_t wParam, std::int64_t lParam,
                   int count) {
   std::optional<Captured> r = Winctl({"postmany", Number(window), Number(message), Number(wParam),
