@@ -5,6 +5,11 @@ enable_language(RC)
 find_program(PELK_CXX_32 i686-w64-mingw32-g++-posix REQUIRED)
 find_program(PELK_CXX_64 x86_64-w64-mingw32-g++-posix REQUIRED)
 add_link_options(-static -municode -mwindows)
+if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+  # A 32-bit library's stdcall exports go by their plain names, as callers look them up.
+  string(APPEND CMAKE_SHARED_LINKER_FLAGS " -Wl,--kill-at")
+  string(APPEND CMAKE_MODULE_LINKER_FLAGS " -Wl,--kill-at")
+endif()
 # Built for size: each function and datum in its own section so that the linker drops what
 # nothing calls, and the programs stripped (the launcher embeds the watcher file as built).
 if(CMAKE_BUILD_TYPE STREQUAL "Release")
