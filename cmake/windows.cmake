@@ -36,26 +36,25 @@ set_target_properties(pelk_win32 PROPERTIES LINKER_LANGUAGE CXX)
 target_compile_definitions(pelk_win32 PUBLIC UNICODE _UNICODE WIN32_LEAN_AND_MEAN)
 # The libraries a popup started with "#DISPLAY" does not call are loaded when first used: their
 # calls go through delay-load import libraries made from the toolchain's own, every export listed.
+# Not at 32 bits: there the delayed calls jumped to address 0 (measured: the watcher's rules and
+# the menus' pictures), so the 32-bit programs import these libraries as usual.
 set(PELK_DELAYED_LIBS)
 foreach(dll comctl32 shell32 msimg32 ole32 winmm)
+  if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+    list(APPEND PELK_DELAYED_LIBS ${dll})
+    continue()
+  endif()
   find_library(PELK_IMPORT_${dll} NAMES lib${dll}.a)
   set(delayed ${CMAKE_BINARY_DIR}/delayed/lib${dll}_delayed.a)
   if(NOT EXISTS ${delayed})
     execute_process(COMMAND ${CMAKE_NM} -g --defined-only ${PELK_IMPORT_${dll}}
                     OUTPUT_VARIABLE symbols)
-    string(REGEX MATCHALL "__imp_[A-Za-z0-9_@]+" names "${symbols}")
+    string(REGEX MATCHALL "__imp_[A-Za-z0-9_]+" names "${symbols}")
     list(TRANSFORM names REPLACE "^__imp_" "")
-    # 32-bit symbols carry a leading underscore, and stdcall ones their argument bytes ("@8"),
-    # which the library's export names lack (--kill-at).
-    set(kill_at)
-    if(CMAKE_SIZEOF_VOID_P EQUAL 4)
-      list(TRANSFORM names REPLACE "^_" "")
-      set(kill_at --kill-at)
-    endif()
     list(REMOVE_DUPLICATES names)
     list(JOIN names "\n" exports)
     file(WRITE ${CMAKE_BINARY_DIR}/delayed/${dll}.def "LIBRARY ${dll}.dll\nEXPORTS\n${exports}\n")
-    execute_process(COMMAND ${CMAKE_DLLTOOL} ${kill_at} --input-def ${CMAKE_BINARY_DIR}/delayed/${dll}.def
+    execute_process(COMMAND ${CMAKE_DLLTOOL} --input-def ${CMAKE_BINARY_DIR}/delayed/${dll}.def
                             --output-delaylib ${delayed} COMMAND_ERROR_IS_FATAL ANY)
   endif()
   list(APPEND PELK_DELAYED_LIBS ${delayed})
