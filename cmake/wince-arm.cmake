@@ -1,6 +1,6 @@
 # Toolchain for a device build: Windows Mobile 5/6 (Windows CE 5.02) on ARM, with a Pocket PC or
 # Smartphone SDK and a compiler for it. It has never been run: no CE SDK or CE compiler exists on
-# our machines. What guards the device build here is the test command's 32-bit ARM syntax pass
+# our machines. What guards the device build here is the test command's 32-bit ARM check
 # (scripts/ce_check.sh); this file is for a person who has an SDK.
 #
 # From a shell the SDK has set up (its compiler on PATH; INCLUDE and LIB naming the SDK's
@@ -12,11 +12,10 @@
 # CMake's WindowsCE platform turns the version into _WIN32_WCE=0x502 and adds UNDER_CE, the ARM
 # defines and coredll; cmake/wince.cmake adds the other device libraries.
 #
-# Only a device or an emulator can show (the syntax pass checks none of it):
+# The test command checks the build's imports and run-time names against lists of what the
+# device's libraries export. Only a device or an emulator can show (the checks show none of it):
 # - that the build compiles and links against an SDK's own headers and import libraries, and
-#   that ce_api.h's guards sit beside them (the pass uses the mingw-w64 headers);
-# - the name under which aygshell exports the alias registration (shell_ce.cpp), and whether it
-#   reads the fourth argument;
+#   that ce_api.h's guards sit beside them (the checks use the mingw-w64 headers);
 # - the taskbar hook across processes: that the shell's thread runs it, that every message goes
 #   on to the shell, and that removing it while the shell is busy is safe (taskbar_hook_ce.cpp);
 # - the calls' behaviour: process records of 564 bytes, the 63-character tip, power status,

@@ -1,10 +1,24 @@
 # Windows build: the real backend, the two programs and the desktop rig.
 enable_language(RC)
+# Both mingw-w64 compilers, whichever one this build uses: the window-event library and the test
+# task are made in both bitnesses.
+find_program(PELK_CXX_32 i686-w64-mingw32-g++-posix REQUIRED)
+find_program(PELK_CXX_64 x86_64-w64-mingw32-g++-posix REQUIRED)
 add_link_options(-static -municode -mwindows)
+if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+  # A 32-bit library's stdcall exports go by their plain names, as callers look them up.
+  string(APPEND CMAKE_SHARED_LINKER_FLAGS " -Wl,--kill-at")
+  string(APPEND CMAKE_MODULE_LINKER_FLAGS " -Wl,--kill-at")
+endif()
 # Built for size: each function and datum in its own section so that the linker drops what
 # nothing calls, and the programs stripped (the launcher embeds the watcher file as built).
 if(CMAKE_BUILD_TYPE STREQUAL "Release")
   set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG -ffunction-sections -fdata-sections -fno-exceptions")
+  if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+    # Without exceptions nothing unwinds: 32-bit code needs no unwind tables (64-bit code keeps
+    # the ones its calling convention asks for).
+    string(APPEND CMAKE_CXX_FLAGS_RELEASE " -fno-asynchronous-unwind-tables")
+  endif()
   add_link_options(-Wl,--gc-sections -s)
 endif()
 # Up to C++17 libstdc++ links its own prebuilt std::string and std::wstring, built with
@@ -22,8 +36,14 @@ set_target_properties(pelk_win32 PROPERTIES LINKER_LANGUAGE CXX)
 target_compile_definitions(pelk_win32 PUBLIC UNICODE _UNICODE WIN32_LEAN_AND_MEAN)
 # The libraries a popup started with "#DISPLAY" does not call are loaded when first used: their
 # calls go through delay-load import libraries made from the toolchain's own, every export listed.
+# Not at 32 bits: there the delayed calls jumped to address 0 (measured: the watcher's rules and
+# the menus' pictures), so the 32-bit programs import these libraries as usual.
 set(PELK_DELAYED_LIBS)
 foreach(dll comctl32 shell32 msimg32 ole32 winmm)
+  if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+    list(APPEND PELK_DELAYED_LIBS ${dll})
+    continue()
+  endif()
   find_library(PELK_IMPORT_${dll} NAMES lib${dll}.a)
   set(delayed ${CMAKE_BINARY_DIR}/delayed/lib${dll}_delayed.a)
   if(NOT EXISTS ${delayed})
@@ -93,6 +113,19 @@ foreach(dir ${RIG_DIRS})
     endif()
   endif()
 endforeach()
+
+# The test task in both bitnesses whichever this build is (taskapp32.exe, taskapp64.exe), so
+# that the tests can open windows of 32-bit and 64-bit programs side by side.
+foreach(bits 32 64)
+  set(exe ${CMAKE_BINARY_DIR}/taskapp${bits}.exe)
+  add_custom_command(OUTPUT ${exe}
+    COMMAND ${PELK_CXX_${bits}} -Os -s -static -municode -mwindows -DUNICODE -D_UNICODE
+            -I${CMAKE_SOURCE_DIR} -o ${exe} ${CMAKE_SOURCE_DIR}/rig/taskapp/taskapp.cpp
+            -lgdi32 -luser32 -lcomctl32 -lshell32
+    DEPENDS ${CMAKE_SOURCE_DIR}/rig/taskapp/taskapp.cpp VERBATIM)
+  list(APPEND PELK_TASKAPPS ${exe})
+endforeach()
+add_custom_target(taskapps ALL DEPENDS ${PELK_TASKAPPS})
 
 # The configuration checker: a console program over the real backend, beside the launcher.
 file(GLOB CHECKER_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/checker/*.cpp)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Configures and builds both ways: build/native (tests) and build/win (programs and rig).
-#   scripts/build.sh        both
-#   scripts/build.sh win    only the Windows programs and the rig (what scripts/run needs)
+# Configures and builds both ways: build/native (tests) and build/win (programs and rig), and the
+# programs and rig once more as 32-bit Windows code, as a device runs them (build/win32).
+#   scripts/build.sh        all three
+#   scripts/build.sh win    only the 64-bit Windows programs and the rig (what scripts/run needs)
 # PELK_JOBS (default: the number of processors) bounds the parallel compile jobs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,7 +12,11 @@ if [ "${1:-}" != win ]; then
   cmake --build build/native -j"$jobs"
 fi
 # The toolchain file is named on the first configure only: the cache keeps it.
-toolchain=()
-[ -f build/win/CMakeCache.txt ] || toolchain=(-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake)
-cmake -S . -B build/win -DCMAKE_BUILD_TYPE=Release "${toolchain[@]}" >/dev/null
-cmake --build build/win -j"$jobs"
+windows_build() {
+  local toolchain=()
+  [ -f "$1/CMakeCache.txt" ] || toolchain=(-DCMAKE_TOOLCHAIN_FILE="$2")
+  cmake -S . -B "$1" -DCMAKE_BUILD_TYPE=Release "${toolchain[@]}" >/dev/null
+  cmake --build "$1" -j"$jobs"
+}
+windows_build build/win cmake/mingw-w64-x86_64.cmake
+[ "${1:-}" = win ] || windows_build build/win32 cmake/mingw-w64-i686.cmake

@@ -4,9 +4,9 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdio>
 
 #include "common/files.h"
+#include "common/format.h"
 #include "common/strings.h"
 #include "launcher/menu/menu_item.h"
 #include "launcher/menu/menu_text.h"
@@ -205,9 +205,7 @@ MenuItem* MakeInfoItem(std::u16string_view line) {
   if (names(kBA)) {
     pl::SYSTEM_POWER_STATUS_EX power;
     if (pl::GetSystemPowerStatusEx(&power, 1)) {
-      char digits[8];
-      std::snprintf(digits, sizeof digits, "%d", int(power.BatteryLifePercent));
-      values[kBA].assign(digits, digits + std::char_traits<char>::length(digits));
+      values[kBA] = FormatString(u"%d", int(power.BatteryLifePercent));
     }
   }
   if (names(kMF) || names(kMA)) {

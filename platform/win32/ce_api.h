@@ -6,9 +6,9 @@
 //
 // A device build links coredll (kernel, windows, GDI, the shell's ShellExecuteEx,
 // Shell_NotifyIcon, SHGetFileInfo and SHGetSpecialFolderPath), aygshell (SHRecognizeGesture,
-// SHLoadDIBitmap; the alias registration is looked up in it at run time), toolhelp (process
-// snapshots), commctrl (InitCommonControlsEx), ole32 and, with the SDK's compiler, corelibc
-// (cmake/wince.cmake).
+// SHLoadDIBitmap), toolhelp (process snapshots), commctrl (InitCommonControlsEx), ole32 and,
+// with the SDK's compiler, corelibc (cmake/wince.cmake). The test command checks every import
+// and run-time name against the lists of what these libraries export (scripts/ce_check.sh).
 //
 // With a CE SDK its own headers declare these calls and records. The test command's syntax pass
 // compiles the device files against the mingw-w64 headers instead, which lack them (and whose

@@ -18,8 +18,9 @@ LONG ChangeDisplaySettingsExW(const char16_t* device, DEVMODEW* mode, HWND windo
     real.dmFields = mode->dmFields;
     real.dmDisplayOrientation = mode->dmDisplayOrientation;
   }
-  LONG result = ::ChangeDisplaySettingsExW(w32::W(device), mode ? &real : nullptr,
-                                           w32::H<::HWND>(window), flags, param);
+  // The device exports the call under its plain name only.
+  LONG result = ::ChangeDisplaySettingsEx(w32::W(device), mode ? &real : nullptr,
+                                          w32::H<::HWND>(window), flags, param);
   if (mode) mode->dmDisplayOrientation = real.dmDisplayOrientation;
   return result;
 }

@@ -1,60 +1,74 @@
-// Application aliases on the device: the shell library registers them and resolves them itself
-// when ShellExecuteEx or a shortcut file names one.
+// Application aliases on the device. The device's shell library exports no alias registration by
+// name (its list of exports names none: the one call near it, SetRegisteredAppInfo, is documented
+// by no header we have), so the device twin maps the aliases itself, as the desktop twin does: a
+// registered alias (":NAME") is kept in this process, which registers its aliases at every start,
+// and a file naming it starts the program of its command line. The shell's own resolution of an
+// alias in a shortcut file is the shell's.
+#include <utility>
+#include <vector>
+
 #include "platform/shell.h"
 #include "platform/win32/ce_api.h"
 #include "platform/win32/twins.h"
 
 namespace {
 
-// The shell's record of an alias: six 32-bit words, 0, window class, command line, 0, flags, 0.
-struct AliasRecord {
-  DWORD reserved0;
-  LPCWSTR windowClass;
-  LPCWSTR commandLine;
-  DWORD reserved3;
-  DWORD flags;
-  DWORD reserved5;
-};
-static_assert(sizeof(void*) != 4 || sizeof(AliasRecord) == 24, "six 32-bit words");
+std::vector<std::pair<std::wstring, std::wstring>> g_aliases;  // alias, command line
 
-// The registration has no import library entry and is documented by no SDK header, so it is
-// looked up by name at run time. It takes the alias, the mask of the record's fields that are
-// set, the record and the command line once more; a procedure of three arguments ignores the
-// fourth, which the ARM calling convention passes in a register.
-// Not confirmed here: the export's name must be checked against the device's aygshell.dll.
-using AliasRegistration = BOOL(WINAPI*)(LPCWSTR alias, DWORD mask, const AliasRecord* record,
-                                       LPCWSTR commandLine);
-const wchar_t kShellLibrary[] = L"aygshell.dll";
-const wchar_t kAliasRegistration[] = L"SHRegisterApplicationAlias";
+// Aliases, like the shell's, are told apart regardless of case.
+bool SameAlias(const std::wstring& a, const wchar_t* b) { return ::_wcsicmp(a.c_str(), b) == 0; }
+
+// Splits an alias command line into the program (quoted or up to the first space) and the rest.
+void SplitCommandLine(const std::wstring& line, std::wstring* program, std::wstring* rest) {
+  size_t end;
+  if (!line.empty() && line[0] == L'"') {
+    end = line.find(L'"', 1);
+    *program = line.substr(1, end == std::wstring::npos ? std::wstring::npos : end - 1);
+    end = end == std::wstring::npos ? line.size() : end + 1;
+  } else {
+    end = line.find(L' ');
+    if (end == std::wstring::npos) end = line.size();
+    *program = line.substr(0, end);
+  }
+  size_t start = line.find_first_not_of(L' ', end);
+  *rest = start == std::wstring::npos ? std::wstring() : line.substr(start);
+}
 
 }  // namespace
 
 bool w32::ExpandAlias(const char16_t* file, const char16_t* parameters, std::wstring* program,
                       std::wstring* arguments) {
-  *program = file ? w32::W(file) : L"";
-  *arguments = parameters ? w32::W(parameters) : L"";
-  return true;
+  const wchar_t* given = parameters ? w32::W(parameters) : L"";
+  if (!file || file[0] != u':') {
+    *program = file ? w32::W(file) : L"";
+    *arguments = given;
+    return true;
+  }
+  for (const auto& alias : g_aliases) {
+    if (!SameAlias(alias.first, w32::W(file))) continue;
+    SplitCommandLine(alias.second, program, arguments);
+    if (*given) {
+      if (!arguments->empty()) *arguments += L' ';
+      *arguments += given;
+    }
+    return true;
+  }
+  return false;
 }
 
 int w32::StartedShowCommand(int nShow) { return nShow; }
 
 namespace pl {
 
-// Fails silently (0) where the shell has no such registration.
-BOOL RegisterApplicationAlias(const char16_t* alias, DWORD mask, const APPALIASRECORD* record) {
-  if (!alias || !record) return 0;
-  ::HMODULE shell = ::LoadLibraryW(kShellLibrary);
-  if (!shell) return 0;
-  BOOL ok = 0;
-  if (auto registration = reinterpret_cast<AliasRegistration>(
-          reinterpret_cast<void*>(::GetProcAddressW(shell, kAliasRegistration)))) {
-    const AliasRecord real{record->reserved0, w32::W(record->windowClass),
-                           w32::W(record->commandLine), record->reserved3, record->flags,
-                           record->reserved5};
-    ok = registration(w32::W(alias), mask, &real, real.commandLine);
-  }
-  ::FreeLibrary(shell);
-  return ok;
+BOOL RegisterApplicationAlias(const char16_t* alias, DWORD, const APPALIASRECORD* record) {
+  if (!alias || !record || !record->commandLine) return 0;
+  for (auto& known : g_aliases)
+    if (SameAlias(known.first, w32::W(alias))) {
+      known.second = w32::W(record->commandLine);
+      return 1;
+    }
+  g_aliases.emplace_back(w32::W(alias), w32::W(record->commandLine));
+  return 1;
 }
 
 }  // namespace pl

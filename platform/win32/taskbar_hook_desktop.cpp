@@ -1,8 +1,9 @@
 // The taskbar hook on a desktop. Subclassing another process's window is refused here, and
 // this Wine reports neither destruction nor title changes to other processes, so the events
-// come from global hooks instead: the window-event library, carried inside this program and
-// loaded into every GUI process, posts each event on a top-level window to a message-only sink
-// window here while it happens. The sink's queue thus holds the events of all processes in the
+// come from global hooks instead: the window-event library, carried inside this program in both
+// bitnesses and loaded into every GUI process (the other bitness's hooks are installed by the
+// system's rundll32 of that bitness), posts each event on a top-level window to a message-only
+// sink window here while it happens. The sink's queue thus holds the events of all processes in the
 // order they occurred and loses none while this thread is busy; the sink reports each window's
 // creation (its first showing), activations, title changes and destruction (once the window is
 // gone) once, by calling the hook with exactly what the device's taskbar would send it: message
@@ -29,14 +30,24 @@ struct Observation {
 constexpr DWORD kDestroyPatienceMs = 2000;
 constexpr UINT_PTR kRetryTimer = 1, kVanishTimer = 2;
 constexpr UINT kVanishCheckMs = 250;
+// How long a window about to take a new title may take to have it.
+constexpr UINT kRetitleWaitMs = 1000;
+// How long the other bitness's hooks may take to be installed.
+constexpr DWORD kOtherReadyMs = 10000;
+
+// This program's bitness and the other one, as the library's resources are named.
+constexpr bool k64 = sizeof(void*) == 8;
+const wchar_t* const kOwnLibrary = k64 ? L"WINDOW_EVENTS_64" : L"WINDOW_EVENTS_32";
+const wchar_t* const kOtherLibrary = k64 ? L"WINDOW_EVENTS_32" : L"WINDOW_EVENTS_64";
 
 struct EventSource {
   pl::HWND taskbar = nullptr;
   pl::WNDPROC hook = nullptr;
   UINT codes[4] = {};
   HMODULE library = nullptr;
-  HHOOK hooks[2] = {};
+  HHOOK hooks[window_events::kHookCount] = {};
   HWND sink = nullptr;
+  HANDLE other = nullptr;  // the rundll32 that holds the other bitness's hooks
   std::unordered_set<HWND> known;  // windows reported created and not yet destroyed
   std::deque<Observation> pending;  // observed, not yet reported
 };
@@ -74,6 +85,12 @@ void Apply(UINT kind, HWND w) {
       break;
     case window_events::kRetitled:
       if (g_source.known.count(w)) Report(kTitleChanged, w);
+      break;
+    case window_events::kRetitling:
+      if (!g_source.known.count(w)) break;
+      // The window's thread answers once it has handled the new title.
+      ::SendMessageTimeoutW(w, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kRetitleWaitMs, nullptr);
+      Report(kTitleChanged, w);
       break;
   }
 }
@@ -127,8 +144,8 @@ BOOL CALLBACK Remember(HWND w, LPARAM) {
 // The library's file: written from this program's resource to the temporary folder, under a
 // name that carries a checksum of its bytes, so that a copy still loaded in other processes is
 // never overwritten and a stale one is never used.
-bool LibraryPath(std::wstring* path) {
-  HRSRC found = ::FindResourceW(nullptr, L"WINDOW_EVENTS", L"BIN");
+bool LibraryPath(const wchar_t* resource, std::wstring* path) {
+  HRSRC found = ::FindResourceW(nullptr, resource, L"BIN");
   HGLOBAL loaded = found ? ::LoadResource(nullptr, found) : nullptr;
   const void* bytes = loaded ? ::LockResource(loaded) : nullptr;
   const DWORD size = found ? ::SizeofResource(nullptr, found) : 0;
@@ -138,7 +155,7 @@ bool LibraryPath(std::wstring* path) {
   wchar_t folder[MAX_PATH], name[MAX_PATH + 40];
   const DWORD n = ::GetTempPathW(MAX_PATH, folder);
   if (!n || n >= MAX_PATH) return false;
-  ::wsprintfW(name, L"%spelk_window_events_%08x.dll", folder, hash);
+  ::wsprintfW(name, L"%spelk_window_events_%08x.dll", folder, hash);  // the bitness is in the hash
   *path = name;
   WIN32_FILE_ATTRIBUTE_DATA existing;
   if (::GetFileAttributesExW(name, GetFileExInfoStandard, &existing) &&
@@ -158,6 +175,55 @@ bool LibraryPath(std::wstring* path) {
          existing.nFileSizeLow == size;  // another watcher wrote it meanwhile
 }
 
+// The rundll32 of the other bitness: in the 64-bit system's folder for 32-bit programs
+// (SysWOW64) when this program is 64-bit, in the native one seen through "sysnative" when it is
+// a 32-bit program on a 64-bit system. False where the system has no other bitness.
+bool OtherHost(std::wstring* host) {
+  wchar_t folder[MAX_PATH];
+  UINT n = 0;
+  if (k64) {
+    n = ::GetSystemWow64DirectoryW(folder, MAX_PATH);
+  } else {
+    BOOL wow64 = FALSE;
+    if (::IsWow64Process(::GetCurrentProcess(), &wow64) && wow64) {
+      n = ::GetWindowsDirectoryW(folder, MAX_PATH);
+      if (n && n < MAX_PATH - 12) n += ::lstrlenW(::lstrcpyW(folder + n, L"\\sysnative"));
+    }
+  }
+  if (!n || n >= MAX_PATH) return false;
+  *host = std::wstring(folder) + L"\\rundll32.exe";
+  return ::GetFileAttributesW(host->c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+// Starts the other bitness's hooks and waits until they are in, so that no window of such a
+// program shown after the start is missed. Without another bitness, or when its host cannot
+// start, only this bitness's programs are seen.
+void StartOther() {
+  std::wstring host, library;
+  if (!OtherHost(&host) || !LibraryPath(kOtherLibrary, &library)) return;
+  wchar_t readyName[64];
+  window_events::ReadyEventName(::GetCurrentProcessId(), readyName);
+  HANDLE ready = ::CreateEventW(nullptr, TRUE, FALSE, readyName);
+  if (!ready) return;
+  std::wstring line = L"\"" + host + L"\" \"" + library + L"\"," + window_events::kServeEntry + L" " +
+                      std::to_wstring(::GetCurrentProcessId());
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION started{};
+  if (::CreateProcessW(host.c_str(), &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                       &startup, &started)) {
+    ::CloseHandle(started.hThread);
+    const HANDLE waits[2] = {ready, started.hProcess};
+    if (::WaitForMultipleObjects(2, waits, FALSE, kOtherReadyMs) == WAIT_OBJECT_0) {
+      g_source.other = started.hProcess;
+    } else {
+      ::TerminateProcess(started.hProcess, 1);
+      ::CloseHandle(started.hProcess);
+    }
+  }
+  ::CloseHandle(ready);
+}
+
 bool Start(pl::HWND taskbar, pl::WNDPROC hook) {
   g_source.taskbar = taskbar;
   g_source.hook = hook;
@@ -170,25 +236,29 @@ bool Start(pl::HWND taskbar, pl::WNDPROC hook) {
   g_source.sink = ::CreateWindowExW(0, window_events::kSinkClass, L"", 0, 0, 0, 0, 0,
                                     HWND_MESSAGE, nullptr, wc.hInstance, nullptr);
   std::wstring path;
-  if (!g_source.sink || !LibraryPath(&path)) return false;
+  if (!g_source.sink || !LibraryPath(kOwnLibrary, &path)) return false;
   g_source.library = ::LoadLibraryW(path.c_str());
   if (!g_source.library) return false;
-  const struct {
-    int type;
-    const char* proc;
-  } kHooks[2] = {{WH_CBT, window_events::kCbtProc}, {WH_CALLWNDPROCRET, window_events::kCallRetProc}};
-  for (int i = 0; i < 2; ++i) {
+  for (int i = 0; i < window_events::kHookCount; ++i) {
+    const window_events::Hook& h = window_events::kHooks[i];
     auto proc = reinterpret_cast<HOOKPROC>(
-        reinterpret_cast<void*>(::GetProcAddress(g_source.library, kHooks[i].proc)));
-    g_source.hooks[i] = proc ? ::SetWindowsHookExW(kHooks[i].type, proc, g_source.library, 0) : nullptr;
+        reinterpret_cast<void*>(::GetProcAddress(g_source.library, h.proc)));
+    g_source.hooks[i] = proc ? ::SetWindowsHookExW(h.type, proc, g_source.library, 0) : nullptr;
     if (!g_source.hooks[i]) return false;
   }
+  StartOther();
   g_source.known.clear();
   ::EnumWindows(Remember, 0);
   return ::SetTimer(g_source.sink, kVanishTimer, kVanishCheckMs, nullptr) != 0;
 }
 
 void Stop() {
+  if (g_source.other) {
+    ::TerminateProcess(g_source.other, 0);
+    ::WaitForSingleObject(g_source.other, INFINITE);  // its hooks are gone with it
+    ::CloseHandle(g_source.other);
+  }
+  g_source.other = nullptr;
   for (HHOOK& h : g_source.hooks) {
     if (h) ::UnhookWindowsHookEx(h);
     h = nullptr;

@@ -2,6 +2,7 @@
 // the seam gets one trampoline procedure that calls the class's seam handler. Creating and
 // re-parenting differ (window_desktop.cpp, window_ce.cpp): a desktop may stand a popup in for a
 // child of another process's window, which is then placed, shown and tapped as that child.
+#include <string>
 #include <vector>
 
 #include "platform/window.h"
@@ -10,15 +11,18 @@
 namespace {
 
 struct ClassEntry {
-  ATOM atom;
+  std::wstring name;  // as registered, which is how GetClassNameW gives it back
   pl::WNDPROC proc;
 };
 std::vector<ClassEntry> g_classes;  // few classes, registered on the main thread at start-up
 
+// A window's class is told by its name: the device's core library has no call that reads a
+// class's atom.
 pl::WNDPROC ProcOf(HWND hwnd) {
-  ATOM atom = ATOM(GetClassWord(hwnd, GCW_ATOM));
+  wchar_t name[256];
+  if (!::GetClassNameW(hwnd, name, 256)) return nullptr;
   for (const ClassEntry& c : g_classes)
-    if (c.atom == atom) return c.proc;
+    if (c.name == name) return c.proc;
   return nullptr;
 }
 
@@ -47,7 +51,7 @@ ATOM RegisterClassW(const WNDCLASSW* wc) {
   real.lpszMenuName = w32::W(wc->lpszMenuName);
   real.lpszClassName = w32::W(wc->lpszClassName);
   ::ATOM atom = ::RegisterClassW(&real);
-  if (atom) g_classes.push_back(ClassEntry{atom, wc->lpfnWndProc});
+  if (atom) g_classes.push_back(ClassEntry{real.lpszClassName, wc->lpfnWndProc});
   return atom;
 }
 

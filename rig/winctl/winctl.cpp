@@ -12,6 +12,7 @@
 //   send HWND MSG WPARAM LPARAM SendMessageTimeoutW (5 s); prints the result
 //   copydata HWND CODE TEXT     WM_COPYDATA with dwData CODE and TEXT as UTF-16; prints the result
 //   text HWND CLASS             the text (WM_GETTEXT) of the window's first child of CLASS
+//   title HWND TEXT             SetWindowTextW: the window handles its new title before this ends
 //   reap                        ends every process but Wine's own, devshell and this tool
 //   foreground                  the foreground window's handle (0x0 when there is none)
 //   count EXE                   how many processes run the program file EXE (any case)
@@ -134,6 +135,8 @@ int PostManyCommand(wchar_t** args) {
   return kOk;
 }
 
+int TitleCommand(wchar_t** args) { return SetWindowTextW(Window(args[0]), args[1]) ? kOk : kNotFound; }
+
 int SendCommand(wchar_t** args) {
   DWORD_PTR result = 0;
   if (!SendMessageTimeoutW(Window(args[0]), UINT(Number(args[1])), WPARAM(Number(args[2])),
@@ -247,6 +250,7 @@ const Command kCommands[] = {
     {L"send", 4, SendCommand},
     {L"copydata", 3, CopyDataCommand},
     {L"text", 2, TextCommand},
+    {L"title", 2, TitleCommand},
     {L"reap", 0, [](wchar_t**) { return ReapCommand(); }},
     {L"foreground", 0,
      [](wchar_t**) {
@@ -268,6 +272,7 @@ const wchar_t kUsageText[] =
     L"  post HWND MSG WPARAM LPARAM posts a message\n"
     L"  send HWND MSG WPARAM LPARAM sends a message (5 s time-out), prints the result\n"
     L"  copydata HWND CODE TEXT     sends WM_COPYDATA with TEXT, prints the result\n"
+    L"  title HWND TEXT             gives the window the title TEXT\n"
     L"  reap                        ends every process but Wine's own, devshell and winctl\n"
     L"  foreground                  the foreground window's handle\n"
     L"  count EXE                   how many processes run the program file EXE\n"

@@ -96,9 +96,33 @@ int ProgramOutput() {
   return open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
 }
 
+// True for a 64-bit program file (its PE header's optional-header magic is 0x20B).
+bool Is64Bit(const std::string& hostPath) {
+  std::ifstream in(hostPath, std::ios::binary);
+  unsigned char dos[64] = {}, magic[2] = {};
+  if (!in.read(reinterpret_cast<char*>(dos), sizeof dos)) return false;
+  const std::uint32_t pe = dos[60] | dos[61] << 8 | dos[62] << 16 | std::uint32_t(dos[63]) << 24;
+  in.seekg(pe + 24);
+  return in.read(reinterpret_cast<char*>(magic), 2) && magic[0] == 0x0B && magic[1] == 0x02;
+}
+
+// Where wine32 is installed, "wine" is the 32-bit loader, which runs a 64-bit program in a child
+// process of its own (start.exe): ending the started process would leave the program running,
+// and a test that ends a program mid-way would not end it. A 64-bit program is therefore started
+// with Wine's 64-bit loader, which runs it in the started process itself.
+std::string LoaderFor(const std::string& exe) {
+  static const std::string wine64 = [] {
+    for (const char* loader : {"/usr/lib/wine/wine64", "/usr/bin/wine64"})
+      if (access(loader, X_OK) == 0) return std::string(loader);
+    return std::string("wine");
+  }();
+  return Is64Bit(HostPath(exe)) ? wine64 : "wine";
+}
+
 std::vector<std::string> WineCommand(const std::string& exe, const std::vector<std::string>& args) {
   bool isPath = exe.find('\\') != std::string::npos || exe.find(':') != std::string::npos;
-  std::vector<std::string> argv = {"wine", isPath ? exe : "C:\\pelk\\" + exe};
+  const std::string file = isPath ? exe : "C:\\pelk\\" + exe;
+  std::vector<std::string> argv = {LoaderFor(file), file};
   argv.insert(argv.end(), args.begin(), args.end());
   return argv;
 }
@@ -439,6 +463,11 @@ std::vector<ListedWindow> ListWindows() {
 bool PostMessage(Hwnd window, std::uint32_t message, std::uint64_t wParam, std::int64_t lParam) {
   std::optional<Captured> r =
       Winctl({"post", Number(window), Number(message), Number(wParam), std::to_string(lParam)});
+  return r && r->code == 0;
+}
+
+bool SetWindowTitle(Hwnd window, const std::string& title) {
+  std::optional<Captured> r = Winctl({"title", Number(window), title});
   return r && r->code == 0;
 }
 

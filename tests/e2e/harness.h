@@ -130,6 +130,8 @@ bool PostMessages(Hwnd window, std::uint32_t message, std::uint64_t wParam, std:
                   int count);
 std::optional<std::int64_t> SendMessage(Hwnd window, std::uint32_t message,
                                         std::uint64_t wParam = 0, std::int64_t lParam = 0);
+// Gives the window a new title (SetWindowTextW); true once the window has taken it.
+bool SetWindowTitle(Hwnd window, const std::string& title);
 // WM_COPYDATA with dwData = code and the text as UTF-16 (the device-request protocol of
 // rig/devshell/device_requests.h); the receiver's answer.
 std::optional<std::int64_t> SendCopyData(Hwnd window, std::uint64_t code, const std::string& text);

@@ -155,6 +155,58 @@ TEST_F(WatcherEvents, WindowsOfTenProcessesAreReportedInTheOrderTheyOpenedAndClo
   EXPECT_EQ(r.destroyed, closeTitles);
 }
 
+// A device's programs are 32-bit, this desktop's are of both bitnesses, and the watcher is of
+// either: windows of 32-bit and 64-bit programs, alternating, are reported alike, each opening,
+// title change and closing once and in the order it happened.
+TEST_F(WatcherEvents, WindowsOf32And64BitProgramsAreReportedAlikeInOrder) {
+  ASSERT_TRUE(Install(""));
+  constexpr int kCount = 4;
+  std::vector<std::unique_ptr<Program>> tasks(kCount);
+  // Window i opens once window i-1 is shown, and closes once window i+1 is gone; the first
+  // starts once the others wait.
+  auto start = [&](int i) {
+    std::vector<std::string> args = {"class(BitTask)", "title(T" + std::to_string(i) + ")",
+                                     "record(" + StartRecord(i) + ")",
+                                     "opened(" + EventName("open", i) + ")",
+                                     "closed(" + EventName("closed", i) + ")"};
+    if (i > 0) args.push_back("openafter(" + EventName("open", i - 1) + ")");
+    if (i < kCount - 1) args.push_back("closeafter(" + EventName("closed", i + 1) + ")");
+    tasks[i] = std::make_unique<Program>(i % 2 ? "taskapp64.exe" : "taskapp32.exe", args);
+  };
+  for (int i = kCount - 1; i > 0; --i) start(i);
+  ASSERT_TRUE(WaitUntil(
+      [] {
+        for (int i = 1; i < kCount; ++i)
+          if (Count(StartRecord(i), "start ") != 1) return false;
+        return true;
+      },
+      kWaitMs));
+  start(0);
+  const Hwnd last = WaitWindow("BitTask", "T" + std::to_string(kCount - 1), kWaitMs);
+  ASSERT_NE(last, 0u);
+  std::vector<std::string> opened, retitled, closed;
+  for (int i = 0; i < kCount; ++i) {
+    ASSERT_TRUE(SetWindowTitle(FindWindow("BitTask", "T" + std::to_string(i)), "R" + std::to_string(i)));
+    opened.push_back("T" + std::to_string(i));
+    retitled.push_back("R" + std::to_string(i));
+    closed.insert(closed.begin(), "T" + std::to_string(i));
+  }
+  ASSERT_TRUE(PostMessage(last, 0x0010));
+  ASSERT_TRUE(WaitNoWindow("BitTask", "*", kWaitMs));
+
+  Reported r;
+  EXPECT_TRUE(WaitUntil([&] { return (r = ReportedFor("BitTask")).destroyed.size() >= kCount; }, kWaitMs));
+  EXPECT_EQ(r.created, opened);
+  EXPECT_EQ(r.destroyed, closed);
+  // Each title change is reported with the title the window took.
+  std::vector<std::string> changes;
+  for (const std::string& line : LogLines())
+    if (line.rfind("Title changed ", 0) == 0 && line.size() > 8 &&
+        line.compare(line.size() - 8, 8, ":BitTask") == 0)
+      changes.push_back(line.substr(line.rfind(' ') + 1, line.size() - 8 - line.rfind(' ') - 1));
+  EXPECT_EQ(changes, retitled);
+}
+
 // A process ended from outside takes its window along without closing it: the watcher still
 // hears of its end.
 TEST_F(WatcherEvents, TheWindowOfAKilledProcessIsReportedDestroyed) {

@@ -1,7 +1,10 @@
-// The window-event library: a WH_CBT hook (destruction, activation) and a WH_CALLWNDPROCRET hook
-// (first showing, title changes) that run in every GUI process and post each event on a
+// The window-event library: hooks that run in every GUI process and post each event on a
 // top-level window to the watcher's sink as it happens. Nothing else is done here: the sink
-// decides which windows the taskbar would report.
+// decides which windows the taskbar would report. A hook library is loaded only into processes
+// of its own bitness, so the library is built 32-bit and 64-bit, each with hooks of its own kinds
+// (window_events::kHooks); the watcher installs those of its bitness, and the other's are
+// installed by the system's host program of that bitness (WindowEventsServe). Built without the
+// C runtime: the library has no start-up to run.
 #include "platform/win32/window_events_desktop/window_events_desktop.h"
 
 #include <atomic>
@@ -62,6 +65,9 @@ void Post(Kind kind, HWND w, LPARAM detail) {
 
 }  // namespace
 
+#ifdef _WIN64
+
+// Destruction and activation as they begin.
 extern "C" __declspec(dllexport) LRESULT CALLBACK WindowEventsCbt(int code, WPARAM wParam,
                                                                   LPARAM lParam) {
   if (code == HCBT_DESTROYWND) Post(window_events::kDestroyed, reinterpret_cast<HWND>(wParam), lParam);
@@ -69,6 +75,9 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK WindowEventsCbt(int code, WPAR
   return ::CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
+// First showing and title changes, once the window has handled them. (This Wine hands the hook
+// a result of 0 for a title that another process set, measured: a title change is posted
+// whatever its result.)
 extern "C" __declspec(dllexport) LRESULT CALLBACK WindowEventsCallRet(int code, WPARAM wParam,
                                                                       LPARAM lParam) {
   if (code == HC_ACTION) {
@@ -76,8 +85,64 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK WindowEventsCallRet(int code, 
     if (call->message == WM_WINDOWPOSCHANGED &&
         (reinterpret_cast<const WINDOWPOS*>(call->lParam)->flags & SWP_SHOWWINDOW))
       Post(window_events::kShown, call->hwnd, lParam);
-    else if (call->message == WM_SETTEXT && call->lResult)
+    else if (call->message == WM_SETTEXT)
       Post(window_events::kRetitled, call->hwnd, lParam);
   }
   return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+#else
+
+// All four from the messages that tell them, as the window is about to handle each: a title is
+// posted as being set (the sink waits until it is).
+extern "C" __declspec(dllexport) LRESULT CALLBACK WindowEventsCall(int code, WPARAM wParam,
+                                                                   LPARAM lParam) {
+  if (code == HC_ACTION) {
+    const CWPSTRUCT* call = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (call->message == WM_WINDOWPOSCHANGED &&
+        (reinterpret_cast<const WINDOWPOS*>(call->lParam)->flags & SWP_SHOWWINDOW))
+      Post(window_events::kShown, call->hwnd, lParam);
+    else if (call->message == WM_DESTROY)
+      Post(window_events::kDestroyed, call->hwnd, lParam);
+    else if (call->message == WM_ACTIVATE && LOWORD(call->wParam) != WA_INACTIVE)
+      Post(window_events::kActivated, call->hwnd, lParam);
+    else if (call->message == WM_SETTEXT)
+      Post(window_events::kRetitling, call->hwnd, lParam);
+  }
+  return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+#endif
+
+// Run by the system's rundll32 of this library's bitness, "<library>,WindowEventsServe <id>":
+// installs the hooks from this copy of the library, sets the watcher's ready event, and keeps
+// the hooks until the watcher (process <id>) ends or ends this process.
+extern "C" __declspec(dllexport) void CALLBACK WindowEventsServe(HWND, HINSTANCE, LPSTR arguments,
+                                                                 int) {
+  DWORD watcher = 0;
+  for (const char* c = arguments; c && *c >= '0' && *c <= '9'; ++c) watcher = watcher * 10 + (*c - '0');
+  HANDLE process = ::OpenProcess(SYNCHRONIZE, FALSE, watcher);
+  if (!process) return;
+  HMODULE self = nullptr;
+  ::GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                       reinterpret_cast<LPCWSTR>(&WindowEventsServe), &self);
+  HHOOK hooks[window_events::kHookCount] = {};
+  bool all = true;
+  for (int i = 0; i < window_events::kHookCount; ++i) {
+    auto proc = reinterpret_cast<HOOKPROC>(
+        reinterpret_cast<void*>(::GetProcAddress(self, window_events::kHooks[i].proc)));
+    hooks[i] = proc ? ::SetWindowsHookExW(window_events::kHooks[i].type, proc, self, 0) : nullptr;
+    all = all && hooks[i];
+  }
+  wchar_t name[64];
+  window_events::ReadyEventName(watcher, name);
+  HANDLE ready = ::OpenEventW(EVENT_MODIFY_STATE, FALSE, name);
+  if (all && ready) {
+    ::SetEvent(ready);
+    ::WaitForSingleObject(process, INFINITE);
+  }
+  if (ready) ::CloseHandle(ready);
+  for (HHOOK h : hooks)
+    if (h) ::UnhookWindowsHookEx(h);
+  ::CloseHandle(process);
 }

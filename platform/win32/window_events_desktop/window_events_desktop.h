@@ -10,11 +10,30 @@ namespace window_events {
 constexpr wchar_t kSinkClass[] = L"PelkWindowEventSink";
 
 // Posted to the sink: message kMessage + kind, wParam the top-level window, lParam 0.
+// kRetitling: the window is about to take a new title.
 constexpr UINT kMessage = WM_APP + 0x3A0;
-enum Kind : UINT { kShown, kDestroyed, kActivated, kRetitled, kKinds };
+enum Kind : UINT { kShown, kDestroyed, kActivated, kRetitled, kRetitling, kKinds };
 
-// The hook procedures the library exports, by name.
-constexpr char kCbtProc[] = "WindowEventsCbt";
-constexpr char kCallRetProc[] = "WindowEventsCallRet";
+// The hooks of this bitness's library, and the procedures it exports for them, by name. Where a
+// hook's library cannot be loaded into a process (one of the other bitness), this Wine ends the
+// hook chain there, before any older hook of the same kind (measured): so each bitness hooks
+// kinds of its own, and the two libraries never share a chain.
+struct Hook {
+  int type;
+  const char* proc;
+};
+#ifdef _WIN64
+constexpr Hook kHooks[] = {{WH_CBT, "WindowEventsCbt"}, {WH_CALLWNDPROCRET, "WindowEventsCallRet"}};
+#else
+constexpr Hook kHooks[] = {{WH_CALLWNDPROC, "WindowEventsCall"}};
+#endif
+constexpr int kHookCount = sizeof kHooks / sizeof kHooks[0];
+
+// The entry that rundll32 calls with the watcher's process id to install the hooks of a library
+// of the other bitness; it sets the event ReadyEventName(id) once they are in.
+constexpr wchar_t kServeEntry[] = L"WindowEventsServe";
+inline void ReadyEventName(DWORD watcher, wchar_t* name) {
+  ::wsprintfW(name, L"PelkWindowEventsReady%lu", watcher);
+}
 
 }  // namespace window_events
