@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# scripts/run as a user runs it, with a configuration of their own that has no task icons panel:
+#   --shot succeeds, says that the rules will not run and why, and its picture shows the menu;
+#   --watch puts a changed menu file and settings file on the device and restarts the launcher:
+#   the next menu runs the changed entry and the hot spot stands where the new settings put it.
+# Each run has a state folder (prefix, logs) of its own; PELK_DISPLAY_FIRST as for scripts/run.
+set -uo pipefail
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+work="$(mktemp -d)"
+run_pid=""
+cleanup() {
+  if [ -n "$run_pid" ]; then
+    kill "$run_pid" 2>/dev/null
+    wait "$run_pid" 2>/dev/null
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+failures=0
+fail() { echo "FAILED: $*"; failures=$((failures + 1)); }
+
+until_true() {  # seconds command...: polls the command every 0.2 s until it succeeds
+  local end=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ "$SECONDS" -lt "$end" ] || return 1
+    sleep 0.2
+  done
+}
+
+config="$work/config"
+mkdir -p "$config"
+printf '#MENU pelkmenu.pkm\r\n#BGCOLOR 255,255,0\r\n#WINDOW(1,1,8,8)\r\n' >"$config/pelkmenu.pkc"
+printf '#SIPON #NAME(Keyboard on)\r\n' >"$config/pelkmenu.pkm"
+printf 'Keyboard with notes.\r\n#c[notes] #on[:PELKMENU] #onp[#SIPON]\r\n' >"$config/rules.txt"
+unset DISPLAY
+
+# ---- --shot without the icons panel ----
+echo "== scripts/run --config DIR --shot FILE (no icons panel)"
+shot="$work/shot.png"
+out="$(PELK_RUN_STATE="$work/shot-state" timeout 240 "$root/scripts/run" --config "$config" --shot "$shot" 2>&1)"
+code=$?
+[ "$code" -eq 0 ] || fail "scripts/run --shot ended with $code: $(tail -n 5 <<<"$out")"
+grep -q '^Checker (pelkcheck.exe): no findings' <<<"$out" || fail "no checker result: $out"
+grep -q '^Rules: NOT running: .*only with the task icons panel on (#ICONSPANEL(1))' <<<"$out" ||
+  fail "the rules' state is not said: $out"
+# The menu's yellow background below the top bar: at least one entry's worth of pixels.
+yellow=0
+if [ -f "$shot" ]; then
+  yellow="$(convert "$shot" -depth 8 rgb:- | python3 -c '
+import sys
+data = sys.stdin.buffer.read()
+print(sum(1 for i in range(0, len(data), 3) if data[i:i + 3] == b"\xff\xff\x00"))')"
+fi
+[ "$yellow" -ge 1000 ] || fail "the shot shows no open menu ($yellow menu-coloured pixels)"
+
+# ---- --watch ----
+echo "== scripts/run --config DIR --watch"
+log="$work/watch.log"
+PELK_RUN_STATE="$work/watch-state" "$root/scripts/run" --config "$config" --watch >"$log" 2>&1 &
+run_pid=$!
+if ! until_true 240 grep -q '^Ctrl-C' "$log"; then
+  fail "scripts/run --watch did not start: $(tail -n 5 "$log")"
+  exit 1
+fi
+eval "$(sed -n 's/^From another shell: //p' "$log")"
+device_log="$WINEPREFIX/drive_c/pelk/device.log"
+cd "$WINEPREFIX/drive_c"
+winctl() { wine 'C:\pelk\winctl.exe' "$@" 2>/dev/null </dev/null | tr -d '\r'; }
+rect_of() { winctl info "$1" | head -n 1 | cut -d' ' -f2-5; }  # left top right bottom
+tap_middle() { xdotool mousemove $((($1 + $3) / 2)) $((($2 + $4) / 2)) click 1; }
+# Opens the main menu from the hot spot and picks its only entry.
+pick_entry() {
+  local spot popup
+  spot="$(winctl find PelkMenu '*')" || return 1
+  tap_middle $(rect_of "$spot")
+  popup="$(until_true 15 winctl menu >/dev/null && winctl menu | head -n 1 | cut -d' ' -f2-5)" ||
+    return 1
+  tap_middle $popup
+}
+has_line() { grep -qxF "$1" "$device_log" 2>/dev/null; }
+
+pick_entry || fail "the main menu did not open"
+until_true 15 has_line "sip show" || fail "the menu's entry did not run: $(cat "$device_log")"
+grep -q '^Rules: NOT running' "$log" || fail "--watch does not say the rules will not run"
+
+# One edit of both files: the menu shows the new entry, the settings move the hot spot.
+printf '#SIPOFF #NAME(Keyboard off)\r\n' >"$config/pelkmenu.pkm"
+printf '#MENU pelkmenu.pkm\r\n#BGCOLOR 255,255,0\r\n#WINDOW(100,1,8,8)\r\n' >"$config/pelkmenu.pkc"
+until_true 60 grep -q '^run: the launcher runs again' "$log" ||
+  fail "no restart after the change: $(tail -n 5 "$log")"
+read -r left _ <<<"$(rect_of "$(winctl find PelkMenu '*')")"
+[ "${left:-0}" -eq 100 ] || fail "the restarted launcher's hot spot is at x=${left:-none}, not 100"
+pick_entry || fail "the main menu did not open after the change"
+until_true 15 has_line "sip hide" || fail "the changed entry did not run: $(cat "$device_log")"
+
+[ "$failures" -eq 0 ] && echo "run script: all checks passed"
+exit $((failures > 0))
