@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # scripts/run as a user runs it, with a configuration of their own that has no task icons panel:
 #   --shot succeeds, says that the rules will not run and why, and its picture shows the menu;
+#   its export line sets what docs/running.md's does, WINEDEBUG=-all among them;
 #   --watch puts a changed menu file and settings file on the device and restarts the launcher:
 #   the next menu runs the changed entry and the hot spot stands where the new settings put it.
 # Each run has a state folder (prefix, logs) of its own; PELK_DISPLAY_FIRST as for scripts/run.
@@ -63,7 +64,14 @@ if ! until_true 240 grep -q '^Ctrl-C' "$log"; then
   fail "scripts/run --watch did not start: $(tail -n 5 "$log")"
   exit 1
 fi
-eval "$(sed -n 's/^From another shell: //p' "$log")"
+printed="$(sed -n 's/^From another shell: //p' "$log")"
+# The export line of docs/running.md sets the variables scripts/run prints, Wine's quiet included.
+names() { grep -o '[A-Z_]*=' <<<"$1" | sort | tr -d '\n'; }
+page_line="$(grep '^export DISPLAY=' "$root/docs/running.md")"
+[ "$(names "$printed")" = "$(names "$page_line")" ] ||
+  fail "the page's export line ($page_line) differs from the printed one ($printed)"
+grep -q 'WINEDEBUG=-all' <<<"$printed" || fail "the printed export line is not quiet: $printed"
+eval "$printed"
 device_log="$WINEPREFIX/drive_c/pelk/device.log"
 cd "$WINEPREFIX/drive_c"
 winctl() { wine 'C:\pelk\winctl.exe' "$@" 2>/dev/null </dev/null | tr -d '\r'; }
