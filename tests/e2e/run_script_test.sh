@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # scripts/run as a user runs it, with a configuration of their own that has no task icons panel:
 #   --shot succeeds, says that the rules will not run and why, and its picture shows the menu;
-#   its export line sets what docs/running.md's does, WINEDEBUG=-all among them;
-#   --watch puts a changed menu file and settings file on the device and restarts the launcher:
-#   the next menu runs the changed entry and the hot spot stands where the new settings put it.
+#   --watch --rules --web prints the checker's findings with the user's file names, runs the
+#   rules, serves the browser address that connects at once and an export line that sets what
+#   docs/running.md's does; a change of the menu, settings and rules files reaches the device:
+#   the next menu runs the changed entry, the hot spot stands where the new settings put it and
+#   the new rule runs. "#EXIT" on the command line leaves the resident launcher running.
 # Each run has a state folder (prefix, logs) of its own; PELK_DISPLAY_FIRST as for scripts/run.
 set -uo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -55,15 +57,31 @@ print(sum(1 for i in range(0, len(data), 3) if data[i:i + 3] == b"\xff\xff\x00")
 fi
 [ "$yellow" -ge 1000 ] || fail "the shot shows no open menu ($yellow menu-coloured pixels)"
 
-# ---- --watch ----
-echo "== scripts/run --config DIR --watch"
+# ---- --watch --rules --web, with a mistake for the checker ----
+echo "== scripts/run --config DIR --watch --rules --web PORT"
+printf '#MENU pelkmenu.pkm\r\n#BGCOLOR 255,255,0\r\n#WINDOW(1,1,8,8)\r\n#FONTSIZ 9\r\n' >"$config/pelkmenu.pkc"
+printf 'Screen off with notes.\r\n#c[notes] #on[:PELKMENU] #onp[#SCREENOFF]\r\n' >"$config/rules.txt"
+port="$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')"
 log="$work/watch.log"
-PELK_RUN_STATE="$work/watch-state" "$root/scripts/run" --config "$config" --watch >"$log" 2>&1 &
+PELK_RUN_STATE="$work/watch-state" "$root/scripts/run" --config "$config" --watch --rules \
+  --web "$port" >"$log" 2>&1 &
 run_pid=$!
 if ! until_true 240 grep -q '^Ctrl-C' "$log"; then
   fail "scripts/run --watch did not start: $(tail -n 5 "$log")"
   exit 1
 fi
+grep -qxF "  $config/pelkmenu.pkc:4: #FONTSIZ: did you mean #FONTSIZE?" "$log" ||
+  fail "the checker's finding is not printed with the user's file: $(head -n 20 "$log")"
+grep -q '^Rules: on: ' "$log" || fail "--rules does not say the rules run: $(grep '^Rules' "$log")"
+
+# The browser address connects at once, as docs/running.md writes it, and serves noVNC.
+address="http://localhost:$port/vnc.html?autoconnect=true"
+grep -q "^Browser view: $address " "$log" || fail "no browser address $address: $(grep Browser "$log")"
+grep -qF 'vnc.html?autoconnect=true' "$root/docs/running.md" ||
+  fail "docs/running.md does not give the address that connects at once"
+python3 -c 'import sys, urllib.request; sys.exit("noVNC" not in urllib.request.urlopen(sys.argv[1], timeout=10).read().decode())' \
+  "$address" || fail "$address does not serve noVNC's page"
+
 printed="$(sed -n 's/^From another shell: //p' "$log")"
 # The export line of docs/running.md sets the variables scripts/run prints, Wine's quiet included.
 names() { grep -o '[A-Z_]*=' <<<"$1" | sort | tr -d '\n'; }
@@ -87,20 +105,37 @@ pick_entry() {
   tap_middle $popup
 }
 has_line() { grep -qxF "$1" "$device_log" 2>/dev/null; }
+notes() {  # title: a window the rules take, ended with the run's prefix
+  wine 'C:\pelk\taskapp.exe' 'class(Notes)' "title($1)" >/dev/null 2>&1 </dev/null &
+  winctl wait Notes "$1" 15000 >/dev/null
+}
 
 pick_entry || fail "the main menu did not open"
 until_true 15 has_line "sip show" || fail "the menu's entry did not run: $(cat "$device_log")"
-grep -q '^Rules: NOT running' "$log" || fail "--watch does not say the rules will not run"
+notes "Notes 1" || fail "no Notes window"
+until_true 15 has_line "screenoff" || fail "the rule did not run: $(cat "$device_log")"
 
-# One edit of both files: the menu shows the new entry, the settings move the hot spot.
+# One edit of every file: the menu shows the new entry, the settings move the hot spot, the
+# watcher runs the new rule and the checker finds nothing any more.
 printf '#SIPOFF #NAME(Keyboard off)\r\n' >"$config/pelkmenu.pkm"
 printf '#MENU pelkmenu.pkm\r\n#BGCOLOR 255,255,0\r\n#WINDOW(100,1,8,8)\r\n' >"$config/pelkmenu.pkc"
+printf 'Upside down with notes.\r\n#c[notes] #on[:PELKMENU] #onp[#RS180]\r\n' >"$config/rules.txt"
 until_true 60 grep -q '^run: the launcher runs again' "$log" ||
   fail "no restart after the change: $(tail -n 5 "$log")"
+grep -q '^Checker (pelkcheck.exe): no findings' "$log" || fail "the checker did not run again"
 read -r left _ <<<"$(rect_of "$(winctl find PelkMenu '*')")"
 [ "${left:-0}" -eq 100 ] || fail "the restarted launcher's hot spot is at x=${left:-none}, not 100"
 pick_entry || fail "the main menu did not open after the change"
 until_true 15 has_line "sip hide" || fail "the changed entry did not run: $(cat "$device_log")"
+notes "Notes 2" || fail "no second Notes window"
+until_true 15 has_line "rotate 180" || fail "the changed rule did not run: $(cat "$device_log")"
+
+# commands.md: "#EXIT" on the command line ends that start only; the resident runs on.
+resident="$(winctl find PelkMenu '*')"
+wine 'C:\pelk\pelkmenu.exe' '#EXIT' >/dev/null 2>&1 </dev/null
+code=$?
+[ "$code" -eq 33 ] || fail "pelkmenu.exe #EXIT ended with $code, not 33"
+[ "$(winctl find PelkMenu '*')" = "$resident" ] || fail "pelkmenu.exe #EXIT ended the resident"
 
 [ "$failures" -eq 0 ] && echo "run script: all checks passed"
 exit $((failures > 0))
