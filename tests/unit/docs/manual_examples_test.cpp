@@ -107,7 +107,7 @@ const Example kMenuBlocks[] = {
     {"menus.md", "#CMD #NAME(Notes)"},
     {"menus.md", "#info #TEXT(Free #MF MB of #MA MB)"},
     {"commands.md", "#SSCREEN #NAME(Screenshot)"},
-    {"first-configuration.md", "#CMD #NAME(Calculator)"},
+    {"first-configuration.md", "#CMD #NAME(Notepad)"},
     {"first-configuration.md", "#SIPTOGGLE"},
 };
 
