@@ -1,7 +1,7 @@
-// The manual's examples, taken from the pages themselves, do what the pages say when the
-// programs' own readers read them: the configuration blocks read without a finding, status
-// windows and hot spots stay on both screens, and the behaviours the pages describe for
-// "#both", the instance identity, wrapping sizes and "#ROTATE" hold.
+// The manual's examples, taken from the pages themselves and from docs/examples/, do what the
+// pages say when the programs' own readers read them: the configuration blocks and folders read
+// without a finding, status windows and hot spots stay on both screens, and the behaviours the
+// pages describe for "#both", the instance identity, wrapping sizes and "#ROTATE" hold.
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -111,6 +111,16 @@ const Example kMenuBlocks[] = {
     {"first-configuration.md", "#SIPTOGGLE"},
 };
 
+// The example folders of docs/examples/, whose pictures the pages show, are whole configurations.
+const char* const kExampleFolders[] = {"menu-lines", "tasks"};
+
+std::string HostFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
 TEST_F(ManualExamples, ConfigurationBlocksReadWithoutAFinding) {
   for (const Example& e : kSettingsBlocks) {
     SCOPED_TRACE(std::string(e.page) + ": " + e.start);
@@ -127,16 +137,42 @@ TEST_F(ManualExamples, ConfigurationBlocksReadWithoutAFinding) {
     WriteDeviceFile(u"\\pelk\\example.pkm", block);
     EXPECT_EQ(Findings(), std::vector<std::string>{});
   }
+  // watcher.md's rules beside the samples' settings.
+  const std::string rules = Block("watcher.md", "Rotate the screen for the media player");
+  ASSERT_NE(rules, "");
+  WriteDeviceFile(kSettings, "#MENU pelkmenu.pkm\r\n");
+  WriteDeviceFile(u"\\pelk\\rules.txt", rules);
+  EXPECT_EQ(Findings(), std::vector<std::string>{}) << "watcher.md";
+  for (const char* folder : kExampleFolders) {
+    SCOPED_TRACE(folder);
+    fake::Reset();
+    fake::SetModulePath(u"\\pelk\\pelkmenu.exe");
+    const std::string dir = DocsDir() + "examples/" + folder + "/";
+    int files = 0;
+    for (const char* name : {"pelkmenu.pkc", "pelkmenu.pkm", "tools.pkm", "keys.pkm", "rules.txt",
+                             "ignoretasks.txt", "notclosetasks.txt"}) {
+      const std::string bytes = HostFile(dir + name);
+      if (bytes.empty()) continue;
+      WriteDeviceFile((u"\\pelk\\" + fake::Utf16(name)).c_str(), bytes);
+      ++files;
+    }
+    ASSERT_GE(files, 2) << dir;
+    EXPECT_EQ(Findings(), std::vector<std::string>{});
+  }
 }
 
 // A status window counted from the right needs x >= w; the pages' windows fit a QVGA screen at
 // 96 dpi and a VGA one at 192 dpi, whatever the font (a text that fits the written size).
 TEST_F(ManualExamples, StatusWindowsAndHotSpotsStayOnBothScreens) {
   const ScreenMetrics screens[] = {{240, 320, 96, 96}, {480, 640, 192, 192}};
-  const Example blocks[] = {kSettingsBlocks[2], kSettingsBlocks[3], kSettingsBlocks[4]};
-  for (const Example& e : blocks) {
-    SCOPED_TRACE(std::string(e.page) + ": " + e.start);
-    const DisplaySettings& s = Load(Block(e.page, e.start));
+  std::vector<std::pair<std::string, std::string>> settings;  // (where, bytes)
+  for (const Example& e : {kSettingsBlocks[2], kSettingsBlocks[3], kSettingsBlocks[4]})
+    settings.emplace_back(std::string(e.page) + ": " + e.start, Block(e.page, e.start));
+  for (const char* folder : kExampleFolders)
+    settings.emplace_back(folder, HostFile(DocsDir() + "examples/" + folder + "/pelkmenu.pkc"));
+  for (const auto& [where, bytes] : settings) {
+    SCOPED_TRACE(where);
+    const DisplaySettings& s = Load(bytes);
     ASSERT_EQ(s.statusOn, 1);
     for (const ScreenMetrics& screen : screens) {
       SCOPED_TRACE(screen.width);
