@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # scripts/run as a user runs it, with a configuration of their own that has no task icons panel:
 #   --shot succeeds, says that the rules will not run and why, and its picture shows the menu;
+#   --rules with the samples (icons panel on) switches the launcher's suspended watcher on;
 #   --watch --rules --web prints the checker's findings with the user's file names, runs the
 #   rules, serves the browser address that connects at once and an export line that sets what
 #   docs/running.md's does; a change of the menu, settings and rules files reaches the device:
@@ -56,6 +57,13 @@ data = sys.stdin.buffer.read()
 print(sum(1 for i in range(0, len(data), 3) if data[i:i + 3] == b"\xff\xff\x00"))')"
 fi
 [ "$yellow" -ge 1000 ] || fail "the shot shows no open menu ($yellow menu-coloured pixels)"
+
+# ---- --rules with the icons panel: the launcher's suspended watcher is switched on ----
+echo "== scripts/run --rules --shot FILE (the samples, icons panel on)"
+out="$(PELK_RUN_STATE="$work/rules-state" timeout 240 "$root/scripts/run" --rules --shot "$work/samples.png" 2>&1)"
+code=$?
+[ "$code" -eq 0 ] || fail "scripts/run --rules --shot ended with $code: $(tail -n 5 <<<"$out")"
+grep -q '^Rules: on: ' <<<"$out" || fail "the samples' rules are not on: $(grep '^Rules' <<<"$out")"
 
 # ---- --watch --rules --web, with a mistake for the checker ----
 echo "== scripts/run --config DIR --watch --rules --web PORT"
