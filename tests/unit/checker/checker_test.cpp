@@ -36,55 +36,127 @@ class CheckerTest : public WorldTest {
 };
 
 TEST_F(CheckerTest, EachMistakeGivesItsMessage) {
+  using namespace std::string_literals;
   const std::string longMenuLine =
       "#CMD #NAME(x) #PATH(a.exe) " + std::string(234, 'y') + " #PARAMETERS(-z)";
+  const std::string noWatcher =
+      "the rules never run: the launcher starts its watcher only with the icons panel on "
+      "(#ICONSPANEL(1))";
   const struct {
-    const char* settings;  // the settings file's second line (after "#MENU main.pkm")
-    const char* menu;      // main.pkm's only line
-    const char* rules;     // rules.txt
-    std::string finding;
+    std::string settings;  // the settings file's second line (after "#MENU main.pkm")
+    std::string menu;      // main.pkm's only line
+    std::string rules;     // rules.txt
+    std::vector<std::string> findings;
+    bool iconsPanel = true;  // "#ICONSPANEL(1)" ends the settings, so the watcher starts
   } cases[] = {
-      {"#FONTSIZ 9", "", "", "pelkmenu.pkc:2: #FONTSIZ: did you mean #FONTSIZE?"},
-      {"#FONTSIZE", "", "", "pelkmenu.pkc:2: #FONTSIZE: the keyword needs its value after it"},
-      {"#FONTSIZE ten", "", "", "pelkmenu.pkc:2: \"ten\" is not a number: it reads as 0"},
-      {"#NOSUCHTHING", "", "", "pelkmenu.pkc:2: #NOSUCHTHING: unknown keyword"},
-      {"#WINDOW(1,1,8,8", "", "", "pelkmenu.pkc:2: unclosed bracket: an \"(\" has no \")\""},
-      {"#INCLUDE gone.pkc", "", "", "pelkmenu.pkc:2: include file not found: gone.pkc"},
+      // Keywords and lines.
+      {"#FONTSIZ 9", "", "", {"pelkmenu.pkc:2: #FONTSIZ: did you mean #FONTSIZE?"}},
+      {"#FONTSIZE", "", "", {"pelkmenu.pkc:2: #FONTSIZE: the keyword needs its value after it"}},
+      {"#NOSUCHTHING", "", "", {"pelkmenu.pkc:2: #NOSUCHTHING: unknown keyword"}},
+      {"", "#CDM #NAME(a) #PATH(b.exe)", "", {"main.pkm:1: #CDM: did you mean #CMD?"}},
+      {"", "#SEPERATOR", "", {"main.pkm:1: #SEPERATOR: did you mean #SEPARATOR?"}},
+      {"", "#POWEROF", "", {"main.pkm:1: #POWEROF: did you mean #POWEROFF?"}},
+      {" #TOPNUMS 5", "", "",
+       {"pelkmenu.pkc:2: the line begins with a blank: no keyword begins it, so it is skipped"}},
+      {"", " #CMD #NAME(c) #PATH(d.exe)", "",
+       {"main.pkm:1: the line begins with a blank: no keyword begins it, so it is skipped"}},
+      {"", longMenuLine, "",
+       {"main.pkm:1: line longer than 254 characters: the rest \"yyyyyyy #PARAMETERS(-z)\" is "
+        "read as a line of its own"}},
+      {"", "#CMD #NAME(a) #PATH(e.exe)\0 #ICON(x.ico)"s, "",
+       {"main.pkm:1: a zero byte in the line: the line ends there and the rest is not read"}},
+      // Values that do not read as their keyword's type.
+      {"#FONTSIZE ten", "", "", {"pelkmenu.pkc:2: \"ten\" is not a number: it reads as 0"}},
+      {"#FONTSIZE 12pt", "", "", {"pelkmenu.pkc:2: \"12pt\" is not a number: it reads as 12"}},
+      {"#BATTERY(1,1,30,14) FONTSIZE(big)", "", "",
+       {"pelkmenu.pkc:2: \"big\" is not a number: it reads as 0"}},
+      {"#BGCOLOR white", "", "",
+       {"pelkmenu.pkc:2: \"white\" is not a colour r,g,b: it reads as 0,0,0"}},
+      {"", "#BGCOLOR 1,2", "", {"main.pkm:1: \"1,2\" is not a colour r,g,b: it reads as 1,2,0"}},
+      {"#FGCOLOR 300,0,0", "", "",
+       {"pelkmenu.pkc:2: \"300,0,0\" is not a colour r,g,b: it reads as 44,0,0"}},
+      {"#SCROLL yes", "", "",
+       {"pelkmenu.pkc:2: \"yes\" is not a value of #SCROLL (#yes, #back): menus do not scroll"}},
+      {"#BATTERY(1,1,30,14) XFROM(middle)", "", "",
+       {"pelkmenu.pkc:2: XFROM(m...) begins with neither L nor R: it is ignored"}},
+      {"#WINDOW(1,1,8)", "", "",
+       {"pelkmenu.pkc:2: \"(1,1,8)\" is not a position list: it needs four numbers (x,y,w,h)"}},
+      {"#BATTERY bitemplate(#IB)", "", "",
+       {"pelkmenu.pkc:2: \"#IB\" is not a number: it reads as 0",
+        "pelkmenu.pkc:2: \"(#IB)\" is not a position list: it needs four numbers (x,y,w,h)"}},
+      {"#WINDOW(1,1,8,8", "", "", {"pelkmenu.pkc:2: unclosed bracket: an \"(\" has no \")\""}},
+      // Parts of menu lines: misspelt, missing, macros and key escapes.
+      {"", "#CMD #NAME(a) #PATH(b.exe) #PARAMETER(-x)", "",
+       {"main.pkm:1: #PARAMETER(: did you mean #PARAMETERS(?"}},
+      {"", "#CFG #NAME(x)", "",
+       {"main.pkm:1: #CFG names nothing: it needs #PATH(...), so it makes no entry"}},
+      {"", "#CMD #ICON(?3)", "",
+       {"main.pkm:1: #CMD names nothing: it needs #NAME(...) or #PATH(...), so it makes no entry"}},
+      {"", "#info #TEXT(#MQ free)", "", {"main.pkm:1: #MQ: unknown macro: it is shown as written"}},
+      {"", "#KEYWORD #NAME(k) #TEXT(a#Zb#K9)", "",
+       {"main.pkm:1: #Z: unknown key escape: the \"#\" is typed as it is",
+        "main.pkm:1: #K9: unknown key escape: it stands for nothing"}},
+      {"", "#CMD #NAME(a #PATH(b.exe)", "", {"main.pkm:1: unclosed bracket: an \"(\" has no \")\""}},
+      // Files and paths.
+      {"#INCLUDE gone.pkc", "", "", {"pelkmenu.pkc:2: include file not found: gone.pkc"}},
       {"#INCLUDE pelkmenu.pkc", "", "",
-       "pelkmenu.pkc:2: include cycle: pelkmenu.pkc is already being read"},
-      {"#THMENU hold.pkm", "", "", "pelkmenu.pkc:0: menu file not found: hold.pkm"},
-      {"", "#CDM #NAME(a) #PATH(b.exe)", "", "main.pkm:1: #CDM: did you mean #CMD?"},
-      {"", "#SEPERATOR", "", "main.pkm:1: #SEPERATOR: did you mean #SEPARATOR?"},
-      {"", "#POWEROF", "", "main.pkm:1: #POWEROF: did you mean #POWEROFF?"},
+       {"pelkmenu.pkc:2: include cycle: pelkmenu.pkc is already being read"}},
+      {"#THMENU hold.pkm", "", "", {"pelkmenu.pkc:2: menu file not found: hold.pkm"}},
+      {"#BATTERY(1,1,30,14) #menu(status.pkm)", "", "",
+       {"pelkmenu.pkc:2: menu file not found: status.pkm"}},
+      {"#TRAY tray.pkm", "", "", {"pelkmenu.pkc:2: menu file not found: tray.pkm"}},
       {"", "#CFG #NAME(Games) #PATH(games.pkm)", "",
-       "main.pkm:1: sub-menu file not found: games.pkm"},
-      {"", "#CMD #NAME(a #PATH(b.exe)", "", "main.pkm:1: unclosed bracket: an \"(\" has no \")\""},
-      {"", longMenuLine.c_str(), "",
-       "main.pkm:1: line longer than 254 characters: the rest \"yyyyyyy #PARAMETERS(-z)\" is read "
-       "as a line of its own"},
+       {"main.pkm:1: sub-menu file not found: games.pkm"}},
+      {"", "#CMD #NAME(a) #PATH(C:\\x.exe)", "",
+       {"main.pkm:1: \"C:\\x.exe\" cannot exist on a device: device paths have no drive letter"}},
+      {"#BACKGROUND d:\\sky.bmp", "", "",
+       {"pelkmenu.pkc:2: \"d:\\sky.bmp\" cannot exist on a device: device paths have no drive "
+        "letter",
+        "pelkmenu.pkc:2: picture file not found: d:\\sky.bmp"}},
       {"", "#CMD #NAME(a) #PATH(\\Windows\\nosuch.exe)", "",
-       "main.pkm:1: program file not found: \\Windows\\nosuch.exe"},
+       {"main.pkm:1: program file not found: \\Windows\\nosuch.exe"}},
       {"", "#CMD #NAME(a) #PATH(\\Windows\\calc.exe) #ICON(\\pics\\gone.dll?3)", "",
-       "main.pkm:1: picture file not found: \\pics\\gone.dll"},
+       {"main.pkm:1: picture file not found: \\pics\\gone.dll"}},
       {"", "#CFG #NAME(b) #PATH(main.pkm) #ICON(\\pics\\gone.ico)", "",
-       "main.pkm:1: picture file not found: \\pics\\gone.ico"},
-      {"#BACKGROUND sky.bmp", "", "", "pelkmenu.pkc:2: picture file not found: sky.bmp"},
+       {"main.pkm:1: picture file not found: \\pics\\gone.ico"}},
+      {"#BACKGROUND sky.bmp", "", "", {"pelkmenu.pkc:2: picture file not found: sky.bmp"}},
       {"#CLOSESKIN #IMAGE(\\pics\\close.bmp)", "", "",
-       "pelkmenu.pkc:2: picture file not found: \\pics\\close.bmp"},
+       {"pelkmenu.pkc:2: picture file not found: \\pics\\close.bmp"}},
       {"#TRAY CMD(#TASKS) #ICON(\\pics\\tray.ico)", "", "",
-       "pelkmenu.pkc:2: picture file not found: \\pics\\tray.ico"},
-      {"", "", "#c[] #on[a.exe]\n", "rules.txt:1: the rule can never match: its #c[...] is empty"},
+       {"pelkmenu.pkc:2: picture file not found: \\pics\\tray.ico"}},
+      // The whole configuration: overrides, windows off the screen.
+      {"#FONTSIZE 10\r\n#FONTSIZE 12", "", "",
+       {"pelkmenu.pkc:2: overridden by line 3 (menuFontSize)"}},
+      {"#BATTERY(20,9,32,8) XFROM(R)", "", "",
+       {"pelkmenu.pkc:2: the status window (220,9 to 252,17) lies off a 240x320 screen",
+        "pelkmenu.pkc:2: the status window (440,18 to 504,34) lies off a 480x640 screen"}},
+      {"#WINDOW(230,1,16,16)", "", "",
+       {"pelkmenu.pkc:2: the main window (230,1 to 246,17) lies off a 240x320 screen",
+        "pelkmenu.pkc:2: the main window (460,2 to 492,34) lies off a 480x640 screen"}},
+      // Rules.
+      {"", "", "#c[] #on[a.exe]\n", {"rules.txt:1: the rule can never match: its #c[...] is empty"}},
       {"", "", "x\n#c[note] #on[a.exe]\n#c[Notes.exe] #off[b.exe]\n",
-       "rules.txt:3: the rule never runs: the rule on line 2 (#c[note]) takes every window it "
-       "matches first"},
+       {"rules.txt:3: the rule never runs: the rule on line 2 (#c[note]) takes every window it "
+        "matches first"}},
+      {"", "", "#c(notes) #on[a.exe]\n",
+       {"rules.txt:1: rules take square brackets: \"#c(...)\" is not read"}},
+      {"", "", "#c[notes #on[a.exe]\n", {"rules.txt:1: unclosed bracket: a \"[\" has no \"]\""}},
+      {"", "", "#c[notes] #onp[x]\n",
+       {"rules.txt:1: the line is no rule: it has a #c[...] but no #on[...] or #off[...]"}},
+      {"", "", "#c[calc] #on[:PELKMENU] #onp[#ROTAT]\n",
+       {"rules.txt:1: #ROTAT: did you mean #ROTATE?"}},
+      {"", "", "#c[calc] #on[C:\\x.exe]\n",
+       {"rules.txt:1: \"C:\\x.exe\" cannot exist on a device: device paths have no drive letter"}},
+      {"", "", "note\n#c[calc] #on[x.exe]\n", {"rules.txt:2: " + noWatcher}, false},
   };
   for (const auto& c : cases) {
     Fresh();
-    WriteDeviceFile(kSettings, std::string("#MENU main.pkm\r\n") + c.settings + "\r\n");
-    WriteDeviceFile(u"\\pelk\\main.pkm", std::string(c.menu) + "\r\n");
-    if (*c.rules) WriteDeviceFile(u"\\pelk\\rules.txt", c.rules);
+    WriteDeviceFile(kSettings, "#MENU main.pkm\r\n" + c.settings + "\r\n" +
+                                   (c.iconsPanel ? "#ICONSPANEL(1)\r\n" : ""));
+    WriteDeviceFile(u"\\pelk\\main.pkm", c.menu + "\r\n");
+    if (!c.rules.empty()) WriteDeviceFile(u"\\pelk\\rules.txt", c.rules);
     WriteDeviceFile(u"\\Windows\\calc.exe", "MZ");
-    EXPECT_EQ(Check(), std::vector<std::string>{c.finding}) << c.settings << c.menu << c.rules;
+    EXPECT_EQ(Check(), c.findings) << c.settings << c.menu << c.rules;
   }
 }
 
@@ -130,7 +202,8 @@ TEST_F(CheckerTest, ProgramAndPictureFilesThatArePresentOrOutOfSight) {
 }
 
 TEST_F(CheckerTest, CleanConfigurationHasNoFindings) {
-  WriteDeviceFile(kSettings, "; look\r\n#MENU main.pkm\r\n#FONTSIZE 12\r\n#TRAY CMD(#TASKS)\r\n");
+  WriteDeviceFile(kSettings, "; look\r\n#MENU main.pkm\r\n#FONTSIZE 12\r\n#TRAY CMD(#TASKS)\r\n"
+                             "#ICONSPANEL(1) #X(12) #W(100) #H(16)\r\n");
   WriteDeviceFile(u"\\pelk\\main.pkm", "#CMD #NAME(a) #PATH(b.exe)\r\n#SEPARATOR\r\n#EXIT\r\n");
   WriteDeviceFile(u"\\pelk\\rules.txt", "#c[notes] #on[a.exe]\n#c[word] #on[b.exe]\n");
   EXPECT_TRUE(Check().empty());
