@@ -2,10 +2,9 @@
 // before it (does an earlier one take all its windows?), so the time per rule must not grow
 // with their number. Reported per rule at 10,000 and 100,000 rules: the two figures stay alike
 // when the check is linear.
-#include "bench/bench_main.h"
-
 #include <string>
 
+#include "bench/bench_main.h"
 #include "checker/config_check.h"
 #include "platform/fake/files.h"
 #include "platform/fake/system.h"

@@ -28,8 +28,8 @@ std::string Where(const FindingPlace& place, const CheckerHost& host) {
 }
 
 int Check(const std::u16string& target, const CheckerHost& host) {
-  const std::vector<Finding> findings = CheckConfiguration(host.prepare(target).c_str(),
-                                                           host.deviceFiles);
+  const std::vector<Finding> findings =
+      CheckConfiguration(host.prepare(target).c_str(), host.deviceFiles);
   for (const Finding& f : findings)
     Print(Where({f.file, f.line}, host) + ": " + EncodeUtf8(f.message));
   return findings.empty() ? 0 : 1;
@@ -60,8 +60,9 @@ int Window(const std::vector<std::u16string>& args, const CheckerHost& host) {
         Command(choice.onCommand, choice.onParameters) + ", when it closes " +
         Command(choice.offCommand, choice.offParameters));
   if (!choice.rulesRun)
-    Print("but the rules never run: the launcher starts its watcher only with the icons panel "
-          "on (#ICONSPANEL(1))");
+    Print(
+        "but the rules never run: the launcher starts its watcher only with the icons panel "
+        "on (#ICONSPANEL(1))");
   return 0;
 }
 

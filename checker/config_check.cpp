@@ -67,9 +67,12 @@ bool SameValue(const SettingsState& a, const SettingsState& b, const SettingFiel
     case FieldKind::kText:
     case FieldKind::kPicture:
       return FieldValue(a, field) == FieldValue(b, field);
-    case FieldKind::kLetter: return std::memcmp(x, y, sizeof(char16_t)) == 0;
-    case FieldKind::kByte: return *x == *y;
-    default: return std::memcmp(x, y, sizeof(std::int32_t)) == 0;
+    case FieldKind::kLetter:
+      return std::memcmp(x, y, sizeof(char16_t)) == 0;
+    case FieldKind::kByte:
+      return *x == *y;
+    default:
+      return std::memcmp(x, y, sizeof(std::int32_t)) == 0;
   }
 }
 
@@ -96,7 +99,9 @@ std::u16string PlaceName(const FindingPlace& place, const FindingPlace& from) {
          FormatString(u":%d", place.line);
 }
 
-std::u16string Utf16(const std::string& ascii) { return std::u16string(ascii.begin(), ascii.end()); }
+std::u16string Utf16(const std::string& ascii) {
+  return std::u16string(ascii.begin(), ascii.end());
+}
 
 // After each settings line: the values it set take their origin from it, and an earlier line
 // whose values it sets again is reported as overridden, once for each pair of lines.
@@ -157,11 +162,10 @@ void CheckOnScreen(const char16_t* what, const FindingPlace& place,
                    pl::RECT (*rectangle)(const DisplaySettings&, const ScreenMetrics&)) {
   for (const ScreenMetrics& screen : kScreens) {
     const pl::RECT r = rectangle(displaySettings, screen);
-    if (r.left >= 0 && r.top >= 0 && r.right <= screen.width && r.bottom <= screen.height)
-      continue;
-    ReportAt(place, FormatString(u"%s (%d,%d to %d,%d) lies off a %dx%d screen", what,
-                                 int(r.left), int(r.top), int(r.right), int(r.bottom),
-                                 screen.width, screen.height));
+    if (r.left >= 0 && r.top >= 0 && r.right <= screen.width && r.bottom <= screen.height) continue;
+    ReportAt(place,
+             FormatString(u"%s (%d,%d to %d,%d) lies off a %dx%d screen", what, int(r.left),
+                          int(r.top), int(r.right), int(r.bottom), screen.width, screen.height));
   }
 }
 
@@ -274,7 +278,8 @@ void CheckLauncherCommand(const std::u16string& parameters, const FindingPlace& 
     const std::u16string word = parameters.substr(at, end - at);
     if (word.size() < 2) continue;
     bool known = false;
-    for (const std::u16string& w : words) known = known || CompareNoCase(w.c_str(), word.c_str()) == 0;
+    for (const std::u16string& w : words)
+      known = known || CompareNoCase(w.c_str(), word.c_str()) == 0;
     if (known) continue;
     const std::u16string nearest = NearestWord(word, words.data(), words.size());
     ReportAt(place, nearest.empty() ? word + u": the launcher knows no such command"
@@ -338,8 +343,8 @@ std::vector<ExplainedSetting> ExplainSettings() {
   const SettingsState state = CurrentSettings();
   const std::vector<SettingField>& fields = SettingFields();
   for (std::size_t i = 0; i < fields.size(); ++i)
-    all.push_back({fields[i].name, fields[i].keyword, FieldValue(state, fields[i]),
-                   origins[i].place});
+    all.push_back(
+        {fields[i].name, fields[i].keyword, FieldValue(state, fields[i]), origins[i].place});
   return all;
 }
 

@@ -4,7 +4,8 @@
 // "\tools.pkm" and "tools.pkm" both name the folder's tools.pkm, without regard to case.
 // Programs and pictures named by device paths are not looked for: the folder holds none of the
 // device's files (pelkcheck.exe beside the launcher checks them). Files are shown as paths of
-// the build machine.
+// the build machine. The settings file is named by its bare name, as its includes name it, so
+// that an include of it is known for the file being read, as on the device.
 #include <filesystem>
 #include <string>
 
@@ -25,7 +26,7 @@ std::u16string Prepare(const std::u16string& target) {
   folder = settings.parent_path().empty() ? fs::path(".") : settings.parent_path();
   fake::world().root = fs::absolute(folder, ec).string();
   fake::SetModulePath(u"\\pelkmenu.exe");
-  return u"\\" + fake::Utf16(settings.filename().string());
+  return fake::Utf16(settings.filename().string());
 }
 
 std::string Shown(const std::u16string& file) {

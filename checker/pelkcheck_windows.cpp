@@ -1,8 +1,8 @@
 // pelkcheck as a Windows program: checks a configuration as the launcher reads it. The folder
 // of the settings file stands for the program folder, where the programs look up every name
-// that is no existing file, and is made the current folder, so that a bare name leads where it
-// leads on the device. It sees the device's files, so it also reports programs and pictures
-// that are not there. Output is UTF-8.
+// that is no existing file, and the root of its drive is made the current folder, so that a
+// bare name is looked for in the device's root first, as on the device. It sees the device's
+// files, so it also reports programs and pictures that are not there. Output is UTF-8.
 #include <windows.h>
 
 #include <string>
@@ -17,13 +17,17 @@ namespace {
 
 std::u16string Prepare(const std::u16string& target) {
   wchar_t full[MAX_PATH];
-  const DWORD n = GetFullPathNameW(reinterpret_cast<const wchar_t*>(target.c_str()), MAX_PATH,
-                                   full, nullptr);
-  std::u16string settings = n > 0 && n < MAX_PATH ? reinterpret_cast<const char16_t*>(full) : target;
+  const DWORD n =
+      GetFullPathNameW(reinterpret_cast<const wchar_t*>(target.c_str()), MAX_PATH, full, nullptr);
+  std::u16string settings =
+      n > 0 && n < MAX_PATH ? reinterpret_cast<const char16_t*>(full) : target;
   if (GetPathKind(settings.c_str()) == PATH_FOLDER) settings += u"\\pelkmenu.pkc";
   const std::u16string folder = settings.substr(0, settings.rfind(u'\\'));
   SetProgramFolder(folder.c_str());
-  SetCurrentDirectoryW(reinterpret_cast<const wchar_t*>(folder.c_str()));
+  if (folder.size() > 1 && folder[1] == u':') {
+    const std::u16string root = folder.substr(0, 2) + u"\\";
+    SetCurrentDirectoryW(reinterpret_cast<const wchar_t*>(root.c_str()));
+  }
   return settings;
 }
 

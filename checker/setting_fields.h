@@ -19,11 +19,11 @@ SettingsState CurrentSettings();
 enum class FieldKind { kNumber, kColour, kLetter, kByte, kText, kPicture };
 
 struct SettingField {
-  std::string name;      // as the record names it ("trayCommands[2]" for an entry)
-  const char* keyword;   // the settings keyword that sets it
-  std::size_t offset;    // in SettingsState
+  std::string name;     // as the record names it ("trayCommands[2]" for an entry)
+  const char* keyword;  // the settings keyword that sets it
+  std::size_t offset;   // in SettingsState
   FieldKind kind;
-  bool adds = false;     // counts lines that add (tray entries): changing it overrides nothing
+  bool adds = false;  // counts lines that add (tray entries): changing it overrides nothing
 };
 
 const std::vector<SettingField>& SettingFields();

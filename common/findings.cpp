@@ -89,7 +89,8 @@ void NotePiece(const char16_t* piece, std::size_t pieceLength, std::size_t limit
 void CheckLeadingBlank(const char16_t* line) {
   if (!sink || (*line != u' ' && *line != u'\t')) return;
   while (*line == u' ' || *line == u'\t') ++line;
-  if (*line == u'#') Report(u"the line begins with a blank: no keyword begins it, so it is skipped");
+  if (*line == u'#')
+    Report(u"the line begins with a blank: no keyword begins it, so it is skipped");
 }
 
 void CheckNumberText(const char16_t* text, std::size_t length, std::int32_t value) {
