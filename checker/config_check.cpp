@@ -1,6 +1,7 @@
 // The checker's walk over the files of one configuration.
 #include "checker/config_check.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <unordered_set>
@@ -335,6 +336,19 @@ std::vector<Finding> CheckConfiguration(const char16_t* settingsPath, bool devic
   }
   SetDeviceFilesChecked(false);
   SetFindingSink(nullptr);
+  // By file in the order the files were first named in a finding, and by line in each.
+  std::vector<std::u16string> files;
+  auto fileOrder = [&files](const std::u16string& file) {
+    for (std::size_t i = 0; i < files.size(); ++i)
+      if (files[i] == file) return i;
+    files.push_back(file);
+    return files.size() - 1;
+  };
+  for (const Finding& f : found) fileOrder(f.file);
+  std::stable_sort(found.begin(), found.end(), [&](const Finding& a, const Finding& b) {
+    const std::size_t fa = fileOrder(a.file), fb = fileOrder(b.file);
+    return fa != fb ? fa < fb : a.line < b.line;
+  });
   return found;
 }
 

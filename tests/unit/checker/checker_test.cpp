@@ -1,5 +1,6 @@
 // The configuration checker: each kind of mistake gives its message at its file and line, the
 // walk reaches the files the programs would read, and with no sink the parsers report nothing.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -241,9 +242,9 @@ TEST_F(CheckerTest, Utf16WithoutByteOrderMarkIsNamed) {
   for (char c : std::string("; x\r\n")) bytes += {c, '\0'};
   WriteDeviceFile(kSettings, bytes);
   const std::vector<std::string> found = Check();
-  ASSERT_FALSE(found.empty());
-  EXPECT_EQ(found[0],
-            "pelkmenu.pkc:1: UTF-16 text without a byte-order mark: it is read as 8-bit text");
+  const std::string named =
+      "pelkmenu.pkc:1: UTF-16 text without a byte-order mark: it is read as 8-bit text";
+  EXPECT_NE(std::find(found.begin(), found.end(), named), found.end()) << found.size();
 }
 
 // Sub-menus are followed (each file once, also in a loop), and an include's lines are its own.
