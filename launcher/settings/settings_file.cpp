@@ -459,7 +459,11 @@ const KeywordRow kKeywords[] = {
        cfg.topCount = count ? count : 10;
      }},
     {u"#LANGUAGE "sv,
-     [](std::u16string_view l, int) { HexNumber(RestOfLine(l), &cfg.languageId); }},
+     [](std::u16string_view l, int) {
+       if (!HexNumber(RestOfLine(l), &cfg.languageId) && FindingsWanted())
+         Report(u"\"" + std::u16string(RestOfLine(l)) +
+                u"\" is not a hexadecimal number: the language is left as it was");
+     }},
     {u"#OKMODEOS"sv, FlagRow<&DisplaySettings::okModeOs, 1>},
     {u"#SCROLL"sv,
      [](std::u16string_view l, int) {

@@ -94,6 +94,11 @@ TEST_F(CheckerTest, EachMistakeGivesItsMessage) {
        "",
        "",
        {"pelkmenu.pkc:2: \"300,0,0\" is not a colour r,g,b: it reads as 44,0,0"}},
+      {"#LANGUAGE german",
+       "",
+       "",
+       {"pelkmenu.pkc:2: \"german\" is not a hexadecimal number: the language is left as it "
+        "was"}},
       {"#SCROLL yes",
        "",
        "",
