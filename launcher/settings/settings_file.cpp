@@ -274,6 +274,20 @@ void IconsPanel(std::u16string_view line, int) {
   Sides(values.First(5), values.First(6), &cfg.iconsPanelFromRight, &cfg.iconsPanelFromBottom);
 }
 
+// The status window's text shows "#IB", "#IP", "#IF" and "#IS[path]"; any other "#" and two
+// letters is shown as written.
+void CheckStatusMacros(const char16_t* text) {
+  static const char16_t* const kMacros[] = {u"#IB", u"#IP", u"#IF", u"#IS["};
+  auto letter = [](char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); };
+  for (const char16_t* p = text; *p; ++p) {
+    if (*p != u'#' || !letter(p[1]) || !letter(p[2])) continue;
+    bool known = false;
+    for (const char16_t* macro : kMacros)
+      known = known || CompareNoCaseN(p, macro, int(StrLen(macro))) == 0;
+    if (!known) Report(std::u16string(p, 3) + u": unknown macro: it is shown as written");
+  }
+}
+
 void Battery(std::u16string_view line, int) {
   cfg.statusOn = 1;
   bool digital = ContainsNoCase(line, u"DIGITAL");
@@ -294,6 +308,7 @@ void Battery(std::u16string_view line, int) {
   cfg.statusFontSize = fontSize ? fontSize : 9;
   Sides(values.First(3), values.First(4), &cfg.statusFromRight, &cfg.statusFromBottom);
   if (!values.Empty(1)) values.Store(1, cfg.statusTemplate);
+  if (!values.Empty(1) && FindingsWanted()) CheckStatusMacros(cfg.statusTemplate);
   if (!values.Empty(2)) cfg.statusInterval = values.Number(2);
 }
 

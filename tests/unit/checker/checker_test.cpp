@@ -131,6 +131,8 @@ TEST_F(CheckerTest, EachMistakeGivesItsMessage) {
        "",
        {"main.pkm:1: #CMD names nothing: it needs #NAME(...) or #PATH(...), so it makes no entry"}},
       {"", "#info #TEXT(#MQ free)", "", {"main.pkm:1: #MQ: unknown macro: it is shown as written"}},
+      {"#BATTERY(1,1,30,14) bitemplate(#IB% #TI)", "", "",
+       {"pelkmenu.pkc:2: #TI: unknown macro: it is shown as written"}},
       {"",
        "#KEYWORD #NAME(k) #TEXT(a#Zb#K9)",
        "",
