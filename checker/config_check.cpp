@@ -29,11 +29,14 @@ namespace {
 std::vector<Finding> found;
 std::unordered_set<std::u16string> foundKeys;
 
-// A file as one full device path: the programs name a file in the program folder also by its
-// bare name, which the device resolves from its root.
+// A file as one full path: a bare name that the readers found as it is lies in the device's
+// root, which is the root of the program folder's drive when it has one.
 std::u16string FullPath(const std::u16string& file) {
   if (file.empty() || file[0] == u'\\' || (file.size() > 1 && file[1] == u':')) return file;
-  return ProgramFolderFile(file.c_str());
+  char16_t folder[260];
+  GetModuleDir(folder, 260);
+  const bool drive = folder[0] && folder[1] == u':';
+  return (drive ? std::u16string(folder, 2) : u"") + u"\\" + file;
 }
 
 std::u16string Lowered(std::u16string text) {
@@ -84,14 +87,6 @@ std::u16string LineKeyword(const std::u16string& line) {
   return Lowered(line.substr(0, end));
 }
 
-// Keywords that set one value only: a line of one sets it even to the value it had.
-bool SoleField(const SettingField& field) {
-  int count = 0;
-  for (const SettingField& other : SettingFields())
-    count += std::strcmp(other.keyword, field.keyword) == 0;
-  return count == 1;
-}
-
 std::u16string PlaceName(const FindingPlace& place, const FindingPlace& from) {
   if (CompareNoCase(place.file.c_str(), from.file.c_str()) == 0)
     return FormatString(u"line %d", place.line);
@@ -116,7 +111,7 @@ void NoteSettingsLine(std::u16string_view line) {
   for (std::size_t i = 0; i < fields.size(); ++i) {
     const SettingField& field = fields[i];
     const bool touched = !SameValue(lastState, now, field) ||
-                         (SoleField(field) && keyword == Lowered(Utf16(field.keyword)));
+                         (field.sole && keyword == Lowered(Utf16(field.keyword)));
     if (!touched) continue;
     Origin& origin = origins[i];
     const bool sameLine = origin.place.line == here.line &&

@@ -1,6 +1,7 @@
 // The settings fields by name, and their values as text.
 #include "checker/setting_fields.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -173,6 +174,10 @@ const std::vector<SettingField>& SettingFields() {
       all.push_back({"trayIcons" + index, "#TRAY",
                      offsetof(SettingsState, display.trayIcons) + k * text, FieldKind::kText});
     }
+    for (SettingField& field : all)
+      field.sole = std::count_if(all.begin(), all.end(), [&field](const SettingField& other) {
+                     return std::strcmp(other.keyword, field.keyword) == 0;
+                   }) == 1;
     return all;
   }();
   return fields;

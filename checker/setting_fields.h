@@ -24,6 +24,7 @@ struct SettingField {
   std::size_t offset;   // in SettingsState
   FieldKind kind;
   bool adds = false;  // counts lines that add (tray entries): changing it overrides nothing
+  bool sole = false;  // its keyword sets no other value, so a line of it sets this one always
 };
 
 const std::vector<SettingField>& SettingFields();
