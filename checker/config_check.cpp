@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "checker/setting_fields.h"
@@ -249,9 +251,108 @@ void WalkMenus(const char16_t* settingsPath) {
 
 // --- Rules ------------------------------------------------------------------------------------
 
+void Extract(const char16_t* rule, const char16_t* key, char16_t* out) {
+  watcher::GetBracketed(key, rule, out, 260, u'[', u']');
+}
+
+// The match texts of the rules read so far, lowered and grouped by length. A new rule's text is
+// looked up piece by piece, for each length an earlier text has: its cost is bounded by its own
+// length, whatever the number of earlier rules.
+class EarlierRules {
+ public:
+  struct Rule {
+    std::u16string matchText;
+    int line;
+  };
+
+  // The earliest rule whose match text the lowered text holds, or null.
+  const Rule* Taking(const std::u16string& lowered) const {
+    const Rule* first = nullptr;
+    for (const auto& [length, texts] : byLength_) {
+      if (length > lowered.size()) break;
+      for (std::size_t at = 0; at + length <= lowered.size(); ++at) {
+        const auto it = texts.find(lowered.substr(at, length));
+        if (it != texts.end() && (!first || rules_[it->second].line < first->line))
+          first = &rules_[it->second];
+      }
+    }
+    return first;
+  }
+
+  void Add(const std::u16string& lowered, const char16_t* matchText, int line) {
+    if (byLength_[lowered.size()].emplace(lowered, rules_.size()).second)
+      rules_.push_back({matchText, line});
+  }
+
+ private:
+  std::map<std::size_t, std::unordered_map<std::u16string, std::size_t>> byLength_;
+  std::vector<Rule> rules_;
+};
+
+// A rule with an empty match text never matches; one whose match text holds an earlier rule's
+// never runs, since every window it matches the earlier rule takes first.
+void CheckRule(const char16_t* rule, EarlierRules& earlier) {
+  char16_t text[260];
+  Extract(rule, u"#c", text);
+  if (!text[0]) {
+    Report(u"the rule can never match: its #c[...] is empty");
+    return;
+  }
+  for (const char16_t* key : {u"#on", u"#off"}) {
+    char16_t program[260];
+    Extract(rule, key, program);
+    CheckDevicePath(program);
+  }
+  const std::u16string lowered = Lowered(text);
+  if (const EarlierRules::Rule* before = earlier.Taking(lowered)) {
+    Report(u"the rule never runs: the rule on line " + FormatString(u"%d", before->line) +
+           u" (#c[" + before->matchText + u"]) takes every window it matches first");
+    return;
+  }
+  earlier.Add(lowered, text, CurrentPlace().line);
+}
+
+// What keeps a line that looks like a rule from being read as the rule it was meant to be.
+void CheckRuleSyntax(const char16_t* line, bool isRule) {
+  static const char16_t* const kParts[] = {u"#c", u"#on", u"#off", u"#onp", u"#offp"};
+  bool named = false;
+  for (const char16_t* part : kParts) {
+    const std::u16string round = std::u16string(part) + u"(";
+    if (FindNoCase(line, round.c_str())) {
+      Report(u"rules take square brackets: \"" + round + u"...)\" is not read");
+      return;
+    }
+    named = named || FindNoCase(line, (std::u16string(part) + u"[").c_str());
+  }
+  if (!named) return;
+  if (!isRule) {
+    Report(FindNoCase(line, u"#c[")
+               ? u"the line is no rule: it has a #c[...] but no #on[...] or #off[...]"
+               : u"the line is no rule: it has no #c[...]");
+    return;
+  }
+  bool open = false;
+  for (const char16_t* p = line; *p; ++p) {
+    if (*p == u'[' && open) break;
+    if (*p == u'[')
+      open = true;
+    else if (*p == u']')
+      open = false;
+  }
+  if (open) Report(u"unclosed bracket: a \"[\" has no \"]\"");
+}
+
 StringList rules;
-std::vector<int> ruleLines;
+std::vector<int> ruleLines;  // the file line of each rule
 std::u16string rulesFile;
+EarlierRules earlierRules;
+
+void NoteRuleLine(const char16_t* line, bool isRule) {
+  CheckRuleSyntax(line, isRule);
+  if (!isRule) return;
+  ruleLines.push_back(CurrentPlace().line);
+  CheckRule(line, earlierRules);
+}
 
 bool IsLauncher(const char16_t* command) { return CompareNoCase(command, u":PELKMENU") == 0; }
 
@@ -289,7 +390,9 @@ void CheckRules() {
   AppendTruncated(path + dir, 260 - dir, u"\\rules.txt");
   rulesFile = FullPath(path);
   if (GetPathKind(path) != PATH_FILE) return;
-  watcher::LoadRules(&rules, path, &ruleLines);
+  watcher::SetRuleLineHook(NoteRuleLine);
+  watcher::LoadRules(&rules, path);
+  watcher::SetRuleLineHook(nullptr);
   for (std::uint32_t i = 0; i < rules.count; ++i) {
     const FindingPlace place{rulesFile, ruleLines[i]};
     for (const char16_t* key : {u"#on", u"#off"}) {
@@ -313,6 +416,7 @@ std::vector<Finding> CheckConfiguration(const char16_t* settingsPath, bool devic
   foundKeys.clear();
   rules.Clear();
   ruleLines.clear();
+  earlierRules = EarlierRules();
   ResetLauncherState();
   lastState = CurrentSettings();
   origins.assign(SettingFields().size(), Origin{});

@@ -2,14 +2,11 @@
 #include "watcher/rules.h"
 
 #include <algorithm>
-#include <map>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "common/files.h"
 #include "common/findings.h"
-#include "common/format.h"
 #include "common/programs.h"
 #include "common/strings.h"
 #include "common/text.h"
@@ -56,96 +53,7 @@ void Extract(const char16_t* rule, const char16_t* key, char16_t* out) {
   watcher::GetBracketed(key, rule, out, 260, u'[', u']');
 }
 
-// The match texts of the rules read so far, lowered and grouped by length. A new rule's text is
-// looked up piece by piece, for each length an earlier text has: its cost is bounded by its own
-// length, whatever the number of earlier rules.
-class EarlierRules {
- public:
-  struct Rule {
-    std::u16string matchText;
-    int line;
-  };
-
-  // The earliest rule whose match text the lowered text holds, or null.
-  const Rule* Taking(const std::u16string& lowered) const {
-    const Rule* first = nullptr;
-    for (const auto& [length, texts] : byLength_) {
-      if (length > lowered.size()) break;
-      for (std::size_t at = 0; at + length <= lowered.size(); ++at) {
-        const auto it = texts.find(lowered.substr(at, length));
-        if (it != texts.end() && (!first || rules_[it->second].line < first->line))
-          first = &rules_[it->second];
-      }
-    }
-    return first;
-  }
-
-  void Add(const std::u16string& lowered, const char16_t* matchText, int line) {
-    if (byLength_[lowered.size()].emplace(lowered, rules_.size()).second)
-      rules_.push_back({matchText, line});
-  }
-
- private:
-  std::map<std::size_t, std::unordered_map<std::u16string, std::size_t>> byLength_;
-  std::vector<Rule> rules_;
-};
-
-std::u16string Lowered(const char16_t* text) {
-  std::u16string lowered(text);
-  for (char16_t& c : lowered) c = LowerChar(c);
-  return lowered;
-}
-
-// A rule with an empty match text never matches; one whose match text holds an earlier rule's
-// never runs, since every window it matches the earlier rule takes first.
-void CheckRule(const char16_t* rule, EarlierRules& earlier) {
-  char16_t text[260];
-  Extract(rule, u"#c", text);
-  if (!text[0]) {
-    Report(u"the rule can never match: its #c[...] is empty");
-    return;
-  }
-  for (const char16_t* key : {u"#on", u"#off"}) {
-    char16_t program[260];
-    Extract(rule, key, program);
-    CheckDevicePath(program);
-  }
-  const std::u16string lowered = Lowered(text);
-  if (const EarlierRules::Rule* before = earlier.Taking(lowered)) {
-    Report(u"the rule never runs: the rule on line " + FormatString(u"%d", before->line) +
-           u" (#c[" + before->matchText + u"]) takes every window it matches first");
-    return;
-  }
-  earlier.Add(lowered, text, CurrentPlace().line);
-}
-
-// What keeps a line that looks like a rule from being read as the rule it was meant to be.
-void CheckRuleSyntax(const char16_t* line, bool isRule) {
-  static const char16_t* const kParts[] = {u"#c", u"#on", u"#off", u"#onp", u"#offp"};
-  bool named = false;
-  for (const char16_t* part : kParts) {
-    const std::u16string round = std::u16string(part) + u"(";
-    if (FindNoCase(line, round.c_str())) {
-      Report(u"rules take square brackets: \"" + round + u"...)\" is not read");
-      return;
-    }
-    named = named || FindNoCase(line, (std::u16string(part) + u"[").c_str());
-  }
-  if (!named) return;
-  if (!isRule) {
-    Report(FindNoCase(line, u"#c[")
-               ? u"the line is no rule: it has a #c[...] but no #on[...] or #off[...]"
-               : u"the line is no rule: it has no #c[...]");
-    return;
-  }
-  bool open = false;
-  for (const char16_t* p = line; *p; ++p) {
-    if (*p == u'[' && open) break;
-    if (*p == u'[') open = true;
-    else if (*p == u']') open = false;
-  }
-  if (open) Report(u"unclosed bracket: a \"[\" has no \"]\"");
-}
+RuleLineHook ruleLineHook = nullptr;
 
 }  // namespace
 
@@ -155,7 +63,9 @@ void RulesPath(const char16_t* commandLine, char16_t* out) {
   AppendTruncated(out + n, 260 - n, u"\\rules.txt");
 }
 
-int LoadRules(StringList* rules, const char16_t* path, std::vector<int>* lines) {
+void SetRuleLineHook(RuleLineHook hook) { ruleLineHook = hook; }
+
+int LoadRules(StringList* rules, const char16_t* path) {
   std::string bytes;
   if (!ReadFileBytes(path, &bytes)) return 0;
   rules->Clear();
@@ -165,22 +75,14 @@ int LoadRules(StringList* rules, const char16_t* path, std::vector<int>* lines) 
   int kept = 0;
   CurrentPlace() = {path, 0};
   bool continues = false;
-  EarlierRules earlier;
   for (const unsigned char* start = in.next; ReadUtf8Line(&in, line, kLineCapacity);
        start = in.next) {
     const bool zero = std::find(start, in.next, 0) != in.next;
     NotePiece(line, StrLen(line) + zero, kLineCapacity - 2, continues);
     RemoveLineBreaks(line);
     const bool isRule = IsRule(line);
-    if (FindingsWanted()) {
-      CheckRuleSyntax(line, isRule);
-      if (isRule) CheckRule(line, earlier);
-    }
-    if (!isRule) continue;
-    if (rules->AddCopy(line)) {
-      ++kept;
-      if (lines) lines->push_back(CurrentPlace().line);
-    }
+    if (ruleLineHook && FindingsWanted()) ruleLineHook(line, isRule);
+    if (isRule && rules->AddCopy(line)) ++kept;
   }
   return kept;
 }

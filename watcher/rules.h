@@ -2,7 +2,6 @@
 // against one window.
 #pragma once
 #include <cstdint>
-#include <vector>
 
 #include "common/string_list.h"
 #include "platform/types.h"
@@ -32,9 +31,13 @@ void RulesPath(const char16_t* commandLine, char16_t* out);
 
 // Replaces the list by the rules of the UTF-8 file at path (lines that hold "#c[" and "#on[" or
 // "#off["); returns how many. A file that does not open leaves the list as it was and gives 0.
-// `lines`, when given, receives the file line of each rule kept (NotePiece counts the lines, so
-// only while findings are wanted).
-int LoadRules(StringList* rules, const char16_t* path, std::vector<int>* lines = nullptr);
+int LoadRules(StringList* rules, const char16_t* path);
+
+// While findings are wanted, the hook sees each line of the rules file that LoadRules reads,
+// its line breaks removed, with CurrentPlace() at that line; `isRule`: it is kept as a rule.
+// Null: none.
+using RuleLineHook = void (*)(const char16_t* line, bool isRule);
+void SetRuleLineHook(RuleLineHook hook);
 
 // Clears record and fills in what the window tells of itself: title, class, window, process id
 // and program name. False when its program cannot be found (it then matches no rule).
