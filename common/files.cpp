@@ -1,13 +1,27 @@
 // Program folder, path kinds and file / folder sizes through the files seam.
 #include "common/files.h"
 
+#include <algorithm>
+
 #include "common/format.h"
 #include "common/strings.h"
 #include "platform/files.h"
 #include "platform/system.h"
 
+namespace {
+std::u16string programFolder;
+}  // namespace
+
+void SetProgramFolder(const char16_t* folder) { programFolder = folder ? folder : u""; }
+
 std::size_t GetModuleDir(char16_t* buffer, std::size_t capacity) {
   if (capacity == 0) return 0;
+  if (!programFolder.empty()) {
+    const std::size_t n = std::min(programFolder.size(), capacity - 1);
+    programFolder.copy(buffer, n);
+    buffer[n] = 0;
+    return n;
+  }
   pl::DWORD n = pl::GetModuleFileNameW(nullptr, buffer, pl::DWORD(capacity));
   if (n >= capacity) n = pl::DWORD(capacity - 1);
   buffer[n] = 0;

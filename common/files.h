@@ -19,6 +19,10 @@ enum PathKind : int {
 // "\Windows\pelksw.exe"; "" for a name without "\". Returns the length.
 std::size_t GetModuleDir(char16_t* buffer, std::size_t capacity);
 
+// A folder that GetModuleDir gives instead of the program's own ("" or null: the program's):
+// the configuration checker checks a configuration that lies elsewhere.
+void SetProgramFolder(const char16_t* folder);
+
 // The program folder joined with a name; a leading "\" of the name serves as the separator.
 std::u16string ProgramFolderFile(const char16_t* name);
 

@@ -45,6 +45,10 @@ void Report(const std::u16string& message) {
   sink(Finding{place.file, place.line, message});
 }
 
+void ReportAt(const FindingPlace& place, const std::u16string& message) {
+  if (sink) sink(Finding{place.file, place.line, message});
+}
+
 void SetDeviceFilesChecked(bool checked) { deviceFilesChecked = checked; }
 
 void CheckDeviceFile(const std::u16string& path, const char16_t* what) {
@@ -65,7 +69,8 @@ void CheckSettingsPicture(const char16_t* name) {
     Report(u"picture file not found: " + std::u16string(name));
 }
 
-void NotePiece(const char16_t* piece, std::size_t limit, bool& continues) {
+void NotePiece(const char16_t* piece, std::size_t pieceLength, std::size_t limit,
+               bool& continues) {
   if (!sink) return;
   const std::size_t length = StrLen(piece);
   if (!continues) {
@@ -76,7 +81,59 @@ void NotePiece(const char16_t* piece, std::size_t limit, bool& continues) {
     Report(u"line longer than " + FormatString(u"%d", int(limit)) + u" characters: the rest \"" + rest +
            (length > 24 ? u"...\"" : u"\"") + u" is read as a line of its own");
   }
-  continues = length == limit && piece[length - 1] != u'\n';
+  if (length < pieceLength)
+    Report(u"a zero byte in the line: the line ends there and the rest is not read");
+  continues = pieceLength == limit && piece[pieceLength - 1] != u'\n';
+}
+
+void CheckLeadingBlank(const char16_t* line) {
+  if (!sink || (*line != u' ' && *line != u'\t')) return;
+  while (*line == u' ' || *line == u'\t') ++line;
+  if (*line == u'#')
+    Report(u"the line begins with a blank: no keyword begins it, so it is skipped");
+}
+
+void CheckNumberText(const char16_t* text, std::size_t length, std::int32_t value) {
+  if (!sink) return;
+  std::size_t i = 0;
+  while (i < length && (text[i] == u' ' || text[i] == u'\t')) ++i;
+  if (i < length && (text[i] == u'-' || text[i] == u'+')) ++i;
+  const std::size_t digits = i;
+  while (i < length && text[i] >= u'0' && text[i] <= u'9') ++i;
+  bool whole = i > digits;
+  while (i < length && (text[i] == u' ' || text[i] == u'\t')) ++i;
+  whole = whole && i == length;
+  if (!whole)
+    Report(u"\"" + std::u16string(text, length) + u"\" is not a number: it reads as " +
+           FormatString(u"%d", int(value)));
+}
+
+void CheckDevicePath(const std::u16string& path) {
+  if (!sink || path.size() < 2 || path[1] != u':') return;
+  const char16_t drive = LowerChar(path[0]);
+  if (drive >= u'a' && drive <= u'z')
+    Report(u"\"" + path + u"\" cannot exist on a device: device paths have no drive letter");
+}
+
+void CheckLineParts(const char16_t* line, const std::u16string* known, std::size_t count) {
+  if (!sink) return;
+  int depth = 0;
+  for (const char16_t* p = line; *p; ++p) {
+    if (*p == u'(') ++depth;
+    else if (*p == u')' && depth > 0) --depth;
+    if (*p != u'#' || depth > 0 || p == line) continue;
+    const char16_t* end = p + 1;
+    while ((*end >= u'a' && *end <= u'z') || (*end >= u'A' && *end <= u'Z')) ++end;
+    if (*end != u'(' || end == p + 1) continue;
+    const std::u16string word(p, end);
+    bool isKnown = false;
+    for (std::size_t i = 0; i < count && !isKnown; ++i)
+      isKnown = known[i].size() == word.size() && Distance(word, known[i]) == 0;
+    if (isKnown) continue;
+    const std::u16string nearest = NearestWord(word, known, count);
+    Report(nearest.empty() ? word + u"(: unknown part of the line: it is not read"
+                           : word + u"(: did you mean " + nearest + u"(?");
+  }
 }
 
 std::u16string NearestWord(const std::u16string& word, const std::u16string* known,

@@ -2,6 +2,7 @@
 // configuration checker. The programs install no sink, so they stay silent: nothing is built
 // or kept then, and callers test FindingsWanted() before they compose a message.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -25,11 +26,28 @@ struct FindingPlace {
 FindingPlace& CurrentPlace();
 
 void Report(const std::u16string& message);
+// A finding about another place than the current one (a line that a later one overrides).
+void ReportAt(const FindingPlace& place, const std::u16string& message);
 
 // Keeps CurrentPlace().line at the file line of each piece a line reader hands out (the place's
 // line starts at 0 for a new file) and reports a piece that continues a line cut at `limit`
-// characters. `continues` carries between the pieces of one file, starting false.
-void NotePiece(const char16_t* piece, std::size_t limit, bool& continues);
+// characters, and a zero character among the piece's `length` (the readers end the line there).
+// `continues` carries between the pieces of one file, starting false.
+void NotePiece(const char16_t* piece, std::size_t length, std::size_t limit, bool& continues);
+
+// Reports a line that begins with blanks before a "#": no keyword begins it, so it is skipped.
+void CheckLeadingBlank(const char16_t* line);
+
+// Reports `length` characters at `text` that do not read whole as a signed decimal number
+// (blanks around it allowed); `value` is what the programs read from it.
+void CheckNumberText(const char16_t* text, std::size_t length, std::int32_t value);
+
+// Reports a path written in a file that names a drive ("C:\..."): the device has no drives.
+void CheckDevicePath(const std::u16string& path);
+
+// Reports each "#WORD(" at the outer level of `line` after its first word that is none of
+// `known` (written with their "#" and without the "("), with the nearest when one is near.
+void CheckLineParts(const char16_t* line, const std::u16string* known, std::size_t count);
 
 // Program and picture files lie on the device: a checker that sees the device's files (the
 // Windows one, beside the launcher) wants them checked; one that reads a configuration folder

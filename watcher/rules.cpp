@@ -7,7 +7,6 @@
 
 #include "common/files.h"
 #include "common/findings.h"
-#include "common/format.h"
 #include "common/programs.h"
 #include "common/strings.h"
 #include "common/text.h"
@@ -54,28 +53,7 @@ void Extract(const char16_t* rule, const char16_t* key, char16_t* out) {
   watcher::GetBracketed(key, rule, out, 260, u'[', u']');
 }
 
-struct KeptRule {
-  std::u16string matchText;
-  int line;
-};
-
-// A rule with an empty match text never matches; one whose match text holds an earlier rule's
-// never runs, since every window it matches the earlier rule takes first.
-void CheckRule(const char16_t* rule, std::vector<KeptRule>& earlier) {
-  char16_t text[260];
-  Extract(rule, u"#c", text);
-  if (!text[0]) {
-    Report(u"the rule can never match: its #c[...] is empty");
-    return;
-  }
-  for (const KeptRule& before : earlier)
-    if (FindNoCase(text, before.matchText.c_str())) {
-      Report(u"the rule never runs: the rule on line " + FormatString(u"%d", before.line) +
-             u" (#c[" + before.matchText + u"]) takes every window it matches first");
-      return;
-    }
-  earlier.push_back({text, CurrentPlace().line});
-}
+RuleLineHook ruleLineHook = nullptr;
 
 }  // namespace
 
@@ -84,6 +62,8 @@ void RulesPath(const char16_t* commandLine, char16_t* out) {
   std::size_t n = GetModuleDir(out, 260);
   AppendTruncated(out + n, 260 - n, u"\\rules.txt");
 }
+
+void SetRuleLineHook(RuleLineHook hook) { ruleLineHook = hook; }
 
 int LoadRules(StringList* rules, const char16_t* path) {
   std::string bytes;
@@ -95,13 +75,14 @@ int LoadRules(StringList* rules, const char16_t* path) {
   int kept = 0;
   CurrentPlace() = {path, 0};
   bool continues = false;
-  std::vector<KeptRule> earlier;
-  while (ReadUtf8Line(&in, line, kLineCapacity)) {
-    NotePiece(line, kLineCapacity - 2, continues);
+  for (const unsigned char* start = in.next; ReadUtf8Line(&in, line, kLineCapacity);
+       start = in.next) {
+    const bool zero = std::find(start, in.next, 0) != in.next;
+    NotePiece(line, StrLen(line) + zero, kLineCapacity - 2, continues);
     RemoveLineBreaks(line);
-    if (!IsRule(line)) continue;
-    if (FindingsWanted()) CheckRule(line, earlier);
-    if (rules->AddCopy(line)) ++kept;
+    const bool isRule = IsRule(line);
+    if (ruleLineHook && FindingsWanted()) ruleLineHook(line, isRule);
+    if (isRule && rules->AddCopy(line)) ++kept;
   }
   return kept;
 }

@@ -33,6 +33,12 @@ void RulesPath(const char16_t* commandLine, char16_t* out);
 // "#off["); returns how many. A file that does not open leaves the list as it was and gives 0.
 int LoadRules(StringList* rules, const char16_t* path);
 
+// While findings are wanted, the hook sees each line of the rules file that LoadRules reads,
+// its line breaks removed, with CurrentPlace() at that line; `isRule`: it is kept as a rule.
+// Null: none.
+using RuleLineHook = void (*)(const char16_t* line, bool isRule);
+void SetRuleLineHook(RuleLineHook hook);
+
 // Clears record and fills in what the window tells of itself: title, class, window, process id
 // and program name. False when its program cannot be found (it then matches no rule).
 bool ReadWindowFacts(pl::HWND window, WatchedWindow* record);

@@ -1,6 +1,7 @@
 // Key sequences and the keystroke commands.
 #include "launcher/commands/key_commands.h"
 
+#include "common/findings.h"
 #include "launcher/menu/menu_text.h"
 #include "launcher/tasks/task_tests.h"
 #include "platform/clipboard.h"
@@ -40,6 +41,10 @@ int HexDigit(char16_t c) {
   return 0;
 }
 
+void ReportUnknownEscape(const std::u16string& escape, const char16_t* reading) {
+  if (FindingsWanted()) Report(escape + u": unknown key escape: " + reading);
+}
+
 // The escape at s[i] == '#' into out; returns the characters it consumed.
 std::size_t WalkEscape(const std::u16string& s, std::size_t i, std::vector<KeyAction>& out) {
   const std::size_t n = s.size();
@@ -68,6 +73,7 @@ std::size_t WalkEscape(const std::u16string& s, std::size_t i, std::vector<KeyAc
           return 3;
         }
       }
+      ReportUnknownEscape(s.substr(i, 3), u"it stands for nothing");
       return 2;
     case u'[': {
       const std::size_t close = s.find(u']', i + 2);
@@ -76,6 +82,7 @@ std::size_t WalkEscape(const std::u16string& s, std::size_t i, std::vector<KeyAc
       return end - i + (close == std::u16string::npos ? 0 : 1);
     }
     default:  // not an escape: the "#" is typed and the next character read as usual
+      ReportUnknownEscape(s.substr(i, 2), u"the \"#\" is typed as it is");
       out.push_back({KeyActionKind::Type, u'#', {}});
       return 1;
   }

@@ -11,6 +11,7 @@
 #include "common/strings.h"
 #include "common/text_file.h"
 #include "launcher/commands/command_table.h"
+#include "launcher/commands/key_commands.h"
 #include "launcher/menu/folder_menu.h"
 #include "launcher/menu/menu_item.h"
 #include "launcher/menu/menu_text.h"
@@ -60,6 +61,16 @@ pl::COLORREF ReadColour(std::u16string_view line) {
   return ReadSettingsColour(line.data() + (blank == line.npos ? line.size() : blank + 1));
 }
 
+// The parts an item line reads; any other "#WORD(" in it is reported.
+const std::u16string kItemParts[] = {u"#NAME", u"#PATH", u"#PARAMETERS", u"#ICON"};
+
+// A line that makes no item because it lacks what it needs.
+void ReportNamesNothing(std::u16string_view line, const char16_t* needs) {
+  const std::size_t blank = std::min(line.find(u' '), line.size());
+  Report(std::u16string(line.substr(0, blank)) + u" names nothing: it needs " + needs +
+         u", so it makes no entry");
+}
+
 void ProgramLine(std::u16string_view text) {
   std::unique_ptr<MenuItem> item = NewProgramItem();
   if (!item) return;
@@ -72,8 +83,14 @@ void ProgramLine(std::u16string_view text) {
   }
   static constexpr BracketKeys kKeys(u"#NAME", u"#PATH", u"#PARAMETERS", u"#ICON");
   BracketedAll(kKeys, line, item->label, item->target, item->parameters, item->iconSpec);
-  if (item->label.empty() && item->target.empty()) return;
+  if (FindingsWanted()) CheckLineParts(line.c_str(), kItemParts, std::size(kItemParts));
+  if (item->label.empty() && item->target.empty()) {
+    if (FindingsWanted()) ReportNamesNothing(text, u"#NAME(...) or #PATH(...)");
+    return;
+  }
   if (FindingsWanted()) {
+    CheckDevicePath(item->target);
+    CheckDevicePath(item->iconSpec);
     CheckDeviceFile(item->target, u"program file");
     CheckIconSpec(item->iconSpec);
   }
@@ -81,7 +98,11 @@ void ProgramLine(std::u16string_view text) {
   AddItem(std::move(item));
 }
 
-void InfoLine(std::u16string_view line) { MakeInfoItem(line); }
+void InfoLine(std::u16string_view line) {
+  static const std::u16string kInfoParts[] = {u"#TEXT", u"#SIZEIN", u"#ICON"};
+  if (FindingsWanted()) CheckLineParts(line.data(), kInfoParts, std::size(kInfoParts));
+  MakeInfoItem(line);
+}
 
 // A sub-menu names a special menu, a folder or a menu file.
 void CheckSubMenu(const std::u16string& target) {
@@ -97,8 +118,14 @@ void SubMenuLine(std::u16string_view line) {
   if (!item) return;
   static constexpr BracketKeys kKeys(u"#PATH", u"#NAME", u"#PARAMETERS", u"#ICON");
   BracketedAll(kKeys, line, item->target, item->label, item->parameters, item->iconSpec);
-  if (item->target.empty()) return;
+  if (FindingsWanted()) CheckLineParts(line.data(), kItemParts, std::size(kItemParts));
+  if (item->target.empty()) {
+    if (FindingsWanted()) ReportNamesNothing(line, u"#PATH(...)");
+    return;
+  }
   if (FindingsWanted()) {
+    CheckDevicePath(item->target);
+    CheckDevicePath(item->iconSpec);
     CheckSubMenu(item->target);
     CheckIconSpec(item->iconSpec);
   }
@@ -112,7 +139,12 @@ void FolderLine(std::u16string_view line) {
   if (!item) return;
   static constexpr BracketKeys kKeys(u"#PATH", u"#NAME");
   BracketedAll(kKeys, line, item->target, item->label);
-  if (item->target.empty()) return;
+  if (FindingsWanted()) CheckLineParts(line.data(), kItemParts, 2);
+  if (item->target.empty()) {
+    if (FindingsWanted()) ReportNamesNothing(line, u"#PATH(...)");
+    return;
+  }
+  if (FindingsWanted()) CheckDevicePath(item->target);
   ReplaceSpecialFolders(item->target);
   if (item->label.empty()) item->label = AfterLastBackslash(item->target);
   AddFolderItem(std::move(item));
@@ -122,7 +154,12 @@ void InsertFolderLine(std::u16string_view line) {
   static constexpr BracketKeys kKeys(u"#PATH");
   std::u16string target;
   BracketedAll(kKeys, line, target);
-  if (target.empty()) return;
+  if (FindingsWanted()) CheckLineParts(line.data(), kItemParts + 1, 1);
+  if (target.empty()) {
+    if (FindingsWanted()) ReportNamesNothing(line, u"#PATH(...)");
+    return;
+  }
+  if (FindingsWanted()) CheckDevicePath(target);
   ReplaceSpecialFolders(target);
   InsertFolder(target);
 }
@@ -146,6 +183,8 @@ void CommandLine(std::u16string_view line) {
   const int row = FindCommandByPrefix(line.data());
   if (row >= 0) {
     CheckBrackets(line.data());
+    if (FindingsWanted() && commandTable[row].handler == TypeKeys)
+      WalkKeySequence(Bracketed(u"#TEXT", std::u16string(line)));
     AddItem(MakeCommandItem(line, row));
   } else if (FindingsWanted()) {
     ReportUnknownLine(line.data());
@@ -197,6 +236,7 @@ void ReportUnknownLine(const char16_t* line) {
 // Line feeds and carriage returns out and trailing blanks off, in place; then the first
 // keyword row that begins the line, or a command name after them.
 void ParseLine(char16_t* text, std::size_t length) {
+  CheckLeadingBlank(text);
   std::size_t end = DropLineBreaks(text, length);
   while (end > 0 && text[end - 1] == u' ') --end;
   text[end] = 0;
@@ -252,7 +292,7 @@ int LoadMenuFile(const char16_t* name) {
   bool continues = false;
   char16_t piece[kReadPiece];
   while (const std::size_t length = file.ReadLine(piece, kReadPiece)) {
-    NotePiece(piece, kReadPiece - 1, continues);
+    NotePiece(piece, length, kReadPiece - 1, continues);
     ParseLine(piece, length);
   }
   return int(menuItems.size());

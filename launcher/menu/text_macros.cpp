@@ -2,10 +2,12 @@
 // device's values at the moment the menu is loaded.
 #include "launcher/menu/text_macros.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
 #include "common/files.h"
+#include "common/findings.h"
 #include "common/format.h"
 #include "common/strings.h"
 #include "launcher/menu/menu_item.h"
@@ -170,6 +172,19 @@ unsigned NamedMacros(const std::u16string& text, const std::array<std::uint32_t,
   return named;
 }
 
+// Each "#" and two letters that names no macro: it is shown as written.
+template <std::size_t N>
+void ReportUnknownMacros(const std::u16string& text, const std::array<std::uint32_t, N>& pairs) {
+  auto letter = [](char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); };
+  for (std::size_t at = text.find(u'#'); at != std::u16string::npos; at = text.find(u'#', at + 1)) {
+    if (at + 2 >= text.size() || !letter(text[at + 1]) || !letter(text[at + 2])) continue;
+    const std::uint32_t pair =
+        std::uint32_t(LowerChar(text[at + 1])) << 16 | LowerChar(text[at + 2]);
+    if (std::find(pairs.begin(), pairs.end(), pair) == pairs.end())
+      Report(text.substr(at, 3) + u": unknown macro: it is shown as written");
+  }
+}
+
 }  // namespace
 
 MenuItem* MakeInfoItem(std::u16string_view line) {
@@ -194,6 +209,7 @@ MenuItem* MakeInfoItem(std::u16string_view line) {
                                                               u"#BA", u"#DA", u"#TI"};
   static constexpr std::array<std::uint32_t, kMacroCount> kPairs = LetterPairs(kNames);
   const unsigned named = NamedMacros(text, kPairs);
+  if (FindingsWanted()) ReportUnknownMacros(text, kPairs);
   auto names = [named](Macro m) { return (named >> m & 1u) != 0; };
   std::u16string values[kMacroCount];
   if (names(kDA) || names(kTI)) {

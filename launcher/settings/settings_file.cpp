@@ -11,6 +11,7 @@
 
 #include "common/files.h"
 #include "common/findings.h"
+#include "common/format.h"
 #include "common/keyword_index.h"
 #include "common/registry.h"
 #include "common/strings.h"
@@ -89,7 +90,10 @@ struct BracketedValues {
   }
   // A number stops at the close bracket at the latest.
   std::int32_t Number(std::size_t k) const {
-    return found[k].value ? ReadSettingsNumber(found[k].value) : 0;
+    if (!found[k].value) return 0;
+    const std::int32_t value = ReadSettingsNumber(found[k].value);
+    CheckNumberText(found[k].value, found[k].length, value);
+    return value;
   }
   char16_t First(std::size_t k) const { return found[k].length ? found[k].value[0] : 0; }
   bool Empty(std::size_t k) const { return found[k].length == 0; }
@@ -104,10 +108,28 @@ void Store(char16_t (&field)[N], const char16_t* value) {
   CopyTruncated(field, N, value);
 }
 
+// The "(x,y,w,h)" at `list`: four numbers between commas up to the ")".
+void CheckPositionList(const char16_t* list) {
+  const char16_t* close = list;
+  while (*close && *close != u')') ++close;
+  const std::u16string_view inside(list + 1, std::size_t(close - list - 1));
+  std::size_t fields = 0;
+  for (std::size_t from = 0; from <= inside.size(); ++fields) {
+    const std::size_t comma = std::min(inside.find(u',', from), inside.size());
+    const std::u16string field(inside.substr(from, comma - from));
+    if (fields < 4) CheckNumberText(field.c_str(), field.size(), ReadSettingsNumber(field.c_str()));
+    from = comma + 1;
+  }
+  if (fields != 4)
+    Report(u"\"(" + std::u16string(inside) + u")\" is not a position list: it needs four numbers "
+           u"(x,y,w,h)");
+}
+
 // (x,y,w,h) from the first "(" of the line; each field is set as soon as its number is read,
 // and a missing "," leaves that field and the later ones as they were.
 void PositionList(std::u16string_view line, std::int32_t* const (&fields)[4]) {
   const char16_t* p = line.data() + std::min(line.find(u'('), line.size());
+  if (FindingsWanted() && *p) CheckPositionList(p);
   for (std::size_t k = 0; k < 4; ++k) {
     if (k > 0)
       do ++p; while (*p && *p != u',');
@@ -116,12 +138,22 @@ void PositionList(std::u16string_view line, std::int32_t* const (&fields)[4]) {
   }
 }
 
+// A word value that is none of the words its keyword knows.
+void ReportWord(std::u16string_view value, const char16_t* keyword, const char16_t* words,
+                const char16_t* reading) {
+  Report(u"\"" + std::u16string(value) + u"\" is not a value of " + keyword + u" (" + words +
+         u"): " + reading);
+}
+
 // XFROM(...) / YFROM(...): the first letter of the value picks the edge; an empty value or the
 // near-edge letter gives 0, the far-edge letter 1, anything else leaves the field alone.
 void SideLetter(char16_t first, char16_t farEdge, char16_t nearEdge, std::int32_t* field) {
   const char16_t c = UpperChar(first);
   if (c == 0 || c == nearEdge) *field = 0;
   else if (c == farEdge) *field = 1;
+  else if (FindingsWanted())
+    Report(std::u16string(farEdge == u'R' ? u"XFROM" : u"YFROM") + u"(" + first +
+           u"...) begins with neither " + nearEdge + u" nor " + farEdge + u": it is ignored");
 }
 
 // The first letters of the XFROM and YFROM values.
@@ -156,6 +188,13 @@ void TextRow(std::u16string_view line, int) {
   Store(cfg.*Field, RestOfLine(line));
 }
 
+// A text that names a file or folder of the device.
+template <char16_t (DisplaySettings::*Field)[kSettingsText]>
+void PathRow(std::u16string_view line, int) {
+  Store(cfg.*Field, RestOfLine(line));
+  if (FindingsWanted()) CheckDevicePath(cfg.*Field);
+}
+
 template <std::int32_t DisplaySettings::*Field, std::int32_t Value>
 void FlagRow(std::u16string_view, int) {
   cfg.*Field = Value;
@@ -164,14 +203,17 @@ void FlagRow(std::u16string_view, int) {
 // The number after the line's first blank; one that does not read is reported (it gives 0).
 std::int32_t NumberValue(std::u16string_view line) {
   const char16_t* value = RestOfLine(line);
-  if (FindingsWanted()) {
-    const char16_t* p = value;
-    while (*p == u' ' || *p == u'\t') ++p;
-    if (*p == u'-' || *p == u'+') ++p;
-    if (*p < u'0' || *p > u'9')
-      Report(u"\"" + std::u16string(value) + u"\" is not a number: it reads as 0");
-  }
-  return ReadSettingsNumber(value);
+  const std::int32_t number = ReadSettingsNumber(value);
+  if (FindingsWanted()) CheckNumberText(value, StrLen(value), number);
+  return number;
+}
+
+// The number of KEY(...) in the line; "" when absent, which reads as 0 unreported.
+std::int32_t BracketedNumber(std::u16string_view line, std::u16string_view key) {
+  const BracketedValue value(line, key);
+  const std::int32_t number = ReadSettingsNumber(value.text);
+  if (!value.empty()) CheckNumberText(value.text, StrLen(value.text), number);
+  return number;
 }
 
 template <std::int32_t DisplaySettings::*Field>
@@ -207,6 +249,7 @@ bool LocateFile(const char16_t* name, char16_t (&path)[kSettingsText]) {
 void Include(std::u16string_view line, int depth) {
   char16_t path[kSettingsText];
   const char16_t* name = RestOfLine(line);
+  CheckDevicePath(name);
   if (depth >= kMaxIncludeDepth) {
     Report(u"includes nested deeper than 8 files: " + std::u16string(name) + u" is not read");
   } else if (!LocateFile(name, path)) {
@@ -231,6 +274,20 @@ void IconsPanel(std::u16string_view line, int) {
   Sides(values.First(5), values.First(6), &cfg.iconsPanelFromRight, &cfg.iconsPanelFromBottom);
 }
 
+// The status window's text shows "#IB", "#IP", "#IF" and "#IS[path]"; any other "#" and two
+// letters is shown as written.
+void CheckStatusMacros(const char16_t* text) {
+  static const char16_t* const kMacros[] = {u"#IB", u"#IP", u"#IF", u"#IS["};
+  auto letter = [](char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); };
+  for (const char16_t* p = text; *p; ++p) {
+    if (*p != u'#' || !letter(p[1]) || !letter(p[2])) continue;
+    bool known = false;
+    for (const char16_t* macro : kMacros)
+      known = known || CompareNoCaseN(p, macro, int(StrLen(macro))) == 0;
+    if (!known) Report(std::u16string(p, 3) + u": unknown macro: it is shown as written");
+  }
+}
+
 void Battery(std::u16string_view line, int) {
   cfg.statusOn = 1;
   bool digital = ContainsNoCase(line, u"DIGITAL");
@@ -251,6 +308,7 @@ void Battery(std::u16string_view line, int) {
   cfg.statusFontSize = fontSize ? fontSize : 9;
   Sides(values.First(3), values.First(4), &cfg.statusFromRight, &cfg.statusFromBottom);
   if (!values.Empty(1)) values.Store(1, cfg.statusTemplate);
+  if (!values.Empty(1) && FindingsWanted()) CheckStatusMacros(cfg.statusTemplate);
   if (!values.Empty(2)) cfg.statusInterval = values.Number(2);
 }
 
@@ -267,9 +325,15 @@ void Corner(std::u16string_view line, int) {
                                              u"RIGHT-TOP"};
   BracketedValue value(line, u"CORNER");
   if (value.empty()) return;
-  cfg.popupCorner = 0;
+  cfg.popupCorner = -1;
   for (int i = 0; i < 4; ++i)
     if (CompareNoCase(value.text, kCorners[i]) == 0) cfg.popupCorner = i;
+  if (cfg.popupCorner < 0) {
+    cfg.popupCorner = 0;
+    if (FindingsWanted())
+      ReportWord(value.text, u"#CORNER",
+                 u"LEFT-TOP, LEFT-BOTTOM, RIGHT-BOTTOM, RIGHT-TOP", u"it reads as LEFT-TOP");
+  }
   if (ContainsNoCase(line, u"#FORALL")) cfg.cornerForAll = 1;
 }
 
@@ -280,6 +344,8 @@ void FontType(std::u16string_view line, int) {
     if (!IsBlank(*p)) value[n++] = *p;
   value[n] = 0;
   cfg.fontStyle = ContainsNoCase(value, u"bold") ? u'B' : ContainsNoCase(value, u"ital") ? u'I' : u'N';
+  if (cfg.fontStyle == u'N' && FindingsWanted() && !ContainsNoCase(value, u"normal"))
+    ReportWord(RestOfLine(line), u"#FONTTYPE", u"bold, italic, normal", u"it reads as normal");
 }
 
 void CloseButton(std::u16string_view line, int) {
@@ -290,8 +356,9 @@ void CloseButton(std::u16string_view line, int) {
 }
 
 void ScreenShot(std::u16string_view line, int) {
-  cfg.screenShotDelay = ReadSettingsNumber(BracketedValue(line, u"DELAY").text);
+  cfg.screenShotDelay = BracketedNumber(line, u"DELAY");
   Store(cfg.screenShotPath, BracketedValue(line, u"PATH").text);
+  if (FindingsWanted()) CheckDevicePath(cfg.screenShotPath);
 }
 
 // "/TODAY": the first Today background picture present; "/WALLPAPER": the Today wallpaper
@@ -315,6 +382,7 @@ void Background(std::u16string_view line, int) {
     Store(cfg.backgroundImage, GetPathKind(wallpaper) == PATH_FILE ? wallpaper : u"");
   } else {
     Store(cfg.backgroundImage, value);
+    CheckDevicePath(cfg.backgroundImage);
     CheckSettingsPicture(cfg.backgroundImage);
   }
 }
@@ -328,6 +396,7 @@ void Window(std::u16string_view line, int) {
   static constexpr BracketKeys kKeys(u"BITMAP", u"XFROM", u"YFROM");
   const BracketedValues values(line, kKeys);
   values.Store(0, cfg.windowBitmap);
+  CheckDevicePath(cfg.windowBitmap);
   CheckSettingsPicture(cfg.windowBitmap);
   Sides(values.First(1), values.First(2), &cfg.windowFromRight, &cfg.windowFromBottom);
 }
@@ -356,6 +425,8 @@ void Tray(std::u16string_view line, int) {
   int k = cfg.trayCount;
   Store(cfg.trayCommands[k], menu);
   Store(cfg.trayIcons[k], icon);
+  CheckDevicePath(menu);
+  CheckDevicePath(icon);
   CheckIconSpec(icon);
   cfg.trayCount = k + 1;
 }
@@ -385,7 +456,7 @@ const KeywordRow kKeywords[] = {
      [](std::u16string_view l, int) { StorePicture(l, u"TIMEFORMAT", cfg.timeFormat); }},
     {u"#CORNER("sv, Corner},
     {u"#INCLUDE "sv, Include},
-    {u"#SNOTIFYSOUND "sv, TextRow<&DisplaySettings::notifySound>},
+    {u"#SNOTIFYSOUND "sv, PathRow<&DisplaySettings::notifySound>},
     {u"#SKIPICONS"sv,
      [](std::u16string_view, int) {
        cfg.skipIcons = 1;
@@ -403,12 +474,18 @@ const KeywordRow kKeywords[] = {
        cfg.topCount = count ? count : 10;
      }},
     {u"#LANGUAGE "sv,
-     [](std::u16string_view l, int) { HexNumber(RestOfLine(l), &cfg.languageId); }},
+     [](std::u16string_view l, int) {
+       if (!HexNumber(RestOfLine(l), &cfg.languageId) && FindingsWanted())
+         Report(u"\"" + std::u16string(RestOfLine(l)) +
+                u"\" is not a hexadecimal number: the language is left as it was");
+     }},
     {u"#OKMODEOS"sv, FlagRow<&DisplaySettings::okModeOs, 1>},
     {u"#SCROLL"sv,
      [](std::u16string_view l, int) {
        cfg.scrollMenus = ContainsNoCase(l, u"#yes");
        cfg.pageBackItem = ContainsNoCase(l, u"#back");
+       if (!cfg.scrollMenus && !cfg.pageBackItem && FindingsWanted() && *RestOfLine(l))
+         ReportWord(RestOfLine(l), u"#SCROLL", u"#yes, #back", u"menus do not scroll");
      }},
     {u"#FONTTYPE "sv, FontType},
     {u"#FGCOLOR "sv, ColourRow<&DisplaySettings::fgColor>},
@@ -417,7 +494,7 @@ const KeywordRow kKeywords[] = {
     {u"#seplineoffset "sv, NumberRow<&DisplaySettings::sepLineOffset>},
     {u"#seplineheight "sv,
      [](std::u16string_view l, int) { cfg.sepLineHeight = NumberValue(l) + 2; }},
-    {u"#BITMAPS "sv, TextRow<&DisplaySettings::bitmapsName>},
+    {u"#BITMAPS "sv, PathRow<&DisplaySettings::bitmapsName>},
     {u"#BGCOLOR "sv, ColourRow<&DisplaySettings::bgColor>},
     {u"#BCCOLOR "sv, ColourRow<&DisplaySettings::bcColor>},
     {u"#SPCOLOR "sv, ColourRow<&DisplaySettings::spColor>},
@@ -446,6 +523,7 @@ const KeywordRow kKeywords[] = {
     {u"#CLOSESKIN"sv,
      [](std::u16string_view l, int) {
        Store(cfg.closeSkin, BracketedValue(l, u"IMAGE").text);
+       CheckDevicePath(cfg.closeSkin);
        CheckSettingsPicture(cfg.closeSkin);
      }},
     {u"#TASKS"sv,
@@ -466,8 +544,12 @@ const KeywordRow kKeywords[] = {
     {u"#HIDECLOSEOK"sv, FlagRow<&DisplaySettings::showCloseOk, 0>},
     {u"#BACKGROUND "sv, Background},
     {u"#WINDOW"sv, Window},
-    {u"#MENU "sv, [](std::u16string_view l, int) { Store(mainMenuName, RestOfLine(l)); }},
-    {u"#THMENU "sv, TextRow<&DisplaySettings::holdMenu>},
+    {u"#MENU "sv,
+     [](std::u16string_view l, int) {
+       Store(mainMenuName, RestOfLine(l));
+       CheckDevicePath(mainMenuName);
+     }},
+    {u"#THMENU "sv, PathRow<&DisplaySettings::holdMenu>},
     {u"#TRAY"sv, Tray},
     {u"#HIDEWINDOW"sv,
      [](std::u16string_view, int) {
@@ -477,13 +559,15 @@ const KeywordRow kKeywords[] = {
     {u"#NOICONBG"sv, FlagRow<&DisplaySettings::noIconBackground, 1>},
     {u"#fixedwidth"sv,
      [](std::u16string_view l, int) {
-       cfg.fixedWidth = ReadSettingsNumber(BracketedValue(l, u"FIXEDWIDTH").text);
+       cfg.fixedWidth = BracketedNumber(l, u"FIXEDWIDTH");
      }},
 };
 
 bool BeginsWith(const char16_t* line, std::u16string_view keyword) {
   return !keyword.empty() && CompareNoCaseN(line, keyword.data(), int(keyword.size())) == 0;
 }
+
+SettingsLineHook lineHook = nullptr;
 
 void ApplyLine(std::u16string_view line, int depth) {
   static const KeywordIndex index(std::size(kKeywords),
@@ -495,8 +579,9 @@ void ApplyLine(std::u16string_view line, int depth) {
     if (!matched) CheckBrackets(line.data());
     matched = true;
     row.apply(line, depth);
-    if (!row.goesOn) return;
+    if (!row.goesOn) break;
   }
+  if (matched && lineHook && FindingsWanted()) lineHook(line);
   if (!matched && FindingsWanted()) {
     static const std::vector<std::u16string> words = [] {
       std::vector<std::u16string> all;
@@ -536,7 +621,8 @@ void LoadFile(const char16_t* path, int depth) {
   bool continues = false;
   char16_t line[kLineCapacity];
   while (const std::size_t length = file.ReadLine(line, kReadCapacity)) {
-    NotePiece(line, kReadCapacity - 1, continues);
+    NotePiece(line, length, kReadCapacity - 1, continues);
+    CheckLeadingBlank(line);
     if (const std::size_t prepared = PrepareLine(line, length)) ApplyLine({line, prepared}, depth);
   }
   includeChain.pop_back();
@@ -544,6 +630,8 @@ void LoadFile(const char16_t* path, int depth) {
 }
 
 }  // namespace
+
+void SetSettingsLineHook(SettingsLineHook hook) { lineHook = hook; }
 
 void LoadSettings(const char16_t* fileName) {
   char16_t path[kSettingsText];
@@ -578,12 +666,24 @@ pl::COLORREF ReadSettingsColour(const char16_t* value) {
   char16_t text[kColourChars + 1];
   CopyTruncated(text, kColourChars + 1, value);
   unsigned part[3] = {0, 0, 0};
+  bool whole = true;  // three numbers up to 255 and nothing else
   const char16_t* p = text;
   for (unsigned& component : part) {
     while (*p && IsColourDelimiter(*p)) ++p;
-    if (!*p) break;
+    if (!*p) {
+      whole = false;
+      break;
+    }
+    const char16_t* token = p;
     component = unsigned(ReadSettingsNumber(p));
-    while (*p && !IsColourDelimiter(*p)) ++p;
+    for (; *p && !IsColourDelimiter(*p); ++p) whole = whole && *p >= u'0' && *p <= u'9';
+    whole = whole && p - token <= 3 && component <= 255;
   }
-  return pl::RGB(part[0], part[1], part[2]);
+  const pl::COLORREF colour = pl::RGB(part[0], part[1], part[2]);
+  while (*p && IsColourDelimiter(*p)) ++p;
+  if (FindingsWanted() && (!whole || *p))
+    Report(u"\"" + std::u16string(value) + u"\" is not a colour r,g,b: it reads as " +
+           FormatString(u"%d,%d,%d", int(colour & 0xFF), int(colour >> 8 & 0xFF),
+                        int(colour >> 16 & 0xFF)));
+  return colour;
 }
