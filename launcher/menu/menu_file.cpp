@@ -250,8 +250,8 @@ int LoadMenuFile(const char16_t* name) {
   }
   CurrentPlace().line = 0;
   bool continues = false;
-  char16_t piece[kReadPiece];
-  while (const std::size_t length = file.ReadLine(piece, kReadPiece)) {
+  char16_t* piece;
+  while (const std::size_t length = file.NextPiece(piece, kReadPiece)) {
     NotePiece(piece, kReadPiece - 1, continues);
     ParseLine(piece, length);
   }

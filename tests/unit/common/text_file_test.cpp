@@ -81,6 +81,33 @@ TEST_F(TextFileTest, PiecesAreCapacityLessOneAndIncludeTheirLineFeed) {
   EXPECT_EQ(Pieces(u"\\t.txt", 5), (std::vector<std::u16string>{u"abcd", u"\n", u"x"}));
 }
 
+// The pieces in place are the copied ones, whatever the caller wrote over the last piece and
+// its terminator; the end and a reader that did not open give empty pieces.
+TEST_F(TextFileTest, PiecesInPlaceAreTheCopiedPiecesAndMayBeChanged) {
+  for (const std::string& bytes : {std::string("abcdefg\r\nhij\nk\r\r\n\nz"),
+                                   std::string("\xFF\xFE" "a\0\r\0\n\0b\0\r\0", 12)}) {
+    WriteDeviceFile(u"\\t.txt", bytes);
+    TextFile file;
+    ASSERT_TRUE(file.Open(u"\\t.txt", TextOpen::kRead));
+    std::vector<std::u16string> pieces;
+    char16_t* piece = nullptr;
+    while (const std::size_t n = file.NextPiece(piece, 5)) {
+      pieces.emplace_back(piece, n);
+      EXPECT_EQ(piece[n], 0);
+      std::fill_n(piece, n + 1, u'X');
+    }
+    EXPECT_EQ(pieces, Pieces(u"\\t.txt", 5)) << fake::Utf8(pieces.front());
+    EXPECT_EQ(file.NextPiece(piece, 5), 0u);
+    EXPECT_EQ(piece[0], 0);
+  }
+  TextFile closed;
+  EXPECT_FALSE(closed.Open(u"\\missing.txt", TextOpen::kRead));
+  char16_t* piece = nullptr;
+  EXPECT_EQ(closed.NextPiece(piece, 5), 0u);
+  EXPECT_EQ(piece[0], 0);
+  EXPECT_EQ(DecodeText("a\r\nb"), u"a\r\nb") << "decoding alone keeps the line ends";
+}
+
 TEST_F(TextFileTest, EmptyFileOpensWithNothingToRead) {
   WriteDeviceFile(u"\\t.txt", "");
   EXPECT_TRUE(Pieces(u"\\t.txt").empty());
