@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs what the build, the tests and the emulated device need, when something is missing.
+# Installs what the build, the tests and the emulated device need, when something is missing
+# (valgrind: the parser benchmarks count instructions under callgrind).
 #   scripts/deps.sh        the build, the programs and the emulated device
 #   scripts/deps.sh web    also the browser view of the device's screen
 set -euo pipefail
 packages=(cmake make g++ clang googletest libgtest-dev libbenchmark-dev
-  g++-mingw-w64-x86-64-posix wine wine64 fonts-wine xvfb xdotool imagemagick x11-utils python3)
+  g++-mingw-w64-x86-64-posix wine wine64 fonts-wine xvfb xdotool imagemagick x11-utils python3
+  valgrind)
 [ "${1:-}" != web ] || packages+=(x11vnc novnc websockify)
 missing=()
 for p in "${packages[@]}"; do
