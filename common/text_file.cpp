@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <cstring>
 
 #include "common/findings.h"
 #include "common/text.h"
@@ -39,6 +41,18 @@ template <bool kFold>
 bool FromUtf8(const unsigned char* p, std::size_t n, char16_t* begin, char16_t*& out) {
   out = begin;
   for (std::size_t i = 0; i < n;) {
+    // Eight ASCII bytes without a line feed at a time: most of every text file.
+    if (i + 8 <= n) {
+      std::uint64_t word;
+      std::memcpy(&word, p + i, 8);
+      const std::uint64_t feeds = word ^ 0x0A0A0A0A0A0A0A0Aull;  // a zero byte per line feed
+      if (!((word | ((feeds - 0x0101010101010101ull) & ~feeds)) & 0x8080808080808080ull)) {
+        for (int k = 0; k < 8; ++k) out[k] = char16_t(p[i + k]);
+        out += 8;
+        i += 8;
+        continue;
+      }
+    }
     const unsigned char b = p[i];
     if (b < 0x80) {
       Put<kFold>(out, begin, char16_t(b));

@@ -108,6 +108,26 @@ TEST_F(TextFileTest, PiecesInPlaceAreTheCopiedPiecesAndMayBeChanged) {
   EXPECT_EQ(DecodeText("a\r\nb"), u"a\r\nb") << "decoding alone keeps the line ends";
 }
 
+// ASCII is decoded eight bytes at a time: a multi-byte character, a "\r\n" and an invalid byte
+// at every offset inside and across those runs.
+TEST_F(TextFileTest, EveryOffsetOfOtherBytesAmongAsciiRuns) {
+  for (std::size_t at = 0; at <= 17; ++at) {
+    std::string bytes(20, 'a');
+    std::u16string text(20, u'a');
+    bytes.insert(at, "\xE2\x82\xAC\r\n");
+    text.insert(at, u"\u20AC\n");
+    WriteDeviceFile(u"\\t.txt", bytes);
+    std::u16string joined;
+    for (const std::u16string& piece : Pieces(u"\\t.txt")) joined += piece;
+    EXPECT_EQ(joined, text) << at;
+    EXPECT_EQ(DecodeText(std::string(at, 'a') + "\xC3\xA9" + std::string(9, 'b')),
+              std::u16string(at, u'a') + u"\u00E9" + std::u16string(9, u'b'));
+    EXPECT_EQ(DecodeText(std::string(at, 'a') + "\xE9" + std::string(9, 'b')),
+              std::u16string(at, u'a') + u"\u00E9" + std::u16string(9, u'b'))
+        << "an invalid byte after " << at << " ASCII bytes makes the text 8-bit";
+  }
+}
+
 TEST_F(TextFileTest, EmptyFileOpensWithNothingToRead) {
   WriteDeviceFile(u"\\t.txt", "");
   EXPECT_TRUE(Pieces(u"\\t.txt").empty());
