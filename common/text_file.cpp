@@ -29,24 +29,32 @@ std::u16string FromAnsiCodePage(const unsigned char* p, std::size_t n) {
 }
 
 // Writes one decoded character; with kFold a "\r\n" pair is written as "\n" (text mode).
+// `loose` counts the carriage returns and zeros the text keeps.
 template <bool kFold>
-inline void Put(char16_t*& out, const char16_t* begin, char16_t c) {
-  if (kFold && c == u'\n' && out > begin && out[-1] == u'\r') out[-1] = u'\n';
-  else *out++ = c;
+inline void Put(char16_t*& out, const char16_t* begin, char16_t c, std::size_t& loose) {
+  if (kFold && c == u'\n' && out > begin && out[-1] == u'\r') {
+    out[-1] = u'\n';
+    --loose;
+    return;
+  }
+  loose += c == u'\r' || c == 0;
+  *out++ = c;
 }
 
 // Strict UTF-8 (no overlong forms, no surrogates, nothing above U+10FFFF) into `begin`, which
 // has room for n units; false if invalid.
 template <bool kFold>
-bool FromUtf8(const unsigned char* p, std::size_t n, char16_t* begin, char16_t*& out) {
+bool FromUtf8(const unsigned char* p, std::size_t n, char16_t* begin, char16_t*& out,
+              std::size_t& loose) {
   out = begin;
   for (std::size_t i = 0; i < n;) {
-    // Eight ASCII bytes without a line feed at a time: most of every text file.
+    // Eight printable ASCII bytes at a time (none of them a line break or a zero): most of
+    // every text file. A byte below 0x0E borrows a top bit it did not have.
     if (i + 8 <= n) {
       std::uint64_t word;
       std::memcpy(&word, p + i, 8);
-      const std::uint64_t feeds = word ^ 0x0A0A0A0A0A0A0A0Aull;  // a zero byte per line feed
-      if (!((word | ((feeds - 0x0101010101010101ull) & ~feeds)) & 0x8080808080808080ull)) {
+      const std::uint64_t low = (word - 0x0E0E0E0E0E0E0E0Eull) & ~word;
+      if (!((word | low) & 0x8080808080808080ull)) {
         for (int k = 0; k < 8; ++k) out[k] = char16_t(p[i + k]);
         out += 8;
         i += 8;
@@ -55,7 +63,7 @@ bool FromUtf8(const unsigned char* p, std::size_t n, char16_t* begin, char16_t*&
     }
     const unsigned char b = p[i];
     if (b < 0x80) {
-      Put<kFold>(out, begin, char16_t(b));
+      Put<kFold>(out, begin, char16_t(b), loose);
       ++i;
       continue;
     }
@@ -83,17 +91,19 @@ bool FromUtf8(const unsigned char* p, std::size_t n, char16_t* begin, char16_t*&
 }
 
 // The characters of file bytes in one pass, into a new buffer with a terminator after them;
-// returns their count.
+// returns their count, and in `loose` how many carriage returns and zeros they hold.
 template <bool kFold>
-std::size_t Decode(const std::string& bytes, std::unique_ptr<char16_t[]>& text) {
+std::size_t Decode(const std::string& bytes, std::unique_ptr<char16_t[]>& text,
+                   std::size_t& loose) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   std::size_t n = bytes.size();
   char16_t* out;
+  loose = 0;
   if (n >= 2 && p[0] == 0xFF && p[1] == 0xFE) {
     text.reset(new char16_t[(n - 2) / 2 + 1]);
     out = text.get();
     for (std::size_t i = 2; i + 1 < n; i += 2)
-      Put<kFold>(out, text.get(), char16_t(p[i] | (p[i + 1] << 8)));
+      Put<kFold>(out, text.get(), char16_t(p[i] | (p[i + 1] << 8)), loose);
   } else {
     if (n >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF) {
       p += 3;
@@ -101,11 +111,12 @@ std::size_t Decode(const std::string& bytes, std::unique_ptr<char16_t[]>& text) 
     }
     // A UTF-8 character takes at least as many bytes as UTF-16 units.
     text.reset(new char16_t[n + 1]);
-    if (!FromUtf8<kFold>(p, n, text.get(), out)) {
+    if (!FromUtf8<kFold>(p, n, text.get(), out, loose)) {
       const std::u16string ansi = FromAnsiCodePage(p, n);
       if (ansi.size() > n) text.reset(new char16_t[ansi.size() + 1]);
       out = text.get();
-      for (char16_t c : ansi) Put<kFold>(out, text.get(), c);
+      loose = 0;
+      for (char16_t c : ansi) Put<kFold>(out, text.get(), c, loose);
     }
   }
   *out = 0;
@@ -127,7 +138,8 @@ bool LooksLikeUtf16WithoutMark(const std::string& bytes) {
 
 std::u16string DecodeText(const std::string& bytes) {
   std::unique_ptr<char16_t[]> text;
-  const std::size_t size = Decode<false>(bytes, text);
+  std::size_t loose;
+  const std::size_t size = Decode<false>(bytes, text, loose);
   return std::u16string(text.get(), size);
 }
 
@@ -164,6 +176,7 @@ std::string EncodeUtf8(const std::u16string& text) {
 bool TextFile::Open(const char16_t* path, TextOpen mode) {
   text_.reset();
   size_ = next_ = 0;
+  plain_ = false;
   const pl::DWORD access =
       pl::GENERIC_READ | (mode == TextOpen::kReadUpdate ? pl::GENERIC_WRITE : 0);
   pl::HANDLE file = pl::CreateFileW(path, access, pl::FILE_SHARE_READ | pl::FILE_SHARE_WRITE,
@@ -176,7 +189,9 @@ bool TextFile::Open(const char16_t* path, TextOpen mode) {
   pl::CloseHandle(file);
   if (FindingsWanted() && LooksLikeUtf16WithoutMark(bytes))
     Report(u"UTF-16 text without a byte-order mark: it is read as 8-bit text");
-  size_ = Decode<true>(bytes, text_);
+  std::size_t loose;
+  size_ = Decode<true>(bytes, text_, loose);
+  plain_ = loose == 0;
   held_ = text_[0];
   return true;
 }
@@ -193,6 +208,12 @@ std::size_t DropLineBreaks(char16_t* piece, std::size_t length) {
     if (!isBreakOrEnd(piece[i])) piece[end++] = piece[i];
   piece[end] = 0;
   return end;
+}
+
+std::size_t TextFile::DropBreaks(char16_t* piece, std::size_t length) const {
+  if (!plain_) return DropLineBreaks(piece, length);
+  if (length > 0 && piece[length - 1] == u'\n') piece[--length] = 0;
+  return length;
 }
 
 std::size_t TextFile::ReadLine(char16_t* buffer, std::size_t capacity) {

@@ -33,12 +33,16 @@ class TextFile {
   // The piece ReadLine would give, terminated in the reader's own text: the caller may change
   // its characters (and its terminator) until the next read. At the end, 0 and an empty piece.
   std::size_t NextPiece(char16_t*& piece, std::size_t capacity);
+  // DropLineBreaks of one of its pieces, at once for a file without carriage returns and zeros
+  // (where only the last "\n" can go).
+  std::size_t DropBreaks(char16_t* piece, std::size_t length) const;
 
  private:
   std::unique_ptr<char16_t[]> text_;  // size_ characters and a terminator
   std::size_t size_ = 0;
   std::size_t next_ = 0;
   char16_t held_ = 0;  // the character the last piece's terminator stands on
+  bool plain_ = false;  // no carriage return and no zero in the text
 };
 
 // Takes the line feeds and carriage returns out of a piece of `length` characters, in place,

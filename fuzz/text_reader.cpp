@@ -1,7 +1,8 @@
 // Fuzz target of the text line reader: any bytes as a file (byte-order marks, UTF-8, 8-bit),
 // read in pieces of a capacity the first byte picks. Each piece fits its capacity and ends at
 // its first line feed, and the pieces together are the decoded text with "\r\n" read as "\n";
-// the pieces handed out in place are the same, whatever is written over each.
+// the pieces handed out in place are the same, whatever is written over each, and the reader's
+// DropBreaks of each is DropLineBreaks.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/text.h"
 #include "common/text_file.h"
 #include "platform/fake/files.h"
 #include "platform/fake/world.h"
@@ -39,6 +41,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   char16_t* at = nullptr;
   for (std::size_t n; (n = file.ReadLine(buffer.data(), capacity));) {
     if (inPlace.NextPiece(at, capacity) != n || !std::equal(at, at + n + 1, buffer.data()))
+      std::abort();
+    std::vector<char16_t> copy(buffer.begin(), buffer.end());
+    if (inPlace.DropBreaks(at, n) != DropLineBreaks(copy.data(), n) ||
+        !std::equal(at, at + StrLen(at) + 1, copy.data()))
       std::abort();
     std::fill(at, at + n + 1, u'\x7777');
     if (buffer[capacity] != u'\x7777') std::abort();  // nothing written past the capacity

@@ -507,14 +507,13 @@ void ApplyLine(std::u16string_view line, int depth) {
   }
 }
 
-// Line feeds and carriage returns out of the piece, in place; "#PROFILE#" replaced by the
-// profile name, in `room`; trailing blanks off. The replacing goes on after each inserted name,
-// so a name that itself holds "#PROFILE#" is not expanded again; a replacement that would not
-// fit ends it. Returns the line left (terminated).
+// A piece without its line breaks: "#PROFILE#" replaced by the profile name, in `room`;
+// trailing blanks off. The replacing goes on after each inserted name, so a name that itself
+// holds "#PROFILE#" is not expanded again; a replacement that would not fit ends it. Returns
+// the line left (terminated).
 std::u16string_view PrepareLine(char16_t* piece, std::size_t length,
                                 char16_t (&room)[kLineCapacity]) {
   char16_t* line = piece;
-  length = DropLineBreaks(line, length);
   if (ContainsNoCase(std::u16string_view(line, length), u"#PROFILE#")) {
     line = room;
     std::copy_n(piece, length + 1, line);
@@ -542,7 +541,7 @@ void LoadFile(const char16_t* path, int depth) {
   char16_t room[kLineCapacity];
   while (const std::size_t length = file.NextPiece(piece, kReadCapacity)) {
     NotePiece(piece, kReadCapacity - 1, continues);
-    const std::u16string_view line = PrepareLine(piece, length, room);
+    const std::u16string_view line = PrepareLine(piece, file.DropBreaks(piece, length), room);
     if (!line.empty()) ApplyLine(line, depth);
   }
   includeChain.pop_back();

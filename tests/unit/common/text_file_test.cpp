@@ -128,6 +128,27 @@ TEST_F(TextFileTest, EveryOffsetOfOtherBytesAmongAsciiRuns) {
   }
 }
 
+// A file's own DropBreaks gives what DropLineBreaks gives, whether the file is plain (only line
+// feeds end its lines) or keeps a carriage return or a zero somewhere, in any encoding.
+TEST_F(TextFileTest, DropBreaksOfAFileIsDropLineBreaks) {
+  using namespace std::string_literals;
+  for (const std::string& bytes :
+       {"#CMD #NAME(a)\r\n#SEPARATOR  \nlast"s, "abcdefghij\r\r\nk"s, "ab\rcdefghijklm\nn"s,
+        "abcdefghijk\0lmn\r\nop"s, "\xFF\xFE" "a\0\r\0b\0\n\0"s, "caf\xE9\r\rx\r\n"s,
+        "\r\n\r\n"s, "abcdefghijklmnopqrstuvwxyz0123456789\n"s}) {
+    WriteDeviceFile(u"\\t.txt", bytes);
+    TextFile file;
+    ASSERT_TRUE(file.Open(u"\\t.txt", TextOpen::kRead));
+    char16_t* piece = nullptr;
+    while (const std::size_t n = file.NextPiece(piece, 12)) {
+      std::u16string copy(piece, n + 1);
+      const std::size_t expected = DropLineBreaks(copy.data(), n);
+      EXPECT_EQ(file.DropBreaks(piece, n), expected) << fake::Utf8(copy.c_str());
+      EXPECT_EQ(std::u16string(piece), copy.c_str()) << fake::Utf8(copy.c_str());
+    }
+  }
+}
+
 TEST_F(TextFileTest, EmptyFileOpensWithNothingToRead) {
   WriteDeviceFile(u"\\t.txt", "");
   EXPECT_TRUE(Pieces(u"\\t.txt").empty());
