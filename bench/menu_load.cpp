@@ -1,5 +1,6 @@
-// The menu model on large inputs: LoadMenuFile on a 5,000-line menu file mixing every common
-// kind of line (with its ratio to the bare line reader on the same file), and BuildFolderMenu on a folder of 10,000 files (two listings and the sort).
+// The menu model on large inputs: LoadMenuFile on a 10,000-line menu file mixing every common
+// kind of line (beside a minimal reader of the same file, the floor, and the project's line
+// reader), and BuildFolderMenu on a folder of 10,000 files (two listings and the sort).
 #include "bench/bench_main.h"
 #include "bench/bare_reader.h"
 
@@ -39,12 +40,12 @@ void BM_LoadMenuFile(benchmark::State& state) {
       "; a comment that matches nothing after walking the whole table",
   };
   std::string file;
-  for (int i = 0; i < 5000; ++i) (file += kLines[i % 8]) += "\r\n";
+  for (int i = 0; i < 10000; ++i) (file += kLines[i % 8]) += "\r\n";
   fake::PutFile(u"\\big.pkm", file);
   // Every round starts without the last round's items.
-  pelk_bench::MeasureParser(state, u"\\big.pkm", ClearMenuItems,
+  pelk_bench::MeasureParser(state, "BM_LoadMenuFile", u"\\big.pkm", ClearMenuItems,
                             [] { LoadMenuFile(u"\\big.pkm"); });
-  state.SetItemsProcessed(state.iterations() * 5000);
+  state.SetItemsProcessed(state.iterations() * 10000);
   ClearMenuItems();
 }
 BENCHMARK(BM_LoadMenuFile)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -37,10 +37,10 @@ void BM_DisplayToPopup(benchmark::State& state) {
     state.SkipWithError("the emulated device could not be set up (PELK_WIN_BIN?)");
     return;
   }
-  // Wine's first start of a program in a fresh prefix is slower: it is shown on its own, and
-  // the runs below are warm.
-  const double firstFloor = TimeToPopup(kFloor);
-  const double firstMenu = TimeToPopup(kMenu);
+  // Wine's first start of a program in a fresh prefix is slower: it is shown on its own (in
+  // the first batch), and the runs below are warm.
+  static const double firstFloor = TimeToPopup(kFloor);
+  static const double firstMenu = TimeToPopup(kMenu);
   // Medians: on a shared machine one start in a few is held up by something else. The two
   // take turns at going first, so that neither always starts while the other's killed process
   // is still being cleared away.
@@ -72,7 +72,13 @@ void BM_DisplayToPopup(benchmark::State& state) {
   state.counters["first_floor_ms"] = firstFloor / 1000;
 }
 
-BENCHMARK(BM_DisplayToPopup)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+// Three batches of 15 rounds: the target holds for the median of each, and one batch alone
+// can fall on a quiet or a busy moment of a shared machine.
+BENCHMARK(BM_DisplayToPopup)
+    ->UseManualTime()
+    ->Iterations(15)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

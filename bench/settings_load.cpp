@@ -1,7 +1,7 @@
 // LoadSettings on a large generated settings file: reading, line preparation and the walk of
-// the keyword table, with lines that match early, late and not at all (with its ratio to the
-// bare line reader on the same file); and on a file that
-// includes itself.
+// the keyword table, with lines that match early, late and not at all (beside a minimal reader
+// of the same file, the floor, and the project's line reader); and on a file that includes
+// itself.
 #include "bench/bench_main.h"
 #include "bench/bare_reader.h"
 
@@ -43,7 +43,7 @@ void BM_LoadSettings(benchmark::State& state) {
   fake::Reset();
   fake::SetModulePath(u"\\Program Files\\pelk\\pelkmenu.exe");
   fake::PutFile(kFile, MakeSettings(int(state.range(0))));
-  pelk_bench::MeasureParser(state, kFile, ResetSettings, [] {
+  pelk_bench::MeasureParser(state, "BM_LoadSettings", kFile, ResetSettings, [] {
     LoadSettings(kFile);
     benchmark::DoNotOptimize(displaySettings.fgColor);
   });

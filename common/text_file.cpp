@@ -1,9 +1,11 @@
-// Text files: the whole file is read through the seam, decoded once, and handed out in
-// fgetws-sized pieces.
+// Text files: the whole file is read through the seam, decoded once with its line ends folded,
+// and handed out in fgetws-sized pieces.
 #include "common/text_file.h"
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <cstring>
 
 #include "common/findings.h"
 #include "common/text.h"
@@ -26,14 +28,42 @@ std::u16string FromAnsiCodePage(const unsigned char* p, std::size_t n) {
   return out;
 }
 
-// Strict UTF-8 (no overlong forms, no surrogates, nothing above U+10FFFF); false if invalid.
-bool FromUtf8(const unsigned char* p, std::size_t n, std::u16string& out) {
-  out.clear();
-  out.reserve(n);
+// Writes one decoded character; with kFold a "\r\n" pair is written as "\n" (text mode).
+// `loose` counts the carriage returns and zeros the text keeps.
+template <bool kFold>
+inline void Put(char16_t*& out, const char16_t* begin, char16_t c, std::size_t& loose) {
+  if (kFold && c == u'\n' && out > begin && out[-1] == u'\r') {
+    out[-1] = u'\n';
+    --loose;
+    return;
+  }
+  loose += c == u'\r' || c == 0;
+  *out++ = c;
+}
+
+// Strict UTF-8 (no overlong forms, no surrogates, nothing above U+10FFFF) into `begin`, which
+// has room for n units; false if invalid.
+template <bool kFold>
+bool FromUtf8(const unsigned char* p, std::size_t n, char16_t* begin, char16_t*& out,
+              std::size_t& loose) {
+  out = begin;
   for (std::size_t i = 0; i < n;) {
+    // Eight printable ASCII bytes at a time (none of them a line break or a zero): most of
+    // every text file. A byte below 0x0E borrows a top bit it did not have.
+    if (i + 8 <= n) {
+      std::uint64_t word;
+      std::memcpy(&word, p + i, 8);
+      const std::uint64_t low = (word - 0x0E0E0E0E0E0E0E0Eull) & ~word;
+      if (!((word | low) & 0x8080808080808080ull)) {
+        for (int k = 0; k < 8; ++k) out[k] = char16_t(p[i + k]);
+        out += 8;
+        i += 8;
+        continue;
+      }
+    }
     const unsigned char b = p[i];
     if (b < 0x80) {
-      out += char16_t(b);
+      Put<kFold>(out, begin, char16_t(b), loose);
       ++i;
       continue;
     }
@@ -50,14 +80,47 @@ bool FromUtf8(const unsigned char* p, std::size_t n, std::u16string& out) {
     if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c < 0xE000)) return false;
     if (c >= 0x10000) {
       c -= 0x10000;
-      out += char16_t(0xD800 + (c >> 10));
-      out += char16_t(0xDC00 + (c & 0x3FF));
+      *out++ = char16_t(0xD800 + (c >> 10));
+      *out++ = char16_t(0xDC00 + (c & 0x3FF));
     } else {
-      out += char16_t(c);
+      *out++ = char16_t(c);
     }
     i += std::size_t(extra) + 1;
   }
   return true;
+}
+
+// The characters of file bytes in one pass, into a new buffer with a terminator after them;
+// returns their count, and in `loose` how many carriage returns and zeros they hold.
+template <bool kFold>
+std::size_t Decode(const std::string& bytes, std::unique_ptr<char16_t[]>& text,
+                   std::size_t& loose) {
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  std::size_t n = bytes.size();
+  char16_t* out;
+  loose = 0;
+  if (n >= 2 && p[0] == 0xFF && p[1] == 0xFE) {
+    text.reset(new char16_t[(n - 2) / 2 + 1]);
+    out = text.get();
+    for (std::size_t i = 2; i + 1 < n; i += 2)
+      Put<kFold>(out, text.get(), char16_t(p[i] | (p[i + 1] << 8)), loose);
+  } else {
+    if (n >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF) {
+      p += 3;
+      n -= 3;
+    }
+    // A UTF-8 character takes at least as many bytes as UTF-16 units.
+    text.reset(new char16_t[n + 1]);
+    if (!FromUtf8<kFold>(p, n, text.get(), out, loose)) {
+      const std::u16string ansi = FromAnsiCodePage(p, n);
+      if (ansi.size() > n) text.reset(new char16_t[ansi.size() + 1]);
+      out = text.get();
+      loose = 0;
+      for (char16_t c : ansi) Put<kFold>(out, text.get(), c, loose);
+    }
+  }
+  *out = 0;
+  return std::size_t(out - text.get());
 }
 
 // Text of mostly ASCII characters as UTF-16LE: a zero in most odd bytes, none in the even ones.
@@ -74,21 +137,10 @@ bool LooksLikeUtf16WithoutMark(const std::string& bytes) {
 }  // namespace
 
 std::u16string DecodeText(const std::string& bytes) {
-  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-  std::size_t n = bytes.size();
-  if (n >= 2 && p[0] == 0xFF && p[1] == 0xFE) {
-    std::u16string out;
-    out.reserve((n - 2) / 2);
-    for (std::size_t i = 2; i + 1 < n; i += 2) out += char16_t(p[i] | (p[i + 1] << 8));
-    return out;
-  }
-  if (n >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF) {
-    p += 3;
-    n -= 3;
-  }
-  std::u16string out;
-  if (FromUtf8(p, n, out)) return out;
-  return FromAnsiCodePage(p, n);
+  std::unique_ptr<char16_t[]> text;
+  std::size_t loose;
+  const std::size_t size = Decode<false>(bytes, text, loose);
+  return std::u16string(text.get(), size);
 }
 
 std::string EncodeUtf8(const std::u16string& text) {
@@ -122,8 +174,9 @@ std::string EncodeUtf8(const std::u16string& text) {
 }
 
 bool TextFile::Open(const char16_t* path, TextOpen mode) {
-  text_.clear();
-  next_ = 0;
+  text_.reset();
+  size_ = next_ = 0;
+  plain_ = false;
   const pl::DWORD access =
       pl::GENERIC_READ | (mode == TextOpen::kReadUpdate ? pl::GENERIC_WRITE : 0);
   pl::HANDLE file = pl::CreateFileW(path, access, pl::FILE_SHARE_READ | pl::FILE_SHARE_WRITE,
@@ -136,12 +189,10 @@ bool TextFile::Open(const char16_t* path, TextOpen mode) {
   pl::CloseHandle(file);
   if (FindingsWanted() && LooksLikeUtf16WithoutMark(bytes))
     Report(u"UTF-16 text without a byte-order mark: it is read as 8-bit text");
-  const std::u16string decoded = DecodeText(bytes);
-  // Text mode: a "\r\n" pair reads as "\n".
-  text_.reserve(decoded.size());
-  for (std::size_t i = 0; i < decoded.size(); ++i)
-    if (!(decoded[i] == u'\r' && i + 1 < decoded.size() && decoded[i + 1] == u'\n'))
-      text_ += decoded[i];
+  std::size_t loose;
+  size_ = Decode<true>(bytes, text_, loose);
+  plain_ = loose == 0;
+  held_ = text_[0];
   return true;
 }
 
@@ -159,17 +210,33 @@ std::size_t DropLineBreaks(char16_t* piece, std::size_t length) {
   return end;
 }
 
+std::size_t TextFile::DropBreaks(char16_t* piece, std::size_t length) const {
+  if (!plain_) return DropLineBreaks(piece, length);
+  if (length > 0 && piece[length - 1] == u'\n') piece[--length] = 0;
+  return length;
+}
+
 std::size_t TextFile::ReadLine(char16_t* buffer, std::size_t capacity) {
-  if (capacity < 2 || next_ >= text_.size()) {
-    if (capacity > 0) buffer[0] = 0;
+  char16_t* piece;
+  const std::size_t n = NextPiece(piece, capacity);
+  if (capacity > 0) std::copy_n(piece, n + 1, buffer);
+  return n;
+}
+
+std::size_t TextFile::NextPiece(char16_t*& piece, std::size_t capacity) {
+  if (!text_) {
+    held_ = 0;
+    piece = &held_;
     return 0;
   }
-  std::size_t n = 0;
-  while (n + 1 < capacity && next_ < text_.size()) {
-    const char16_t c = text_[next_++];
-    buffer[n++] = c;
-    if (c == u'\n') break;
-  }
-  buffer[n] = 0;
-  return n;
+  text_[next_] = held_;
+  const std::size_t limit = capacity < 2 ? 0 : std::min(size_ - next_, capacity - 1);
+  char16_t* const begin = &text_[next_];
+  char16_t* end = std::find(begin, begin + limit, u'\n');
+  if (end != begin + limit) ++end;
+  piece = begin;
+  next_ = std::size_t(end - text_.get());
+  held_ = *end;
+  *end = 0;
+  return std::size_t(end - begin);
 }

@@ -5,8 +5,11 @@
 // ReadLine hands out text as the platform's wide fgetws in text mode does: "\r\n" arrives as
 // "\n"; each read delivers at most capacity - 1 characters and stops after a "\n", which it
 // includes, so a longer line comes as several pieces and callers remove "\n" and "\r".
+// The file is decoded and its line ends folded in one pass when it opens; NextPiece then hands
+// out the same pieces in place, without copying them.
 #pragma once
 #include <cstddef>
+#include <memory>
 #include <string>
 
 #include "common/banned.h"
@@ -27,10 +30,19 @@ class TextFile {
   // The next piece into buffer (capacity characters, terminator included); returns its length,
   // 0 at the end (a piece is never empty).
   std::size_t ReadLine(char16_t* buffer, std::size_t capacity);
+  // The piece ReadLine would give, terminated in the reader's own text: the caller may change
+  // its characters (and its terminator) until the next read. At the end, 0 and an empty piece.
+  std::size_t NextPiece(char16_t*& piece, std::size_t capacity);
+  // DropLineBreaks of one of its pieces, at once for a file without carriage returns and zeros
+  // (where only the last "\n" can go).
+  std::size_t DropBreaks(char16_t* piece, std::size_t length) const;
 
  private:
-  std::u16string text_;
+  std::unique_ptr<char16_t[]> text_;  // size_ characters and a terminator
+  std::size_t size_ = 0;
   std::size_t next_ = 0;
+  char16_t held_ = 0;  // the character the last piece's terminator stands on
+  bool plain_ = false;  // no carriage return and no zero in the text
 };
 
 // Takes the line feeds and carriage returns out of a piece of `length` characters, in place,

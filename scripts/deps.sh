@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what the build, the tests and the emulated device need, when something is missing.
+# Installs what the build, the tests and the emulated device need, when something is missing
+# (valgrind: the parser benchmarks count instructions under callgrind).
 #   scripts/deps.sh        the build, the programs and the emulated device
 #   scripts/deps.sh web    also the browser view of the device's screen
 # The 32-bit programs need Debian's i386 architecture (wine32, and GoogleTest for the unit tests
@@ -9,7 +10,7 @@ set -euo pipefail
 packages=(cmake make g++ clang llvm googletest libgtest-dev libbenchmark-dev
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine wine64 wine32:i386 fonts-wine
   g++-multilib libgtest-dev:i386 libbenchmark-dev:i386
-  xvfb xdotool imagemagick x11-utils python3)
+  xvfb xdotool imagemagick x11-utils python3 valgrind)
 [ "${1:-}" != web ] || packages+=(x11vnc novnc websockify)
 missing=()
 for p in "${packages[@]}"; do

@@ -233,11 +233,11 @@ void ReportUnknownLine(const char16_t* line) {
   ReportUnknownKeyword(line, words.data(), words.size());
 }
 
-// Line feeds and carriage returns out and trailing blanks off, in place; then the first
-// keyword row that begins the line, or a command name after them.
+// Trailing blanks off a line without its line breaks, in place; then the first keyword row
+// that begins the line, or a command name after them.
 void ParseLine(char16_t* text, std::size_t length) {
   CheckLeadingBlank(text);
-  std::size_t end = DropLineBreaks(text, length);
+  std::size_t end = length;
   while (end > 0 && text[end - 1] == u' ') --end;
   text[end] = 0;
   const std::u16string_view line(text, end);
@@ -256,7 +256,7 @@ void ParseLine(char16_t* text, std::size_t length) {
 
 int ParseMenuLine(const std::u16string& line) {
   std::u16string copy = line;
-  ParseLine(copy.data(), copy.size());
+  ParseLine(copy.data(), DropLineBreaks(copy.data(), copy.size()));
   return int(menuItems.size());
 }
 
@@ -290,10 +290,10 @@ int LoadMenuFile(const char16_t* name) {
   }
   CurrentPlace().line = 0;
   bool continues = false;
-  char16_t piece[kReadPiece];
-  while (const std::size_t length = file.ReadLine(piece, kReadPiece)) {
+  char16_t* piece;
+  while (const std::size_t length = file.NextPiece(piece, kReadPiece)) {
     NotePiece(piece, length, kReadPiece - 1, continues);
-    ParseLine(piece, length);
+    ParseLine(piece, file.DropBreaks(piece, length));
   }
   return int(menuItems.size());
 }

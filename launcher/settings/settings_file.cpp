@@ -592,19 +592,22 @@ void ApplyLine(std::u16string_view line, int depth) {
   }
 }
 
-// Line feeds and carriage returns out, "#PROFILE#" replaced by the profile name, trailing
-// blanks off. The replacing goes on after each inserted name, so a name that itself holds
-// "#PROFILE#" is not expanded again; a replacement that would not fit ends it. Returns the
-// length left.
-std::size_t PrepareLine(char16_t* line, std::size_t length) {
-  length = DropLineBreaks(line, length);
+// A piece without its line breaks: "#PROFILE#" replaced by the profile name, in `room`;
+// trailing blanks off. The replacing goes on after each inserted name, so a name that itself
+// holds "#PROFILE#" is not expanded again; a replacement that would not fit ends it. Returns
+// the line left (terminated).
+std::u16string_view PrepareLine(char16_t* piece, std::size_t length,
+                                char16_t (&room)[kLineCapacity]) {
+  char16_t* line = piece;
   if (ContainsNoCase(std::u16string_view(line, length), u"#PROFILE#")) {
+    line = room;
+    std::copy_n(piece, length + 1, line);
     for (char16_t* from = line;
          (from = ReplaceFirst(from, kLineCapacity - std::size_t(from - line), u"#PROFILE#",
                               cfg.profileName));)
       length = StrLen(line);
   }
-  return TrimTrailingBlanks(line, length);
+  return {line, TrimTrailingBlanks(line, length)};
 }
 
 void LoadFile(const char16_t* path, int depth) {
@@ -619,11 +622,13 @@ void LoadFile(const char16_t* path, int depth) {
   includeChain.push_back(path);
   CurrentPlace().line = 0;
   bool continues = false;
-  char16_t line[kLineCapacity];
-  while (const std::size_t length = file.ReadLine(line, kReadCapacity)) {
-    NotePiece(line, length, kReadCapacity - 1, continues);
-    CheckLeadingBlank(line);
-    if (const std::size_t prepared = PrepareLine(line, length)) ApplyLine({line, prepared}, depth);
+  char16_t* piece;
+  char16_t room[kLineCapacity];
+  while (const std::size_t length = file.NextPiece(piece, kReadCapacity)) {
+    NotePiece(piece, length, kReadCapacity - 1, continues);
+    CheckLeadingBlank(piece);
+    const std::u16string_view line = PrepareLine(piece, file.DropBreaks(piece, length), room);
+    if (!line.empty()) ApplyLine(line, depth);
   }
   includeChain.pop_back();
   CurrentPlace() = including;

@@ -81,6 +81,74 @@ TEST_F(TextFileTest, PiecesAreCapacityLessOneAndIncludeTheirLineFeed) {
   EXPECT_EQ(Pieces(u"\\t.txt", 5), (std::vector<std::u16string>{u"abcd", u"\n", u"x"}));
 }
 
+// The pieces in place are the copied ones, whatever the caller wrote over the last piece and
+// its terminator; the end and a reader that did not open give empty pieces.
+TEST_F(TextFileTest, PiecesInPlaceAreTheCopiedPiecesAndMayBeChanged) {
+  for (const std::string& bytes : {std::string("abcdefg\r\nhij\nk\r\r\n\nz"),
+                                   std::string("\xFF\xFE" "a\0\r\0\n\0b\0\r\0", 12)}) {
+    WriteDeviceFile(u"\\t.txt", bytes);
+    TextFile file;
+    ASSERT_TRUE(file.Open(u"\\t.txt", TextOpen::kRead));
+    std::vector<std::u16string> pieces;
+    char16_t* piece = nullptr;
+    while (const std::size_t n = file.NextPiece(piece, 5)) {
+      pieces.emplace_back(piece, n);
+      EXPECT_EQ(piece[n], 0);
+      std::fill_n(piece, n + 1, u'X');
+    }
+    EXPECT_EQ(pieces, Pieces(u"\\t.txt", 5)) << fake::Utf8(pieces.front());
+    EXPECT_EQ(file.NextPiece(piece, 5), 0u);
+    EXPECT_EQ(piece[0], 0);
+  }
+  TextFile closed;
+  EXPECT_FALSE(closed.Open(u"\\missing.txt", TextOpen::kRead));
+  char16_t* piece = nullptr;
+  EXPECT_EQ(closed.NextPiece(piece, 5), 0u);
+  EXPECT_EQ(piece[0], 0);
+  EXPECT_EQ(DecodeText("a\r\nb"), u"a\r\nb") << "decoding alone keeps the line ends";
+}
+
+// ASCII is decoded eight bytes at a time: a multi-byte character, a "\r\n" and an invalid byte
+// at every offset inside and across those runs.
+TEST_F(TextFileTest, EveryOffsetOfOtherBytesAmongAsciiRuns) {
+  for (std::size_t at = 0; at <= 17; ++at) {
+    std::string bytes(20, 'a');
+    std::u16string text(20, u'a');
+    bytes.insert(at, "\xE2\x82\xAC\r\n");
+    text.insert(at, u"\u20AC\n");
+    WriteDeviceFile(u"\\t.txt", bytes);
+    std::u16string joined;
+    for (const std::u16string& piece : Pieces(u"\\t.txt")) joined += piece;
+    EXPECT_EQ(joined, text) << at;
+    EXPECT_EQ(DecodeText(std::string(at, 'a') + "\xC3\xA9" + std::string(9, 'b')),
+              std::u16string(at, u'a') + u"\u00E9" + std::u16string(9, u'b'));
+    EXPECT_EQ(DecodeText(std::string(at, 'a') + "\xE9" + std::string(9, 'b')),
+              std::u16string(at, u'a') + u"\u00E9" + std::u16string(9, u'b'))
+        << "an invalid byte after " << at << " ASCII bytes makes the text 8-bit";
+  }
+}
+
+// A file's own DropBreaks gives what DropLineBreaks gives, whether the file is plain (only line
+// feeds end its lines) or keeps a carriage return or a zero somewhere, in any encoding.
+TEST_F(TextFileTest, DropBreaksOfAFileIsDropLineBreaks) {
+  using namespace std::string_literals;
+  for (const std::string& bytes :
+       {"#CMD #NAME(a)\r\n#SEPARATOR  \nlast"s, "abcdefghij\r\r\nk"s, "ab\rcdefghijklm\nn"s,
+        "abcdefghijk\0lmn\r\nop"s, "\xFF\xFE" "a\0\r\0b\0\n\0"s, "caf\xE9\r\rx\r\n"s,
+        "\r\n\r\n"s, "abcdefghijklmnopqrstuvwxyz0123456789\n"s}) {
+    WriteDeviceFile(u"\\t.txt", bytes);
+    TextFile file;
+    ASSERT_TRUE(file.Open(u"\\t.txt", TextOpen::kRead));
+    char16_t* piece = nullptr;
+    while (const std::size_t n = file.NextPiece(piece, 12)) {
+      std::u16string copy(piece, n + 1);
+      const std::size_t expected = DropLineBreaks(copy.data(), n);
+      EXPECT_EQ(file.DropBreaks(piece, n), expected) << fake::Utf8(copy.c_str());
+      EXPECT_EQ(std::u16string(piece), copy.c_str()) << fake::Utf8(copy.c_str());
+    }
+  }
+}
+
 TEST_F(TextFileTest, EmptyFileOpensWithNothingToRead) {
   WriteDeviceFile(u"\\t.txt", "");
   EXPECT_TRUE(Pieces(u"\\t.txt").empty());
