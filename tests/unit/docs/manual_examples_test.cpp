@@ -137,10 +137,10 @@ TEST_F(ManualExamples, ConfigurationBlocksReadWithoutAFinding) {
     WriteDeviceFile(u"\\pelk\\example.pkm", block);
     EXPECT_EQ(Findings(), std::vector<std::string>{});
   }
-  // watcher.md's rules beside the samples' settings.
+  // watcher.md's rules beside settings that start the watcher (the icons panel on).
   const std::string rules = Block("watcher.md", "Rotate the screen for the media player");
   ASSERT_NE(rules, "");
-  WriteDeviceFile(kSettings, "#MENU pelkmenu.pkm\r\n");
+  WriteDeviceFile(kSettings, "#MENU pelkmenu.pkm\r\n#ICONSPANEL #ICONSPANEL(1)\r\n");
   WriteDeviceFile(u"\\pelk\\rules.txt", rules);
   EXPECT_EQ(Findings(), std::vector<std::string>{}) << "watcher.md";
   for (const char* folder : kExampleFolders) {
