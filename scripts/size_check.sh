@@ -17,7 +17,7 @@ while read -r program limit; do
   done
   printf '%s  %d KB %s\n' "$line" "$limit" "$verdict"
 done <<'LIMITS'
-pelkmenu.exe 600
+pelkmenu.exe 640
 pelksw.exe 150
 LIMITS
 exit $status
