@@ -7,7 +7,6 @@
 #include <unordered_set>
 
 #include "common/byte_lines.h"
-
 #include "common/files.h"
 #include "common/registry.h"
 #include "common/strings.h"
@@ -15,9 +14,9 @@
 #include "common/text_file.h"
 #include "launcher/settings/display_settings.h"
 #include "launcher/launcher_state.h"
+#include "platform/code_page.h"
 #include "platform/file_replace.h"
 #include "platform/files.h"
-#include "platform/code_page.h"
 #include "platform/memory.h"
 #include "platform/process.h"
 #include "platform/process_image.h"
