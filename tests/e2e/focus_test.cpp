@@ -1,8 +1,7 @@
 // The activation around the launcher's menus on the emulated device: after a menu the program
 // that was in front gets the keys again, keystroke commands picked from a menu reach it, the
 // launcher's windows on the top bar stay above it after a tasks run, the icons panel's first
-// fill leaves out the program in front, the transparent close button takes the bar's colour,
-// and a menu opens at once after "#STOPPROC" ended a program.
+// fill leaves out the program in front, and the transparent close button takes the bar's colour.
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -155,7 +154,8 @@ TEST_F(Focus, AfterATasksRunClosedByAnOutsideTapTheHotSpotStillOpensItsMenu) {
 // The button's own colour is green; transparent, it shows the bar's around its white cross.
 TEST_F(Focus, TheTransparentCloseButtonTakesTheBarsColour) {
   ASSERT_TRUE(WriteMenu("#CMD #NAME(Task App) #PATH(\\pelk\\taskapp.exe)\r\n"));
-  ASSERT_NO_FATAL_FAILURE(StartResident("#CLOSEBUTTON #TRANSPARENTBGCOLOR\r\n#BCCOLOR 10,200,10\r\n"));
+  ASSERT_NO_FATAL_FAILURE(
+      StartResident("#CLOSEBUTTON #TRANSPARENTBGCOLOR\r\n#BCCOLOR 10,200,10\r\n"));
   Program task("taskapp.exe", {"class(Cover)", "title(Cover)"});
   ASSERT_NE(WaitWindow("Cover", "Cover", kStartMs), 0u);
   std::optional<WindowInfo> button;
