@@ -155,7 +155,7 @@ bool LibraryPath(const wchar_t* resource, std::wstring* path) {
   wchar_t folder[MAX_PATH], name[MAX_PATH + 40];
   const DWORD n = ::GetTempPathW(MAX_PATH, folder);
   if (!n || n >= MAX_PATH) return false;
-  ::wsprintfW(name, L"%spelk_window_events_%08x.dll", folder, hash);  // the bitness is in the hash
+  ::wsprintfW(name, L"%spelk_window_events_%08x.dll", folder, hash);
   *path = name;
   WIN32_FILE_ATTRIBUTE_DATA existing;
   if (::GetFileAttributesExW(name, GetFileExInfoStandard, &existing) &&
