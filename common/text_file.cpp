@@ -9,6 +9,7 @@
 
 #include "common/findings.h"
 #include "common/text.h"
+#include "common/utf8.h"
 #include "platform/code_page.h"
 #include "platform/files.h"
 #include "platform/sync.h"
@@ -41,8 +42,7 @@ inline void Put(char16_t*& out, const char16_t* begin, char16_t c, std::size_t& 
   *out++ = c;
 }
 
-// Strict UTF-8 (no overlong forms, no surrogates, nothing above U+10FFFF) into `begin`, which
-// has room for n units; false if invalid.
+// Strict UTF-8 into `begin`, which has room for n units; false if invalid.
 template <bool kFold>
 bool FromUtf8(const unsigned char* p, std::size_t n, char16_t* begin, char16_t*& out,
               std::size_t& loose) {
@@ -67,25 +67,11 @@ bool FromUtf8(const unsigned char* p, std::size_t n, char16_t* begin, char16_t*&
       ++i;
       continue;
     }
-    int extra;
-    char32_t c, minimum;
-    if (b >= 0xC2 && b < 0xE0) { extra = 1; c = b & 0x1F; minimum = 0x80; }
-    else if (b >= 0xE0 && b < 0xF0) { extra = 2; c = b & 0x0F; minimum = 0x800; }
-    else if (b >= 0xF0 && b < 0xF5) { extra = 3; c = b & 0x07; minimum = 0x10000; }
-    else return false;
-    for (int k = 1; k <= extra; ++k) {
-      if (i + k >= n || (p[i + k] & 0xC0) != 0x80) return false;
-      c = (c << 6) | (p[i + k] & 0x3F);
-    }
-    if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c < 0xE000)) return false;
-    if (c >= 0x10000) {
-      c -= 0x10000;
-      *out++ = char16_t(0xD800 + (c >> 10));
-      *out++ = char16_t(0xDC00 + (c & 0x3FF));
-    } else {
-      *out++ = char16_t(c);
-    }
-    i += std::size_t(extra) + 1;
+    char32_t c;
+    const std::size_t length = DecodeUtf8Sequence(p + i, n - i, c);
+    if (!length) return false;
+    PutUtf16(out, c);
+    i += length;
   }
   return true;
 }
