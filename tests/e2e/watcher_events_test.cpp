@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -64,16 +65,25 @@ Reported ReportedFor(const std::string& className) {
   return r;
 }
 
-// Resident memory of the running watcher in KiB (its Linux process, found by command line).
+// Resident memory of the running watcher in KiB: its Linux process, found by command line among
+// the processes of this run's Wine prefix (another prefix's watcher, or a program that only
+// names the watcher in its arguments, is not it).
 long WatcherMemoryKb() {
   DIR* proc = opendir("/proc");
   long kb = -1;
+  const std::string ownPrefix = std::string("WINEPREFIX=") + std::getenv("WINEPREFIX");
   while (dirent* entry = proc ? readdir(proc) : nullptr) {
-    std::ifstream cmdline(std::string("/proc/") + entry->d_name + "/cmdline");
+    const std::string dir = std::string("/proc/") + entry->d_name;
+    std::ifstream cmdline(dir + "/cmdline");
     std::string args;
     std::getline(cmdline, args);
     if (args.find("pelksw.exe") == std::string::npos || args.find("#install") == std::string::npos)
       continue;
+    std::ifstream environ(dir + "/environ");
+    bool ours = false;
+    for (std::string variable; !ours && std::getline(environ, variable, '\0');)
+      ours = variable == ownPrefix;
+    if (!ours) continue;
     std::ifstream status(std::string("/proc/") + entry->d_name + "/status");
     for (std::string line; std::getline(status, line);)
       if (line.rfind("VmRSS:", 0) == 0) kb = std::atol(line.c_str() + 6);
