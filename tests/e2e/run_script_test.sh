@@ -45,7 +45,8 @@ shot="$work/shot.png"
 out="$(PELK_RUN_STATE="$work/shot-state" timeout 240 "$root/scripts/run" --config "$config" --shot "$shot" 2>&1)"
 code=$?
 [ "$code" -eq 0 ] || fail "scripts/run --shot ended with $code: $(tail -n 5 <<<"$out")"
-grep -q '^Checker (pelkcheck.exe): no findings' <<<"$out" || fail "no checker result: $out"
+grep -qxF "  $config/rules.txt:2: the rules never run: the launcher starts its watcher only with the icons panel on (#ICONSPANEL(1))" <<<"$out" ||
+  fail "the checker's finding on the rules is not printed with the user's file: $out"
 grep -q '^Rules: NOT running: .*only with the task icons panel on (#ICONSPANEL(1))' <<<"$out" ||
   fail "the rules' state is not said: $out"
 # The menu's yellow background below the top bar: at least one entry's worth of pixels.
@@ -124,13 +125,15 @@ notes "Notes 1" || fail "no Notes window"
 until_true 15 has_line "screenoff" || fail "the rule did not run: $(cat "$device_log")"
 
 # One edit of every file: the menu shows the new entry, the settings move the hot spot, the
-# watcher runs the new rule and the checker finds nothing any more.
+# watcher runs the new rule and the checker, run again, no longer finds the misspelt keyword.
 printf '#SIPOFF #NAME(Keyboard off)\r\n' >"$config/pelkmenu.pkm"
 printf '#MENU pelkmenu.pkm\r\n#BGCOLOR 255,255,0\r\n#WINDOW(100,1,8,8)\r\n' >"$config/pelkmenu.pkc"
 printf 'Upside down with notes.\r\n#c[notes] #on[:PELKMENU] #onp[#RS180]\r\n' >"$config/rules.txt"
 until_true 60 grep -q '^run: the launcher runs again' "$log" ||
   fail "no restart after the change: $(tail -n 5 "$log")"
-grep -q '^Checker (pelkcheck.exe): no findings' "$log" || fail "the checker did not run again"
+[ "$(grep -c '^Checker (pelkcheck.exe)' "$log")" -ge 2 ] || fail "the checker did not run again"
+[ "$(grep -c '#FONTSIZ: did you mean #FONTSIZE?' "$log")" -eq 1 ] ||
+  fail "the checker still finds the mended line: $(grep FONTSIZ "$log")"
 read -r left _ <<<"$(rect_of "$(winctl find PelkMenu '*')")"
 [ "${left:-0}" -eq 100 ] || fail "the restarted launcher's hot spot is at x=${left:-none}, not 100"
 pick_entry || fail "the main menu did not open after the change"
