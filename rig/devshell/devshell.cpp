@@ -21,6 +21,7 @@ constexpr COLORREF kTodayColor = RGB(0xF4, 0xF4, 0xF0);
 constexpr COLORREF kTodayText = RGB(0x30, 0x30, 0x30);
 constexpr UINT_PTR kTrayTimer = 1;
 constexpr UINT kTrayPeriodMs = 200;
+constexpr UINT kRaiseTray = WM_APP + 1;  // posted by the Today window once it is activated
 
 struct Shell {
   int dpiX = 96, dpiY = 96;
@@ -95,14 +96,17 @@ void PaintText(HWND window, COLORREF background, COLORREF foreground, const wcha
 
 // Wine shows its own notification area at the top-left, over the bar: keep it at the bottom,
 // above the programs' windows as a device's bottom bar would be.
-void KeepWineTrayAtBottom() {
+// With raise, it comes to the top even when it is in place: Wine raises the window it activates
+// over every other on the screen, so the Today window, activated when the program in front
+// ends, covered the area and took its taps.
+void KeepWineTrayAtBottom(bool raise = false) {
   HWND tray = FindWindowW(kWineTrayClass, nullptr);
   if (!tray) return;
   RECT r;
   GetWindowRect(tray, &r);
   int bottomY = GetSystemMetrics(SM_CYSCREEN) - (r.bottom - r.top);
   bool topmost = GetWindowLongW(tray, GWL_EXSTYLE) & WS_EX_TOPMOST;
-  if (r.left != 0 || r.top != bottomY || !topmost)
+  if (raise || r.left != 0 || r.top != bottomY || !topmost)
     SetWindowPos(tray, HWND_TOPMOST, 0, bottomY, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
@@ -122,6 +126,9 @@ LRESULT CALLBACK BarProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam
     }
     case WM_TIMER:
       if (wParam == kTrayTimer) KeepWineTrayAtBottom();
+      return 0;
+    case kRaiseTray:
+      KeepWineTrayAtBottom(true);
       return 0;
     case WM_MOUSEACTIVATE:
       return MA_NOACTIVATE;
@@ -146,6 +153,9 @@ LRESULT CALLBACK TodayProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     case WM_WINDOWPOSCHANGING:  // the desktop stays beneath every program window
       reinterpret_cast<WINDOWPOS*>(lParam)->hwndInsertAfter = HWND_BOTTOM;
       return 0;
+    case WM_ACTIVATE:  // once the activation has raised this window (see KeepWineTrayAtBottom)
+      if (LOWORD(wParam) != WA_INACTIVE) PostMessageW(shell.bar, kRaiseTray, 0, 0);
+      break;
     case WM_CLOSE:
       return 0;
   }
