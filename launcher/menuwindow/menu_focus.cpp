@@ -2,7 +2,6 @@
 #include "launcher/menuwindow/menu_focus.h"
 
 #include "launcher/tasks/task_tests.h"
-#include "platform/process.h"
 #include "platform/window.h"
 
 namespace {
@@ -13,7 +12,7 @@ constexpr pl::UINT kActivationWaitMs = 1000;
 }  // namespace
 
 pl::HWND ActivationAfterMenu(const ActivationFacts& facts) {
-  if (facts.before && facts.beforeShown && !facts.beforeOwn) return facts.before;
+  if (facts.before && facts.beforeIsApp) return facts.before;
   return facts.topApp ? facts.topApp : facts.desktop;
 }
 
@@ -28,10 +27,7 @@ void HandActivationTo(pl::HWND window) {
 void GiveActivationBack(pl::HWND before) {
   ActivationFacts facts;
   facts.before = before;
-  facts.beforeShown = pl::IsWindow(before) && pl::IsWindowVisible(before);
-  pl::DWORD owner = 0;
-  pl::GetWindowThreadProcessId(before, &owner);
-  facts.beforeOwn = owner == pl::GetCurrentProcessId();
+  facts.beforeIsApp = pl::IsWindow(before) && IsAppWindow(before);
   facts.topApp = FindTopAppWindow();
   facts.desktop = pl::GetDesktopWindow();
   if (const pl::HWND target = ActivationAfterMenu(facts)) HandActivationTo(target);

@@ -7,14 +7,14 @@
 // What decides who gets the activation back, read when the menu has closed.
 struct ActivationFacts {
   pl::HWND before = nullptr;   // in front when the menu opened
-  bool beforeShown = false;    // it still exists and is visible
-  bool beforeOwn = false;      // it is one of the launcher's own windows
+  bool beforeIsApp = false;    // it is still an application window (IsAppWindow): shown, and
+                               // neither the launcher's own nor the shell's top bar
   pl::HWND topApp = nullptr;   // the program now on top (FindTopAppWindow)
   pl::HWND desktop = nullptr;  // the desktop window
 };
 
-// The window in front before the menu while it is still shown and not the launcher's own;
-// else the program on top; else the desktop window.
+// The window in front before the menu while it is still an application window; else the
+// program on top; else the desktop window.
 pl::HWND ActivationAfterMenu(const ActivationFacts& facts);
 
 // Brings the window to the foreground and returns once its thread has taken the activation (or

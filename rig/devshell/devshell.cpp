@@ -99,7 +99,8 @@ void PaintText(HWND window, COLORREF background, COLORREF foreground, const wcha
 }
 
 // Wine shows its own notification area at the top-left, over the bar: keep it at the bottom,
-// above the programs' windows as a device's bottom bar would be.
+// above the programs' windows as a device's bottom bar would be (once the Today window is
+// activated, BringDesktopForward puts it back over Today with the other topmost windows).
 void KeepWineTrayAtBottom() {
   HWND tray = FindWindowW(kWineTrayClass, nullptr);
   if (!tray) return;

@@ -1,7 +1,8 @@
 // The activation around the launcher's menus on the emulated device: after a menu the program
 // that was in front gets the keys again, keystroke commands picked from a menu reach it, the
 // launcher's windows on the top bar stay above it after a tasks run, the icons panel's first
-// fill leaves out the program in front, and the transparent close button takes the bar's colour.
+// fill leaves out the program in front, the transparent close button takes the bar's colour,
+// and a tray icon opens its menu right after "#STOPPROC" ended the program in front.
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -195,6 +196,33 @@ TEST_F(Focus, TheIconsPanelAfterARestartLeavesOutTheProgramInFront) {
       info = GetWindowInfo(panel);
       return info && info->visible && info->right - info->left == 16;
     }, 3000)) << "one icon of 16 pixels; width seen " << (info ? info->right - info->left : -1);
+  }
+}
+
+// "#STOPPROC" closes the program in front, which hands the activation to the Today window; the
+// tray icon (Wine's notification area) must still take the next tap.
+TEST_F(Focus, AShowRequestRightAfterStopProcOpensTheMenu) {
+  ASSERT_TRUE(WriteMenu("#CMD #NAME(Task App) #PATH(\\pelk\\taskapp.exe)\r\n"));
+  ASSERT_NO_FATAL_FAILURE(StartResident("#TRAY CMD(focus_e2e.pkm)\r\n"));
+  Hwnd tray = 0;
+  std::optional<WindowInfo> area;
+  ASSERT_TRUE(WaitUntil([&] {
+    tray = FindWindow("__winex11_standalone_tray");
+    area = tray ? GetWindowInfo(tray) : std::nullopt;
+    return area && area->visible && area->top > 320;
+  }, kStartMs));
+  const std::string icon = At(area->left + (area->bottom - area->top) / 2,
+                              (area->top + area->bottom) / 2);
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    Program task("taskapp.exe", {"title(Stop me)"});
+    ASSERT_NE(WaitWindow("TaskApp", "Stop me", kStartMs), 0u);
+    ASSERT_EQ(RunProgram("pelkmenu.exe", {"#STOPPROC", "#TEXT(TaskApp.exe)"}), 33);
+    ASSERT_TRUE(task.Wait(5000).has_value()) << "the task was not ended";
+    ASSERT_TRUE(Xdo("mousemove " + icon + " click 1"));
+    EXPECT_TRUE(WaitPopup(5000)) << "no menu from the tray icon";
+    ASSERT_TRUE(Xdo("mousemove 240 12 click 1"));  // a tap on the bar closes it
+    ASSERT_TRUE(MenuClosed());
   }
 }
 

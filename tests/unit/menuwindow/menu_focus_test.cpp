@@ -16,13 +16,13 @@ TEST(ActivationAfterMenu, ThePreviousWindowWhileItIsThereElseTheTopProgramElseTh
     ActivationFacts facts;
     pl::HWND expected;
   } cases[] = {
-      {"in front before, under another program now", {notes, true, false, top, desktop}, notes},
-      {"closed while the menu was open", {notes, false, false, top, desktop}, top},
-      {"the launcher's own window was in front", {notes, true, true, top, desktop}, top},
-      {"nothing was in front", {nullptr, false, false, top, desktop}, top},
-      {"nothing was in front, no program runs", {nullptr, false, false, nullptr, desktop}, desktop},
-      {"the launcher's own, no program runs", {notes, true, true, nullptr, desktop}, desktop},
-      {"the desktop was in front", {desktop, true, false, top, desktop}, desktop},
+      {"in front before, under another program now", {notes, true, top, desktop}, notes},
+      {"closed, or no application window (the launcher's own, the bar)",
+       {notes, false, top, desktop}, top},
+      {"nothing was in front", {nullptr, false, top, desktop}, top},
+      {"nothing was in front, no program runs", {nullptr, false, nullptr, desktop}, desktop},
+      {"no application window was in front, none runs", {notes, false, nullptr, desktop}, desktop},
+      {"the desktop was in front", {desktop, true, top, desktop}, desktop},
   };
   for (const auto& c : cases) EXPECT_EQ(ActivationAfterMenu(c.facts), c.expected) << c.what;
 }
@@ -85,6 +85,19 @@ TEST_F(MenuFocus, AMenuThatOpensAnotherKeepsTheActivationForItAndTheLastGivesItB
   EXPECT_EQ(Log("SendMessageTimeout "),
             (std::vector<std::string>{"SendMessageTimeout " + Handle(notes) +
                                       " 0 0 0 flags=0x2 1000"}));
+}
+
+// The shell's top bar or the launcher's own window in front (the launcher kept it, or the
+// platform handed it on) is no program to give the activation back to: the bar would come over
+// the launcher's windows on it.
+TEST_F(MenuFocus, TheTopBarOrTheLaunchersOwnWindowGetsNoActivation) {
+  pl::HWND bar = fake::AddWindow(u"HHTaskBar", u"", {0, 0, 480, 26}, 5,
+                                 pl::WS_VISIBLE, nullptr);
+  for (pl::HWND inFront : {bar, mainWindow}) {
+    pl::SetForegroundWindow(inFront);
+    ShowMenu(view, u"\\m\\keys.pkm");
+    EXPECT_EQ(pl::GetForegroundWindow(), notes);
+  }
 }
 
 // A program closed while its menu was open leaves the activation to the one on top now, not to
