@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 #include "common/findings.h"
 #include "common/text.h"
@@ -115,7 +116,7 @@ bool FromUtf8(const unsigned char* p, std::size_t n, char16_t* begin, char16_t*&
 // The characters of file bytes in one pass, into a new buffer with a terminator after them;
 // returns their count, and in `marks` what was noted of them.
 template <bool kFold>
-std::size_t Decode(const std::string& bytes, std::unique_ptr<char16_t[]>& text, Marks& marks) {
+std::size_t Decode(std::string_view bytes, std::unique_ptr<char16_t[]>& text, Marks& marks) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   std::size_t n = bytes.size();
   char16_t* out;
@@ -145,7 +146,7 @@ std::size_t Decode(const std::string& bytes, std::unique_ptr<char16_t[]>& text, 
 }
 
 // Text of mostly ASCII characters as UTF-16LE: a zero in most odd bytes, none in the even ones.
-bool LooksLikeUtf16WithoutMark(const std::string& bytes) {
+bool LooksLikeUtf16WithoutMark(std::string_view bytes) {
   if (bytes.size() < 2 || (bytes[0] == '\xFF' && bytes[1] == '\xFE')) return false;
   std::size_t oddZeros = 0, evenZeros = 0;
   for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
@@ -204,18 +205,24 @@ bool TextFile::Open(const char16_t* path, TextOpen mode) {
   pl::HANDLE file = pl::CreateFileW(path, access, pl::FILE_SHARE_READ | pl::FILE_SHARE_WRITE,
                                     nullptr, pl::OPEN_EXISTING, pl::FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == pl::INVALID_HANDLE_VALUE) return false;
-  // The size the file has now in one read; whatever it has grown by since comes in chunks.
+  // Room for the size the file has now and one byte more, so that the end shows in the second
+  // read; a file that grew meanwhile gets more room.
   pl::DWORD high = 0;
   const pl::DWORD size = pl::GetFileSize(file, &high);
-  std::string bytes(size != 0xFFFFFFFF && high == 0 ? size : 0, '\0');
+  std::size_t room = size != 0xFFFFFFFF && high == 0 ? std::size_t(size) + 1 : 16384;
+  std::unique_ptr<char[]> buffer(new char[room]);
+  std::size_t length = 0;
   pl::DWORD got = 0;
-  if (!bytes.empty() && pl::ReadFile(file, &bytes[0], pl::DWORD(bytes.size()), &got, nullptr))
-    bytes.resize(got);
-  else
-    bytes.clear();
-  char chunk[16384];
-  while (pl::ReadFile(file, chunk, sizeof chunk, &got, nullptr) && got > 0) bytes.append(chunk, got);
+  while (pl::ReadFile(file, &buffer[length], pl::DWORD(room - length), &got, nullptr) && got > 0) {
+    length += got;
+    if (length < room) continue;
+    std::unique_ptr<char[]> more(new char[room * 2]);
+    std::copy_n(buffer.get(), length, more.get());
+    buffer = std::move(more);
+    room *= 2;
+  }
   pl::CloseHandle(file);
+  const std::string_view bytes(buffer.get(), length);
   if (FindingsWanted() && LooksLikeUtf16WithoutMark(bytes))
     Report(u"UTF-16 text without a byte-order mark: it is read as 8-bit text");
   Marks marks;
