@@ -75,8 +75,9 @@ void ProgramLine(std::u16string_view text) {
   std::unique_ptr<MenuItem> item = NewProgramItem();
   if (!item) return;
   std::u16string& line = item->commandText;
-  line = text;
-  if (ContainsNoCase(line, u"#PELKTOOLS")) {
+  line = std::u16string(text);
+  static constexpr SearchWord kTools(u"#PELKTOOLS");
+  if (ContainsNoCase(line, kTools)) {
     char16_t tools[kMenuText];
     RegReadString(pl::HKEY_CURRENT_USER, u"Software\\pelk\\tools", u"epath", tools, kMenuText);
     ReplaceEvery(line, u"#PELKTOOLS", tools);

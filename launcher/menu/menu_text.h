@@ -15,7 +15,7 @@ std::u16string Bracketed(const char16_t* key, const std::u16string& line);
 // A found value into text, cut to kMenuText - 1 characters; "" when none was found.
 inline void AssignBracketed(std::u16string& text, const ValueAfterWord& found) {
   if (!found.value) text.clear();
-  else text.assign(found.value, found.length < kMenuText ? found.length : kMenuText - 1);
+  else text = std::u16string(found.value, found.length < kMenuText ? found.length : kMenuText - 1);
 }
 
 // Bracketed of several keys with one walk over the line, each value straight into its text:
