@@ -37,7 +37,7 @@ namespace {
 
 // The first `unit` in [at, end), or end; whole words of units without it are passed at once.
 inline const char16_t* FindUnit(const char16_t* at, const char16_t* end, char16_t unit) {
-  for (; end - at >= 4; at += 4)
+  for (std::size_t words = std::size_t(end - at) / 4; words; --words, at += 4)
     if (AnyUnitIs(FourUnits(at), unit)) {
       while (*at != unit) ++at;
       return at;

@@ -147,7 +147,7 @@ void FolderLine(std::u16string_view line) {
   }
   if (FindingsWanted()) CheckDevicePath(item->target);
   ReplaceSpecialFolders(item->target);
-  if (item->label.empty()) item->label = AfterLastBackslash(item->target);
+  if (item->label.empty()) item->label = std::u16string(AfterLastBackslash(item->target));
   AddFolderItem(std::move(item));
 }
 
