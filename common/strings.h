@@ -44,6 +44,7 @@ class SearchWord {
     last_ = lower(word[n - 1]);
     lastCapital_ = last_ >= u'a' && last_ <= u'z' ? char16_t(last_ - 0x20) : last_;
   }
+  std::u16string_view word() const { return word_; }
   // Where OffsetNoCase(text, word) finds the word.
   std::size_t In(std::u16string_view text) const;
 

@@ -37,10 +37,11 @@ std::u16string SpecialFolder(int csidl) {
 
 void ReplaceSpecialFolders(std::u16string& path) {
   if (path.find(u'#') == std::u16string::npos) return;
+  static constexpr SearchWord kStartMenu(u"#STARTMENU"), kPrograms(u"#PROGRAMS");
   if (FindNoCase(path.c_str(), u"#STARTMENU"))
-    ReplaceEvery(path, u"#STARTMENU", SpecialFolder(pl::CSIDL_STARTMENU));
+    ReplaceEvery(path, kStartMenu, SpecialFolder(pl::CSIDL_STARTMENU));
   if (FindNoCase(path.c_str(), u"#PROGRAMS"))
-    ReplaceEvery(path, u"#PROGRAMS", SpecialFolder(pl::CSIDL_PROGRAMS));
+    ReplaceEvery(path, kPrograms, SpecialFolder(pl::CSIDL_PROGRAMS));
 }
 
 namespace {
@@ -80,7 +81,7 @@ void ProgramLine(std::u16string_view text) {
   if (ContainsNoCase(line, kTools)) {
     char16_t tools[kMenuText];
     RegReadString(pl::HKEY_CURRENT_USER, u"Software\\pelk\\tools", u"epath", tools, kMenuText);
-    ReplaceEvery(line, u"#PELKTOOLS", tools);
+    ReplaceEvery(line, kTools, tools);
   }
   static constexpr BracketKeys kKeys(u"#NAME", u"#PATH", u"#PARAMETERS", u"#ICON");
   BracketedAll(kKeys, line, item->label, item->target, item->parameters, item->iconSpec);
