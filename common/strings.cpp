@@ -37,7 +37,7 @@ namespace {
 
 // The first `unit` in [at, end), or end; whole words of units without it are passed at once.
 inline const char16_t* FindUnit(const char16_t* at, const char16_t* end, char16_t unit) {
-  for (; end - at >= 4; at += 4)
+  for (std::size_t words = std::size_t(end - at) / 4; words; --words, at += 4)
     if (AnyUnitIs(FourUnits(at), unit)) {
       while (*at != unit) ++at;
       return at;
@@ -97,6 +97,26 @@ std::size_t OffsetNoCase(std::u16string_view text, std::u16string_view word) {
     while (i < word.size() && SameNoCase(at[i], word[i])) ++i;
     if (i >= word.size()) return std::size_t(at - text.data());
   }
+}
+
+std::size_t SearchWord::In(std::u16string_view text) const {
+  const std::size_t n = word_.size();
+  if (!ascii_ || n == 0) return OffsetNoCase(text, word_);
+  if (text.size() < n) return std::u16string_view::npos;
+  const char16_t* const begin = text.data();
+  const char16_t* const lastStart = begin + (text.size() - n);
+  for (const char16_t* at = begin; at <= lastStart;) {
+    const char16_t c = at[n - 1];
+    // A unit from 0x80 up meets an ASCII word only through its lowered form.
+    const char16_t folded = c < 0x80 ? c : LowerChar(c);
+    if (folded == last_ || folded == lastCapital_) {
+      std::size_t i = 0;
+      while (i + 1 < n && SameNoCase(at[i], word_[i])) ++i;
+      if (i + 1 == n) return std::size_t(at - begin);
+    }
+    at += folded < 0x80 ? moves_[folded] : n;
+  }
+  return std::u16string_view::npos;
 }
 
 char16_t* FindNoCase(char16_t* text, const char16_t* pattern) {

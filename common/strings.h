@@ -22,6 +22,42 @@ std::size_t OffsetNoCase(std::u16string_view text, std::u16string_view word);
 inline bool ContainsNoCase(std::u16string_view text, std::u16string_view word) {
   return OffsetNoCase(text, word) != std::u16string_view::npos;
 }
+// A constant word that many texts are searched for (a keyword looked for in every line of a
+// file): made once, it holds how far the word may move on by the unit under its last place (by
+// its whole length past a unit it does not hold), so that a search looks at a few units of each
+// stretch. Only an ASCII word has the table; another is searched for unit by unit.
+class SearchWord {
+ public:
+  constexpr explicit SearchWord(std::u16string_view word) : word_(word) {
+    const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 0x20) : c; };
+    const std::size_t n = word.size();
+    for (char16_t c : word) ascii_ = ascii_ && c < 0x80;
+    if (!ascii_ || n == 0) return;
+    const auto most = static_cast<unsigned char>(n < 255 ? n : 255);
+    for (unsigned char& move : moves_) move = most;
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+      const char16_t c = lower(word[i]);
+      const auto move = static_cast<unsigned char>(n - 1 - i < 255 ? n - 1 - i : 255);
+      moves_[c] = move;
+      if (c >= u'a' && c <= u'z') moves_[c - 0x20] = move;
+    }
+    last_ = lower(word[n - 1]);
+    lastCapital_ = last_ >= u'a' && last_ <= u'z' ? char16_t(last_ - 0x20) : last_;
+  }
+  std::u16string_view word() const { return word_; }
+  // Where OffsetNoCase(text, word) finds the word.
+  std::size_t In(std::u16string_view text) const;
+
+ private:
+  std::u16string_view word_;
+  bool ascii_ = true;
+  char16_t last_ = 0, lastCapital_ = 0;
+  unsigned char moves_[128] = {};
+};
+inline bool ContainsNoCase(std::u16string_view text, const SearchWord& word) {
+  return word.In(text) != std::u16string_view::npos;
+}
+
 // The offsets of count words in text, each as OffsetNoCase gives it; words that all begin with
 // one ASCII sign, as "#" words do, are looked for in one walk over the text.
 void OffsetsNoCase(std::u16string_view text, const std::u16string_view* words, std::size_t count,

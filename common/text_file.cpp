@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 #include "common/findings.h"
 #include "common/text.h"
@@ -29,23 +30,45 @@ std::u16string FromAnsiCodePage(const unsigned char* p, std::size_t n) {
   return out;
 }
 
+// What decoding notes of the text on the way: how many carriage returns and zeros it keeps,
+// and (when line ends are folded) where each line feed stands, in order.
+struct Marks {
+  std::size_t loose = 0;
+  std::vector<std::uint32_t> feeds;
+};
+
 // Writes one decoded character; with kFold a "\r\n" pair is written as "\n" (text mode).
-// `loose` counts the carriage returns and zeros the text keeps.
 template <bool kFold>
-inline void Put(char16_t*& out, const char16_t* begin, char16_t c, std::size_t& loose) {
-  if (kFold && c == u'\n' && out > begin && out[-1] == u'\r') {
-    out[-1] = u'\n';
-    --loose;
-    return;
+inline void Put(char16_t*& out, const char16_t* begin, char16_t c, Marks& marks) {
+  if (kFold && c == u'\n') {
+    if (out > begin && out[-1] == u'\r') {
+      out[-1] = u'\n';
+      --marks.loose;
+      marks.feeds.push_back(std::uint32_t(out - 1 - begin));
+      return;
+    }
+    marks.feeds.push_back(std::uint32_t(out - begin));
   }
-  loose += c == u'\r' || c == 0;
+  marks.loose += c == u'\r' || c == 0;
   *out++ = c;
+}
+
+// Eight ASCII bytes, as one word, into eight UTF-16 units: each half's bytes are spread apart
+// with shifts (the byte order is the little-endian one of every target).
+inline void WidenEight(std::uint64_t word, char16_t* out) {
+  const auto widen = [](std::uint64_t four) {
+    four = (four | four << 16) & 0x0000FFFF0000FFFFull;
+    return (four | four << 8) & 0x00FF00FF00FF00FFull;
+  };
+  const std::uint64_t first = widen(word & 0xFFFFFFFFu), second = widen(word >> 32);
+  std::memcpy(out, &first, sizeof first);
+  std::memcpy(out + 4, &second, sizeof second);
 }
 
 // Strict UTF-8 into `begin`, which has room for n units; false if invalid.
 template <bool kFold>
 bool FromUtf8(const unsigned char* p, std::size_t n, char16_t* begin, char16_t*& out,
-              std::size_t& loose) {
+              Marks& marks) {
   out = begin;
   for (std::size_t i = 0; i < n;) {
     // Eight printable ASCII bytes at a time (none of them a line break or a zero): most of
@@ -55,7 +78,7 @@ bool FromUtf8(const unsigned char* p, std::size_t n, char16_t* begin, char16_t*&
       std::memcpy(&word, p + i, 8);
       const std::uint64_t low = (word - 0x0E0E0E0E0E0E0E0Eull) & ~word;
       if (!((word | low) & 0x8080808080808080ull)) {
-        for (int k = 0; k < 8; ++k) out[k] = char16_t(p[i + k]);
+        WidenEight(word, out);
         out += 8;
         i += 8;
         continue;
@@ -63,7 +86,7 @@ bool FromUtf8(const unsigned char* p, std::size_t n, char16_t* begin, char16_t*&
     }
     const unsigned char b = p[i];
     if (b < 0x80) {
-      Put<kFold>(out, begin, char16_t(b), loose);
+      Put<kFold>(out, begin, char16_t(b), marks);
       ++i;
       continue;
     }
@@ -77,19 +100,18 @@ bool FromUtf8(const unsigned char* p, std::size_t n, char16_t* begin, char16_t*&
 }
 
 // The characters of file bytes in one pass, into a new buffer with a terminator after them;
-// returns their count, and in `loose` how many carriage returns and zeros they hold.
+// returns their count, and in `marks` what was noted of them.
 template <bool kFold>
-std::size_t Decode(const std::string& bytes, std::unique_ptr<char16_t[]>& text,
-                   std::size_t& loose) {
+std::size_t Decode(std::string_view bytes, std::unique_ptr<char16_t[]>& text, Marks& marks) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   std::size_t n = bytes.size();
   char16_t* out;
-  loose = 0;
+  marks = {};
   if (n >= 2 && p[0] == 0xFF && p[1] == 0xFE) {
     text.reset(new char16_t[(n - 2) / 2 + 1]);
     out = text.get();
     for (std::size_t i = 2; i + 1 < n; i += 2)
-      Put<kFold>(out, text.get(), char16_t(p[i] | (p[i + 1] << 8)), loose);
+      Put<kFold>(out, text.get(), char16_t(p[i] | (p[i + 1] << 8)), marks);
   } else {
     if (n >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF) {
       p += 3;
@@ -97,12 +119,12 @@ std::size_t Decode(const std::string& bytes, std::unique_ptr<char16_t[]>& text,
     }
     // A UTF-8 character takes at least as many bytes as UTF-16 units.
     text.reset(new char16_t[n + 1]);
-    if (!FromUtf8<kFold>(p, n, text.get(), out, loose)) {
+    if (!FromUtf8<kFold>(p, n, text.get(), out, marks)) {
       const std::u16string ansi = FromAnsiCodePage(p, n);
       if (ansi.size() > n) text.reset(new char16_t[ansi.size() + 1]);
       out = text.get();
-      loose = 0;
-      for (char16_t c : ansi) Put<kFold>(out, text.get(), c, loose);
+      marks = {};
+      for (char16_t c : ansi) Put<kFold>(out, text.get(), c, marks);
     }
   }
   *out = 0;
@@ -110,7 +132,7 @@ std::size_t Decode(const std::string& bytes, std::unique_ptr<char16_t[]>& text,
 }
 
 // Text of mostly ASCII characters as UTF-16LE: a zero in most odd bytes, none in the even ones.
-bool LooksLikeUtf16WithoutMark(const std::string& bytes) {
+bool LooksLikeUtf16WithoutMark(std::string_view bytes) {
   if (bytes.size() < 2 || (bytes[0] == '\xFF' && bytes[1] == '\xFE')) return false;
   std::size_t oddZeros = 0, evenZeros = 0;
   for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
@@ -124,8 +146,8 @@ bool LooksLikeUtf16WithoutMark(const std::string& bytes) {
 
 std::u16string DecodeText(const std::string& bytes) {
   std::unique_ptr<char16_t[]> text;
-  std::size_t loose;
-  const std::size_t size = Decode<false>(bytes, text, loose);
+  Marks marks;
+  const std::size_t size = Decode<false>(bytes, text, marks);
   return std::u16string(text.get(), size);
 }
 
@@ -161,23 +183,38 @@ std::string EncodeUtf8(const std::u16string& text) {
 
 bool TextFile::Open(const char16_t* path, TextOpen mode) {
   text_.reset();
-  size_ = next_ = 0;
+  feeds_.clear();
+  size_ = next_ = nextFeed_ = 0;
   plain_ = false;
   const pl::DWORD access =
       pl::GENERIC_READ | (mode == TextOpen::kReadUpdate ? pl::GENERIC_WRITE : 0);
   pl::HANDLE file = pl::CreateFileW(path, access, pl::FILE_SHARE_READ | pl::FILE_SHARE_WRITE,
                                     nullptr, pl::OPEN_EXISTING, pl::FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == pl::INVALID_HANDLE_VALUE) return false;
-  std::string bytes;
-  char chunk[16384];
+  // Room for the size the file has now and one byte more, so that the end shows in the second
+  // read; a file that grew meanwhile gets more room.
+  pl::DWORD high = 0;
+  const pl::DWORD size = pl::GetFileSize(file, &high);
+  std::size_t room = size != 0xFFFFFFFF && high == 0 ? std::size_t(size) + 1 : 16384;
+  std::unique_ptr<char[]> buffer(new char[room]);
+  std::size_t length = 0;
   pl::DWORD got = 0;
-  while (pl::ReadFile(file, chunk, sizeof chunk, &got, nullptr) && got > 0) bytes.append(chunk, got);
+  while (pl::ReadFile(file, &buffer[length], pl::DWORD(room - length), &got, nullptr) && got > 0) {
+    length += got;
+    if (length < room) continue;
+    std::unique_ptr<char[]> more(new char[room * 2]);
+    std::copy_n(buffer.get(), length, more.get());
+    buffer = std::move(more);
+    room *= 2;
+  }
   pl::CloseHandle(file);
+  const std::string_view bytes(buffer.get(), length);
   if (FindingsWanted() && LooksLikeUtf16WithoutMark(bytes))
     Report(u"UTF-16 text without a byte-order mark: it is read as 8-bit text");
-  std::size_t loose;
-  size_ = Decode<true>(bytes, text_, loose);
-  plain_ = loose == 0;
+  Marks marks;
+  size_ = Decode<true>(bytes, text_, marks);
+  plain_ = marks.loose == 0;
+  feeds_ = std::move(marks.feeds);
   held_ = text_[0];
   return true;
 }
@@ -218,8 +255,10 @@ std::size_t TextFile::NextPiece(char16_t*& piece, std::size_t capacity) {
   text_[next_] = held_;
   const std::size_t limit = capacity < 2 ? 0 : std::min(size_ - next_, capacity - 1);
   char16_t* const begin = &text_[next_];
-  char16_t* end = std::find(begin, begin + limit, u'\n');
-  if (end != begin + limit) ++end;
+  while (nextFeed_ < feeds_.size() && feeds_[nextFeed_] < next_) ++nextFeed_;
+  char16_t* const end = nextFeed_ < feeds_.size() && feeds_[nextFeed_] - next_ < limit
+                            ? &text_[feeds_[nextFeed_] + 1]
+                            : begin + limit;
   piece = begin;
   next_ = std::size_t(end - text_.get());
   held_ = *end;

@@ -9,8 +9,10 @@
 // out the same pieces in place, without copying them.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/banned.h"
 
@@ -41,6 +43,8 @@ class TextFile {
   std::unique_ptr<char16_t[]> text_;  // size_ characters and a terminator
   std::size_t size_ = 0;
   std::size_t next_ = 0;
+  std::vector<std::uint32_t> feeds_;  // where the text's line feeds stand, in order
+  std::size_t nextFeed_ = 0;          // none before it stands at or after next_
   char16_t held_ = 0;  // the character the last piece's terminator stands on
   bool plain_ = false;  // no carriage return and no zero in the text
 };

@@ -37,10 +37,11 @@ std::u16string SpecialFolder(int csidl) {
 
 void ReplaceSpecialFolders(std::u16string& path) {
   if (path.find(u'#') == std::u16string::npos) return;
+  static constexpr SearchWord kStartMenu(u"#STARTMENU"), kPrograms(u"#PROGRAMS");
   if (FindNoCase(path.c_str(), u"#STARTMENU"))
-    ReplaceEvery(path, u"#STARTMENU", SpecialFolder(pl::CSIDL_STARTMENU));
+    ReplaceEvery(path, kStartMenu, SpecialFolder(pl::CSIDL_STARTMENU));
   if (FindNoCase(path.c_str(), u"#PROGRAMS"))
-    ReplaceEvery(path, u"#PROGRAMS", SpecialFolder(pl::CSIDL_PROGRAMS));
+    ReplaceEvery(path, kPrograms, SpecialFolder(pl::CSIDL_PROGRAMS));
 }
 
 namespace {
@@ -75,11 +76,12 @@ void ProgramLine(std::u16string_view text) {
   std::unique_ptr<MenuItem> item = NewProgramItem();
   if (!item) return;
   std::u16string& line = item->commandText;
-  line = text;
-  if (ContainsNoCase(line, u"#PELKTOOLS")) {
+  line = std::u16string(text);
+  static constexpr SearchWord kTools(u"#PELKTOOLS");
+  if (ContainsNoCase(line, kTools)) {
     char16_t tools[kMenuText];
     RegReadString(pl::HKEY_CURRENT_USER, u"Software\\pelk\\tools", u"epath", tools, kMenuText);
-    ReplaceEvery(line, u"#PELKTOOLS", tools);
+    ReplaceEvery(line, kTools, tools);
   }
   static constexpr BracketKeys kKeys(u"#NAME", u"#PATH", u"#PARAMETERS", u"#ICON");
   BracketedAll(kKeys, line, item->label, item->target, item->parameters, item->iconSpec);
@@ -146,7 +148,7 @@ void FolderLine(std::u16string_view line) {
   }
   if (FindingsWanted()) CheckDevicePath(item->target);
   ReplaceSpecialFolders(item->target);
-  if (item->label.empty()) item->label = AfterLastBackslash(item->target);
+  if (item->label.empty()) item->label = std::u16string(AfterLastBackslash(item->target));
   AddFolderItem(std::move(item));
 }
 

@@ -13,14 +13,15 @@ std::u16string Bracketed(const char16_t* key, const std::u16string& line) {
   return value;
 }
 
-void ReplaceEvery(std::u16string& text, std::u16string_view find,
+void ReplaceEvery(std::u16string& text, const SearchWord& find,
                   const std::u16string& replacement) {
-  if (find.empty()) return;
+  const std::size_t length = find.word().size();
+  if (length == 0) return;
   for (std::size_t from = 0;;) {
-    const std::size_t at = OffsetNoCase(std::u16string_view(text).substr(from), find);
+    const std::size_t at = find.In(std::u16string_view(text).substr(from));
     if (at == std::u16string_view::npos) return;
-    if (text.size() - find.size() + replacement.size() > kMenuText - 1) return;
-    text.replace(from + at, find.size(), replacement);
+    if (text.size() - length + replacement.size() > kMenuText - 1) return;
+    text.replace(from + at, length, replacement);
     from += at + replacement.size();
   }
 }

@@ -15,7 +15,7 @@ std::u16string Bracketed(const char16_t* key, const std::u16string& line);
 // A found value into text, cut to kMenuText - 1 characters; "" when none was found.
 inline void AssignBracketed(std::u16string& text, const ValueAfterWord& found) {
   if (!found.value) text.clear();
-  else text.assign(found.value, found.length < kMenuText ? found.length : kMenuText - 1);
+  else text = std::u16string(found.value, found.length < kMenuText ? found.length : kMenuText - 1);
 }
 
 // Bracketed of several keys with one walk over the line, each value straight into its text:
@@ -32,7 +32,7 @@ void BracketedAll(const BracketKeys<N>& keys, std::u16string_view line, Texts&..
 // Replaces every occurrence of find (without regard to case) by replacement, scanning forward
 // so that a replacement holding find is never replaced again. A replacement that would make the
 // text longer than kMenuText - 1 characters is not made, and replacing stops there.
-void ReplaceEvery(std::u16string& text, std::u16string_view find,
+void ReplaceEvery(std::u16string& text, const SearchWord& find,
                   const std::u16string& replacement);
 
 // A file name as menus show it: cut at its last "." when hideExtensions is on.

@@ -207,6 +207,10 @@ MenuItem* MakeInfoItem(std::u16string_view line) {
   enum Macro { kMF, kMA, kSA, kSF, kBA, kDA, kTI, kMacroCount };
   static constexpr std::u16string_view kNames[kMacroCount] = {u"#MF", u"#MA", u"#SA", u"#SF",
                                                               u"#BA", u"#DA", u"#TI"};
+  static constexpr SearchWord kSearched[kMacroCount] = {
+      SearchWord(kNames[kMF]), SearchWord(kNames[kMA]), SearchWord(kNames[kSA]),
+      SearchWord(kNames[kSF]), SearchWord(kNames[kBA]), SearchWord(kNames[kDA]),
+      SearchWord(kNames[kTI])};
   static constexpr std::array<std::uint32_t, kMacroCount> kPairs = LetterPairs(kNames);
   const unsigned named = NamedMacros(text, kPairs);
   if (FindingsWanted()) ReportUnknownMacros(text, kPairs);
@@ -237,7 +241,7 @@ MenuItem* MakeInfoItem(std::u16string_view line) {
     values[kSF] = FormatSize(store.free, unit);
   }
   for (int m = 0; m < kMacroCount; ++m)
-    if (names(Macro(m))) ReplaceEvery(text, kNames[m], values[m]);
+    if (names(Macro(m))) ReplaceEvery(text, kSearched[m], values[m]);
 
   return AddItem(std::move(item));
 }

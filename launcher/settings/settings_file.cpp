@@ -270,7 +270,8 @@ void IconsPanel(std::u16string_view line, int) {
   cfg.iconsPanelY = values.Number(2);
   cfg.iconsPanelW = values.Number(3);
   cfg.iconsPanelH = values.Number(4);
-  if (ContainsNoCase(line, u"#BORDER")) cfg.iconsPanelBorder = 1;
+  static constexpr SearchWord kBorder(u"#BORDER");
+  if (ContainsNoCase(line, kBorder)) cfg.iconsPanelBorder = 1;
   Sides(values.First(5), values.First(6), &cfg.iconsPanelFromRight, &cfg.iconsPanelFromBottom);
 }
 
@@ -290,8 +291,9 @@ void CheckStatusMacros(const char16_t* text) {
 
 void Battery(std::u16string_view line, int) {
   cfg.statusOn = 1;
-  bool digital = ContainsNoCase(line, u"DIGITAL");
-  cfg.statusStyle = digital ? 0 : ContainsNoCase(line, u"VERTICAL") ? 2 : 1;
+  static constexpr SearchWord kDigital(u"DIGITAL"), kVertical(u"VERTICAL");
+  bool digital = ContainsNoCase(line, kDigital);
+  cfg.statusStyle = digital ? 0 : ContainsNoCase(line, kVertical) ? 2 : 1;
   PositionList(line, {&cfg.statusX, &cfg.statusY, &cfg.statusW, &cfg.statusH});
   if (cfg.statusW == 0) cfg.statusW = digital ? 30 : 86;
   if (cfg.statusH == 0) cfg.statusH = digital ? 14 : 8;
@@ -334,7 +336,8 @@ void Corner(std::u16string_view line, int) {
       ReportWord(value.text, u"#CORNER",
                  u"LEFT-TOP, LEFT-BOTTOM, RIGHT-BOTTOM, RIGHT-TOP", u"it reads as LEFT-TOP");
   }
-  if (ContainsNoCase(line, u"#FORALL")) cfg.cornerForAll = 1;
+  static constexpr SearchWord kForAll(u"#FORALL");
+  if (ContainsNoCase(line, kForAll)) cfg.cornerForAll = 1;
 }
 
 void FontType(std::u16string_view line, int) {
@@ -351,8 +354,9 @@ void FontType(std::u16string_view line, int) {
 void CloseButton(std::u16string_view line, int) {
   cfg.closeButtonOn = 1;
   Store(cfg.closeHoldMenu, BracketedValue(line, u"thmenu").text);
-  if (ContainsNoCase(line, u"#NOKILL")) cfg.killTasks = 0;
-  cfg.closeTransparent = ContainsNoCase(line, u"#TRANSPARENTBGCOLOR");
+  static constexpr SearchWord kNoKill(u"#NOKILL"), kTransparent(u"#TRANSPARENTBGCOLOR");
+  if (ContainsNoCase(line, kNoKill)) cfg.killTasks = 0;
+  cfg.closeTransparent = ContainsNoCase(line, kTransparent);
 }
 
 void ScreenShot(std::u16string_view line, int) {
@@ -392,7 +396,8 @@ void Window(std::u16string_view line, int) {
   if (cfg.windowW == 0) cfg.windowW = 8;
   if (cfg.windowH == 0) cfg.windowH = 8;
   if (cfg.windowW < 3) cfg.windowBorder = 0;
-  if (ContainsNoCase(line, u"#TILE")) cfg.windowTile = 0;
+  static constexpr SearchWord kTile(u"#TILE");
+  if (ContainsNoCase(line, kTile)) cfg.windowTile = 0;
   static constexpr BracketKeys kKeys(u"BITMAP", u"XFROM", u"YFROM");
   const BracketedValues values(line, kKeys);
   values.Store(0, cfg.windowBitmap);
@@ -482,15 +487,19 @@ const KeywordRow kKeywords[] = {
     {u"#OKMODEOS"sv, FlagRow<&DisplaySettings::okModeOs, 1>},
     {u"#SCROLL"sv,
      [](std::u16string_view l, int) {
-       cfg.scrollMenus = ContainsNoCase(l, u"#yes");
-       cfg.pageBackItem = ContainsNoCase(l, u"#back");
+       static constexpr SearchWord kYes(u"#yes"), kBack(u"#back");
+       cfg.scrollMenus = ContainsNoCase(l, kYes);
+       cfg.pageBackItem = ContainsNoCase(l, kBack);
        if (!cfg.scrollMenus && !cfg.pageBackItem && FindingsWanted() && *RestOfLine(l))
          ReportWord(RestOfLine(l), u"#SCROLL", u"#yes, #back", u"menus do not scroll");
      }},
     {u"#FONTTYPE "sv, FontType},
     {u"#FGCOLOR "sv, ColourRow<&DisplaySettings::fgColor>},
     {u"#SMALLBITMAP "sv,
-     [](std::u16string_view l, int) { cfg.stretchSmallBitmap = ContainsNoCase(l, u"stretch"); }},
+     [](std::u16string_view l, int) {
+       static constexpr SearchWord kStretch(u"stretch");
+       cfg.stretchSmallBitmap = ContainsNoCase(l, kStretch);
+     }},
     {u"#seplineoffset "sv, NumberRow<&DisplaySettings::sepLineOffset>},
     {u"#seplineheight "sv,
      [](std::u16string_view l, int) { cfg.sepLineHeight = NumberValue(l) + 2; }},
@@ -598,8 +607,9 @@ void ApplyLine(std::u16string_view line, int depth) {
 // the line left (terminated).
 std::u16string_view PrepareLine(char16_t* piece, std::size_t length,
                                 char16_t (&room)[kLineCapacity]) {
+  static constexpr SearchWord kProfile(u"#PROFILE#");
   char16_t* line = piece;
-  if (ContainsNoCase(std::u16string_view(line, length), u"#PROFILE#")) {
+  if (ContainsNoCase(std::u16string_view(line, length), kProfile)) {
     line = room;
     std::copy_n(piece, length + 1, line);
     for (char16_t* from = line;

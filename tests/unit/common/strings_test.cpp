@@ -34,6 +34,13 @@ TEST(FindNoCase, FindsFirstCaseInsensitiveSubstring) {
       {u"xkey", u"KEY", 1},
       {u"x \u212Aey", u"key", 2},     // the Kelvin sign lowers to "k": a first unit past ASCII
       {u"\u8000\uFFFF\u0123#\u0100bc#y#X", u"#x", 9},  // a sign found past whole words of units
+      // A search word moves on by the unit under its last place:
+      {u"x##PROFILE#y", u"#profile#", 2},  // a stretch ending in a unit of the word, not a match
+      {u"#PROFILE #PROFILE#", u"#PROFILE#", 9},
+      {u"abcxyz", u"xyz", 3},             // at the very end
+      {u"e\u212A", u"EK", 0},             // a unit past ASCII lowers to the word's last unit
+      {u"\u212A\u212Ax", u"kx", 1},       // ... or to one inside the word
+      {u"\u00C4bc\u00C4xyz", u"xyz", 4},   // ... or to none of them: the word passes it whole
   };
   for (const auto& c : cases) {
     const char16_t* found = FindNoCase(c.text, c.pattern);
@@ -41,6 +48,9 @@ TEST(FindNoCase, FindsFirstCaseInsensitiveSubstring) {
     const std::size_t offset = OffsetNoCase(c.text, c.pattern);
     EXPECT_EQ(offset == std::u16string_view::npos ? -1 : int(offset), c.position)
         << fake::Utf8(c.text) << " / " << fake::Utf8(c.pattern);
+    const std::size_t searched = SearchWord(c.pattern).In(c.text);
+    EXPECT_EQ(searched == std::u16string_view::npos ? -1 : int(searched), c.position)
+        << "search word: " << fake::Utf8(c.text) << " / " << fake::Utf8(c.pattern);
   }
 }
 
