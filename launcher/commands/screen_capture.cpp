@@ -93,7 +93,7 @@ void CaptureScreen(const std::u16string& commandText) {
 }
 
 // The worker owns its copy of the command text.
-pl::DWORD CaptureWorker(void* parameter) {
+pl::DWORD PELK_WINAPI CaptureWorker(void* parameter) {
   std::unique_ptr<std::u16string> commandText(static_cast<std::u16string*>(parameter));
   CaptureScreen(*commandText);
   return 0;
