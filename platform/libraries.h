@@ -5,7 +5,7 @@
 
 namespace pl {
 
-using FARPROC = void (*)();
+using FARPROC = void(PELK_WINAPI*)();
 
 HMODULE LoadLibraryW(const char16_t* file);
 // Null when the module has no function of that name.
@@ -13,7 +13,7 @@ FARPROC GetProcAddressW(HMODULE module, const char16_t* name);
 
 // Functions the launcher looks up, as the libraries export them.
 constexpr DWORD EWX_REBOOT = 2;
-using ExitWindowsExProc = BOOL (*)(UINT flags, DWORD reserved);  // aygshell.dll
+using ExitWindowsExProc = BOOL(PELK_WINAPI*)(UINT flags, DWORD reserved);  // aygshell.dll
 
 constexpr DWORD PMCF_DEFAULT = 0x1;
 constexpr DWORD PMCF_PROMPTBEFORECALLING = 0x2;
@@ -25,6 +25,6 @@ struct PHONEMAKECALLINFO {
   const char16_t* pszCalledParty;
   const char16_t* pszComment;
 };
-using PhoneMakeCallProc = LONG (*)(PHONEMAKECALLINFO* info);  // phone.dll
+using PhoneMakeCallProc = LONG(PELK_WINAPI*)(PHONEMAKECALLINFO* info);  // phone.dll
 
 }  // namespace pl

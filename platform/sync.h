@@ -4,7 +4,7 @@
 
 namespace pl {
 
-using LPTHREAD_START_ROUTINE = DWORD (*)(void* parameter);
+using LPTHREAD_START_ROUTINE = DWORD(PELK_WINAPI*)(void* parameter);
 
 constexpr DWORD EVENT_ALL_ACCESS = 0x1F0003;
 constexpr DWORD INFINITE = 0xFFFFFFFF;

@@ -4,6 +4,16 @@
 #include <cstddef>
 #include <cstdint>
 
+// The calling convention of every function Windows calls or exports: its callbacks (window
+// procedures, thread starts, timers, window enumeration) and the functions looked up in its
+// libraries. At 32 bits on x86 the callee pops its arguments (stdcall), and a function of the
+// other convention leaves the caller's stack off by their bytes; elsewhere there is only one.
+#if defined(__i386__) || defined(_M_IX86)
+#define PELK_WINAPI __attribute__((__stdcall__))
+#else
+#define PELK_WINAPI
+#endif
+
 namespace pl {
 
 // Opaque handles: distinct pointer types so that a window cannot be passed as a bitmap.

@@ -6,9 +6,9 @@
 namespace pl {
 
 using ATOM = WORD;
-using WNDPROC = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
-using WNDENUMPROC = BOOL (*)(HWND, LPARAM);
-using TIMERPROC = void (*)(HWND, UINT, std::uintptr_t, DWORD);
+using WNDPROC = LRESULT(PELK_WINAPI*)(HWND, UINT, WPARAM, LPARAM);
+using WNDENUMPROC = BOOL(PELK_WINAPI*)(HWND, LPARAM);
+using TIMERPROC = void(PELK_WINAPI*)(HWND, UINT, std::uintptr_t, DWORD);
 
 struct WNDCLASSW {
   UINT style;
@@ -168,7 +168,7 @@ HWND CreateWindowExW(DWORD exStyle, const char16_t* className, const char16_t* w
                      DWORD style, int x, int y, int width, int height, HWND parent, HMENU menu,
                      HMODULE instance, void* lpParam);
 BOOL DestroyWindow(HWND hwnd);
-LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+LRESULT PELK_WINAPI DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
 // Placement and visibility.
 BOOL ShowWindow(HWND hwnd, int cmdShow);
@@ -230,7 +230,7 @@ std::intptr_t SetWindowLongPtrW(HWND hwnd, int index, std::intptr_t value);
 // ObjectWndProc<T> and pass the object as CreateWindowExW's lpParam. T::Handle receives every
 // message from WM_NCCREATE (or WM_CREATE on the device) on; earlier ones go to DefWindowProcW.
 template <class T>
-LRESULT ObjectWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+LRESULT PELK_WINAPI ObjectWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   T* self = reinterpret_cast<T*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
   if (!self && (msg == WM_NCCREATE || msg == WM_CREATE)) {
     self = static_cast<T*>(reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams);

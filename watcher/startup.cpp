@@ -133,7 +133,8 @@ bool RunCommandLine(Watcher* watcher, const char16_t* commandLine, int* exitCode
   return false;
 }
 
-pl::LRESULT TaskbarHook(pl::HWND hwnd, pl::UINT msg, pl::WPARAM wParam, pl::LPARAM lParam) {
+pl::LRESULT PELK_WINAPI TaskbarHook(pl::HWND hwnd, pl::UINT msg, pl::WPARAM wParam,
+                                    pl::LPARAM lParam) {
   Watcher* w = g_running;
   if (!w) return 0;
   if (msg == kTaskbarEvent && w->window) pl::PostMessageW(w->window, kMsgEvent, wParam, lParam);

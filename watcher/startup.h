@@ -21,6 +21,7 @@ void StopWatching(Watcher* watcher);
 
 // The procedure put on the taskbar: window events (1024) go to the watcher window as 1524,
 // and every message goes on to the taskbar's previous procedure.
-pl::LRESULT TaskbarHook(pl::HWND hwnd, pl::UINT msg, pl::WPARAM wParam, pl::LPARAM lParam);
+pl::LRESULT PELK_WINAPI TaskbarHook(pl::HWND hwnd, pl::UINT msg, pl::WPARAM wParam,
+                                    pl::LPARAM lParam);
 
 }  // namespace watcher

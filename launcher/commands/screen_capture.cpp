@@ -84,11 +84,16 @@ void CaptureScreen(const std::u16string& commandText) {
   pl::SYSTEMTIME now{};
   pl::GetLocalTime(&now);
   CaptureScreenToFile(CaptureFileName(prefix, now).c_str());
-  pl::PlaySoundW(displaySettings.notifySound, nullptr, pl::SND_ASYNC | pl::SND_NODEFAULT);
+  // The process of a command-line command ends as soon as the command returns: a sound played
+  // asynchronously would be cut off, and its player thread ended in the middle of its work
+  // (which crashes the process's end), so there the sound is played to its end first.
+  const pl::DWORD soundFlags =
+      commandLineCommand ? pl::SND_NODEFAULT : pl::SND_ASYNC | pl::SND_NODEFAULT;
+  pl::PlaySoundW(displaySettings.notifySound, nullptr, soundFlags);
 }
 
 // The worker owns its copy of the command text.
-pl::DWORD CaptureWorker(void* parameter) {
+pl::DWORD PELK_WINAPI CaptureWorker(void* parameter) {
   std::unique_ptr<std::u16string> commandText(static_cast<std::u16string*>(parameter));
   CaptureScreen(*commandText);
   return 0;

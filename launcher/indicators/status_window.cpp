@@ -133,7 +133,7 @@ void StatusWindow::StopRefreshing() {
   }
 }
 
-pl::DWORD StatusWindow::PowerThread(void* param) {
+pl::DWORD PELK_WINAPI StatusWindow::PowerThread(void* param) {
   auto* self = static_cast<StatusWindow*>(param);
   const pl::HANDLE waitFor[2] = {self->queue_, self->stopEvent_};
   while (pl::WaitForMultipleObjects(2, waitFor, 0, pl::INFINITE) == pl::WAIT_OBJECT_0) {

@@ -29,7 +29,7 @@ class StatusWindow {
   void Paint();
   void Tap(pl::POINT client);
   pl::RECT Placement() const;
-  static pl::DWORD PowerThread(void* self);
+  static pl::DWORD PELK_WINAPI PowerThread(void* self);
 
   pl::HWND mainWindow_ = nullptr;
   pl::HFONT font_ = nullptr;

@@ -104,7 +104,7 @@ void ScanMenuFile(const std::u16string& name) {
   }
 }
 
-pl::DWORD BuilderStart(void*) { return BuildIconCache(); }
+pl::DWORD PELK_WINAPI BuilderStart(void*) { return BuildIconCache(); }
 
 void DestroyEntries() {
   for (const CachedIcon& e : iconCache.entries) pl::DestroyIcon(e.icon);

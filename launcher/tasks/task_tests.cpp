@@ -176,7 +176,7 @@ struct ProcessWindowSearch {
   pl::HWND found;
 };
 
-pl::BOOL MatchProcessWindow(pl::HWND window, pl::LPARAM param) {
+pl::BOOL PELK_WINAPI MatchProcessWindow(pl::HWND window, pl::LPARAM param) {
   auto* search = reinterpret_cast<ProcessWindowSearch*>(param);
   pl::DWORD owner = 0;
   pl::GetWindowThreadProcessId(window, &owner);

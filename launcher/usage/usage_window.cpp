@@ -45,7 +45,7 @@ void RegisterUsageClass() {
   pl::RegisterClassW(&wc);
 }
 
-pl::DWORD ThreadStart(void* startEvent) { return RunUsageThread(startEvent); }
+pl::DWORD PELK_WINAPI ThreadStart(void* startEvent) { return RunUsageThread(startEvent); }
 
 pl::HWND PublishedWindow() {
   UsageLock hold;

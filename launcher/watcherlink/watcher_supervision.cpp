@@ -41,7 +41,8 @@ void Connect(pl::HWND supervision) {
     pl::PostMessageW(watcher, watcher::kMsgAddClient, reinterpret_cast<pl::WPARAM>(supervision), 0);
 }
 
-pl::LRESULT SupervisionWndProc(pl::HWND hwnd, pl::UINT msg, pl::WPARAM wParam, pl::LPARAM lParam) {
+pl::LRESULT PELK_WINAPI SupervisionWndProc(pl::HWND hwnd, pl::UINT msg, pl::WPARAM wParam,
+                                           pl::LPARAM lParam) {
   switch (msg) {
     case pl::WM_CREATE:
       pl::ShowWindow(hwnd, pl::SW_HIDE);
@@ -75,7 +76,7 @@ pl::LRESULT SupervisionWndProc(pl::HWND hwnd, pl::UINT msg, pl::WPARAM wParam, p
   return pl::DefWindowProcW(hwnd, msg, wParam, lParam);
 }
 
-pl::DWORD SupervisionThread(void* instance) {
+pl::DWORD PELK_WINAPI SupervisionThread(void* instance) {
   auto module = static_cast<pl::HMODULE>(instance);
   pl::WNDCLASSW wc{};
   wc.lpfnWndProc = SupervisionWndProc;

@@ -20,10 +20,11 @@ bool StartWatcherSupervision(pl::HMODULE instance);
 void StopWatcherSupervision();
 
 // The thread's body: creates the window and runs its message loop.
-pl::DWORD SupervisionThread(void* instance);
+pl::DWORD PELK_WINAPI SupervisionThread(void* instance);
 
 // Starts a missing watcher (with "#install #stop") and registers the window as its client.
 void Connect(pl::HWND supervision);
 
 // The supervision window's handler.
-pl::LRESULT SupervisionWndProc(pl::HWND hwnd, pl::UINT msg, pl::WPARAM wParam, pl::LPARAM lParam);
+pl::LRESULT PELK_WINAPI SupervisionWndProc(pl::HWND hwnd, pl::UINT msg, pl::WPARAM wParam,
+                                           pl::LPARAM lParam);

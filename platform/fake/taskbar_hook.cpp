@@ -13,7 +13,8 @@
 
 namespace {
 
-pl::LRESULT TaskbarOwnProc(pl::HWND, pl::UINT msg, pl::WPARAM wParam, pl::LPARAM lParam) {
+pl::LRESULT PELK_WINAPI TaskbarOwnProc(pl::HWND, pl::UINT msg, pl::WPARAM wParam,
+                                       pl::LPARAM lParam) {
   char line[96];
   std::snprintf(line, sizeof line, "TaskbarProc %u %llx %llx", unsigned(msg),
                 (unsigned long long)wParam, (unsigned long long)lParam);

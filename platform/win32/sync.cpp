@@ -36,25 +36,14 @@ HANDLE CreateMutexW(void*, BOOL initialOwner, const char16_t* name) {
 
 BOOL ReleaseMutex(HANDLE mutex) { return ::ReleaseMutex(w32::H<::HANDLE>(mutex)); }
 
-namespace {
-struct Start {
-  LPTHREAD_START_ROUTINE start;
-  void* parameter;
-};
-::DWORD WINAPI ThreadThunk(void* p) {
-  Start s = *static_cast<Start*>(p);
-  delete static_cast<Start*>(p);
-  return s.start(s.parameter);
-}
-}  // namespace
-
+// The start routine has the convention and the form Windows starts a thread with.
 HANDLE CreateThread(void*, std::size_t stackSize, LPTHREAD_START_ROUTINE start, void* parameter,
                     DWORD flags, DWORD* threadId) {
   if (!start) return nullptr;
-  auto* s = new Start{start, parameter};
   ::DWORD id = 0;
-  ::HANDLE h = ::CreateThread(nullptr, stackSize, ThreadThunk, s, flags, &id);
-  if (!h) delete s;
+  ::HANDLE h = ::CreateThread(nullptr, stackSize,
+                              reinterpret_cast<::LPTHREAD_START_ROUTINE>(start), parameter, flags,
+                              &id);
   if (threadId) *threadId = id;
   return w32::H<HANDLE>(h);
 }

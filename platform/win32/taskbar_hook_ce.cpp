@@ -22,7 +22,7 @@ LRESULT CALLBACK Thunk(HWND w, UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 // What the hook receives as the previous procedure.
-pl::LRESULT CallShell(pl::HWND w, pl::UINT msg, pl::WPARAM wParam, pl::LPARAM lParam) {
+pl::LRESULT PELK_WINAPI CallShell(pl::HWND w, pl::UINT msg, pl::WPARAM wParam, pl::LPARAM lParam) {
   return g_relay.Forward(w, msg, wParam, lParam, ShellProc);
 }
 

@@ -55,7 +55,7 @@ struct EventSource {
 EventSource g_source;
 
 // Stands for the taskbar's own procedure, which already had the message.
-pl::LRESULT TaskbarHandled(pl::HWND, pl::UINT, pl::WPARAM, pl::LPARAM) { return 0; }
+pl::LRESULT PELK_WINAPI TaskbarHandled(pl::HWND, pl::UINT, pl::WPARAM, pl::LPARAM) { return 0; }
 
 // The shell's event codes differ on the oldest systems (major version 5).
 void ChooseCodes(UINT* codes) {

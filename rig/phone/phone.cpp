@@ -21,7 +21,7 @@ struct PhoneMakeCallInfo {
 
 }  // namespace
 
-extern "C" LONG PhoneMakeCall(PhoneMakeCallInfo* info) {
+extern "C" LONG WINAPI PhoneMakeCall(PhoneMakeCallInfo* info) {
   if (!info) return E_INVALIDARG;
   wchar_t log[MAX_PATH];
   DWORD n = GetModuleFileNameW(self, log, MAX_PATH);

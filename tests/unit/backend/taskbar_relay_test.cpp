@@ -22,16 +22,17 @@ pl::LRESULT Shell(pl::HWND w, pl::UINT msg, pl::WPARAM wParam, pl::LPARAM lParam
 }
 
 // The watcher's hook as it runs: it passes the message on and returns the shell's answer.
-pl::LRESULT Forwards(pl::HWND w, pl::UINT msg, pl::WPARAM wParam, pl::LPARAM lParam) {
+pl::LRESULT PELK_WINAPI Forwards(pl::HWND w, pl::UINT msg, pl::WPARAM wParam, pl::LPARAM lParam) {
   g_callsSeenByHook = g_relay->CallsInside();
   return g_relay->Forward(w, msg, wParam, lParam, Shell);
 }
 
 // A hook that gives up before passing the message on (no watcher yet or any more).
-pl::LRESULT Swallows(pl::HWND, pl::UINT, pl::WPARAM, pl::LPARAM) { return 0; }
+pl::LRESULT PELK_WINAPI Swallows(pl::HWND, pl::UINT, pl::WPARAM, pl::LPARAM) { return 0; }
 
 // Passes on the message it was given but not the one the shell sends itself meanwhile.
-pl::LRESULT ForwardsOnlyOuter(pl::HWND w, pl::UINT msg, pl::WPARAM wParam, pl::LPARAM lParam) {
+pl::LRESULT PELK_WINAPI ForwardsOnlyOuter(pl::HWND w, pl::UINT msg, pl::WPARAM wParam,
+                                          pl::LPARAM lParam) {
   return msg == g_sendsItself ? g_relay->Forward(w, msg, wParam, lParam, Shell) : 0;
 }
 

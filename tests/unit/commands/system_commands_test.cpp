@@ -104,7 +104,7 @@ TEST_F(SystemCommands, ResetsAskFirstAndOnlyTheProceedingAnswerResets) {
 
 pl::UINT g_exitFlags = 0;
 int g_exitCalls = 0;
-pl::BOOL RecordExitWindows(pl::UINT flags, pl::DWORD) {
+pl::BOOL PELK_WINAPI RecordExitWindows(pl::UINT flags, pl::DWORD) {
   g_exitFlags = flags;
   ++g_exitCalls;
   return 1;
@@ -193,7 +193,7 @@ struct Call {
   bool nullRest;
 };
 std::vector<Call> g_calls;
-pl::LONG RecordCall(pl::PHONEMAKECALLINFO* info) {
+pl::LONG PELK_WINAPI RecordCall(pl::PHONEMAKECALLINFO* info) {
   g_calls.push_back({info->cbSize, info->dwFlags, info->pszDestAddress,
                      !info->pszAppName && !info->pszCalledParty && !info->pszComment});
   return 0;

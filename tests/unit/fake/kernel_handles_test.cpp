@@ -21,7 +21,7 @@ using Lines = std::vector<std::string>;
 
 std::string N(pl::HANDLE h) { return std::to_string(reinterpret_cast<std::intptr_t>(h)); }
 
-pl::DWORD Idle(void*) { return 0; }
+pl::DWORD PELK_WINAPI Idle(void*) { return 0; }
 
 pl::PROCESS_INFORMATION StartProcess() {
   pl::PROCESS_INFORMATION info{};
@@ -123,7 +123,7 @@ struct Job {
   Job* next = nullptr;
 };
 
-pl::DWORD RunJob(void* parameter) {
+pl::DWORD PELK_WINAPI RunJob(void* parameter) {
   auto* job = static_cast<Job*>(parameter);
   ++job->runs;
   job->closed = pl::CloseHandle(job->self);

@@ -7,7 +7,7 @@
 
 namespace {
 
-pl::LRESULT Plain(pl::HWND h, pl::UINT msg, pl::WPARAM w, pl::LPARAM l) {
+pl::LRESULT PELK_WINAPI Plain(pl::HWND h, pl::UINT msg, pl::WPARAM w, pl::LPARAM l) {
   return pl::DefWindowProcW(h, msg, w, l);
 }
 

@@ -200,7 +200,8 @@ TEST_F(StartupTest, EarlyEnds) {
 }
 
 // A capture started from the command line is taken before the process ends, after its delay:
-// a worker would die with the process before it wrote anything.
+// a worker would die with the process before it wrote anything, and so would a sound still
+// playing asynchronously.
 TEST_F(StartupTest, ACaptureFromTheCommandLineIsTakenBeforeTheEnd) {
   fake::SetLocalTime(pl::SYSTEMTIME{2017, 5, 5, 12, 14, 30, 5, 0});
   fake::MakeFolder(u"\\shots");
@@ -211,6 +212,9 @@ TEST_F(StartupTest, ACaptureFromTheCommandLineIsTakenBeforeTheEnd) {
   ASSERT_EQ(file.size(), 54u + 640u * 480u * 3u);
   EXPECT_EQ(file.substr(0, 2), "BM");
   EXPECT_EQ(file[28], 24) << "24 bits a pixel";
+  EXPECT_EQ(Log("PlaySound"),
+            (std::vector<std::string>{"PlaySound \"\\WINDOWS\\Infend.wav\" 0x2"}))
+      << "played to its end, without SND_ASYNC";
   EXPECT_FALSE(commandLineCommand) << "a later pick of the resident uses its worker again";
 }
 
