@@ -171,8 +171,15 @@ TEST_F(DeviceDesktop, RefreshTodayReachesTheTodayWindow) {
 TEST_F(DeviceDesktop, TheNotificationAreaIsNoTask) {
   ASSERT_TRUE(WriteFile("tray.pkc", "#MENU pelkmenu.pkm\r\n#TRAY CMD(pelkmenu.pkm)\r\n"));
   Program resident("pelkmenu.exe", {"#config(tray.pkc)"});
-  std::optional<WindowInfo> tray = WaitShown("__winex11_standalone_tray");
-  ASSERT_TRUE(tray);
+  ASSERT_TRUE(WaitShown("__winex11_standalone_tray"));
+  // devshell moves it from Wine's place over the bar to the bottom of the screen.
+  std::optional<WindowInfo> tray;
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        tray = GetWindowInfo(FindWindow("__winex11_standalone_tray"));
+        return tray && tray->bottom == 640;
+      },
+      kStartMs));
   const Hwnd front = StartTask("Front", "C:\\pelk\\front.log");
   ASSERT_NE(front, 0u);
   ASSERT_TRUE(Above(FindWindow("__winex11_standalone_tray"), front));
