@@ -1,7 +1,7 @@
 // The launcher's process-wide state, below every area: what start-up prepares, the main
 // window's handle and placement, where the menus are in their navigation, and the windows the
 // areas hand each other. An area that adds a process-wide value declares it here and resets it
-// in ResetLauncherState.
+// in ResetLauncherState (startup/launcher_reset.h).
 #pragma once
 #include <atomic>
 #include <deque>
@@ -47,17 +47,6 @@ extern std::vector<std::u16string> menuBackStack;  // last entry = the menu "#BA
 extern std::deque<std::u16string> requestedMenus;
 // 0 or 99999 per axis (the right or bottom screen edge); 9999 when set from popupCorner.
 extern pl::POINT popupAnchor;
-
-// The menu being built or shown (it owns its items), and what the pager adds up while items
-// are added: the sum of their heights and the height of the last non-separator item. The
-// widest label of the popup + 20 is the separators' width; every list builder resets it.
-struct MenuItem;
-extern std::vector<std::unique_ptr<MenuItem>> menuItems;
-extern std::int32_t menuTotalHeight;
-extern std::int32_t menuLastItemHeight;
-extern std::int32_t menuWidestLabel;
-extern int menuFontDpiY;       // the screen's vertical dpi when the menu font was made
-extern int menuFontTextHeight; // its text height; 0 until the main window made the font
 
 // The windows the supervision relays to. Each owner stores its window's handle here when it is
 // created and clears it when it is destroyed; a null entry is skipped.
@@ -113,7 +102,3 @@ struct ControlPanelApplets {
   pl::HWND owner = nullptr;
 };
 extern ControlPanelApplets controlPanelApplets;
-
-// Every value above, the settings record and the two names beside it back to what the process
-// starts with.
-void ResetLauncherState();

@@ -8,16 +8,20 @@ unit at launcher/ top level standing as an area of its own. The layers, from the
               the launcher's process-wide state that several areas read (launcher_state) and the
               main window's class, messages and show requests that every area may post
               (launcher_messages, menu_requests).
-  menu model  menu/: menu items, the menu file and the lists built from it.
+  menu model  menu/: menu items, the menu file, the lists built from it and where a popup
+              opens.
   services    commands/, tasks/, usage/, and watcherlink/ (deploying and supervising the
-              watcher): what menu items run and count.
-  windows     menuwindow/ (the main window and its popups) and indicators/ (status window,
-              icons panel, close button).
-  start-up    startup/: the entry, the command line, the instance check; it wires the areas.
+              watcher): what menu items run and count. The command table names the tasks'
+              handlers, so tasks sit under commands and the tasks menu gets its command rows
+              handed down.
+  windows     menuwindow/ (the main window and its popups) over indicators/ (status window,
+              icons panel, close button), which the main window creates.
+  start-up    startup/: the entry, the command line, the instance check, the reset of every
+              area's state, and the links (area_links) that hand each lower area the work of the
+              higher ones it needs.
 
 An include may name a unit of its own layer or of one below; areas must form no circle and units
-no circle. Each fault is printed; the exit code is 1 when there is one that STILL_TO_MEND does
-not list, or when a listed one is gone (take it off the list).
+no circle. Each fault is printed; the exit code is 1 when there is one.
 """
 import os
 import re
@@ -29,21 +33,6 @@ LAYERS = [
     ("services", ["commands", "tasks", "usage", "watcherlink"]),
     ("windows", ["menuwindow", "indicators"]),
     ("start-up", ["startup"]),
-]
-
-# Faults known when the check came in, each taken off as it is mended.
-STILL_TO_MEND = [
-    "up the layers: commands/command_table (services) includes menuwindow/menu_commands (windows)",
-    "up the layers: launcher_state (base) includes menu/menu_item (menu model)",
-    "up the layers: menu/menu_file (menu model) includes commands/command_table (services)",
-    "up the layers: menu/menu_file (menu model) includes commands/key_commands (services)",
-    "up the layers: menu/menu_file (menu model) includes tasks/task_commands (services)",
-    "up the layers: menu/menu_file (menu model) includes usage/favourites_menu (services)",
-    "area circle: commands, indicators, launcher_state, menu, menu_requests, menuwindow, "
-    "resources, tasks, usage, watcherlink",
-    "unit circle: commands/command_table, tasks/task_commands",
-    "unit circle: launcher_state, menu/menu_item, resources/string_table",
-    "unit circle: menu/list_menus, menu/menu_file, usage/favourites_menu",
 ]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"(launcher/[^"]+)"', re.M)
@@ -134,21 +123,13 @@ def faults(graph):
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..")
     found = faults(read_graph(root))
-    new = [fault for fault in found if fault not in STILL_TO_MEND]
-    mended = [fault for fault in STILL_TO_MEND if fault not in found]
     for fault in found:
-        print(("still to mend: " if fault in STILL_TO_MEND else "") + fault)
-    for fault in mended:
-        print(f"mended, take it off STILL_TO_MEND: {fault}")
-    if new or mended:
-        print(f"layer check: {len(new)} new faults, {len(mended)} mended", file=sys.stderr)
-        return 1
+        print(fault)
     if found:
-        print(f"layer check: no new fault, {len(found)} still to mend")
-    else:
-        print("layer check: the launcher's includes go down its layers")
+        print(f"layer check: {len(found)} faults", file=sys.stderr)
+        return 1
+    print("layer check: the launcher's includes go down its layers")
     return 0
-
 
 if __name__ == "__main__":
     sys.exit(main())

@@ -2,14 +2,15 @@
 // table only names it.
 #include "launcher/commands/command_table.h"
 
+#include "common/findings.h"
 #include "common/keyword_index.h"
 #include "common/strings.h"
+#include "launcher/commands/exit_command.h"
 #include "launcher/commands/key_commands.h"
 #include "launcher/commands/screen_capture.h"
 #include "launcher/commands/system_commands.h"
 #include "launcher/menu/menu_text.h"
 #include "launcher/menu/new_menu.h"
-#include "launcher/menuwindow/menu_commands.h"
 #include "launcher/resources/string_table.h"
 #include "launcher/settings/display_settings.h"
 #include "launcher/tasks/task_commands.h"
@@ -126,4 +127,31 @@ bool NamesSpecialMenu(const std::u16string& text) {
   for (const CommandEntry& row : commandTable)
     if (row.special != NOT_SPECIAL && FindNoCase(text.c_str(), row.name)) return true;
   return false;
+}
+
+void AddCommandRow(const char16_t* name) {
+  const int row = FindCommandByPrefix(name);
+  if (row < 0) return;
+  const CommandEntry& entry = commandTable[row];
+  std::unique_ptr<MenuItem> item = NewStockItem(KIND_COMMAND, entry.iconId);
+  if (!item) return;
+  item->label = LoadText(entry.labelId);
+  item->handler = entry.handler;
+  AddItem(std::move(item));
+}
+
+bool AddCommandLine(std::u16string_view line) {
+  const int row = FindCommandByPrefix(line.data());
+  if (row < 0) return false;
+  CheckBrackets(line.data());
+  if (FindingsWanted() && commandTable[row].handler == TypeKeys)
+    WalkKeySequence(Bracketed(u"#TEXT", std::u16string(line)));
+  AddItem(MakeCommandItem(line, row));
+  return true;
+}
+
+std::vector<std::u16string> CommandNames() {
+  std::vector<std::u16string> names;
+  for (const CommandEntry& row : commandTable) names.push_back(row.name);
+  return names;
 }

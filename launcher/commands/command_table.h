@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "launcher/menu/menu_item.h"
 #include "platform/types.h"
@@ -55,6 +57,16 @@ const char16_t* SpecialMenuName(const MenuItem& item);
 // The row of the special menu the name is, compared without regard to case; null for any other
 // name. Its name and special field tell the menu builders which list to make.
 const CommandEntry* FindSpecialMenu(const std::u16string& name);
+
+// A menu line that begins with a command's name: its item, added to menuItems (the findings
+// check its brackets and a key sequence first). False when the line names no command.
+bool AddCommandLine(std::u16string_view line);
+// The rows' names in table order.
+std::vector<std::u16string> CommandNames();
+
+// The item of the row named as the tasks menu shows it (the row's label, picture and handler),
+// added to menuItems; nothing for a name that is no row.
+void AddCommandRow(const char16_t* name);
 
 // True when a special menu's name occurs anywhere in the text (case-insensitive).
 bool NamesSpecialMenu(const std::u16string& text);

@@ -9,6 +9,14 @@
 #include "platform/draw.h"
 #include "platform/gdi.h"
 
+MenuItemHooks menuItemHooks;
+MenuItemList menuItems;
+std::int32_t menuTotalHeight = 0;
+std::int32_t menuLastItemHeight = 0;
+std::int32_t menuWidestLabel = 0;
+int menuFontDpiY = 96;
+int menuFontTextHeight = 0;
+
 MenuItem::~MenuItem() {
   if (icon && iconId) pl::DeleteObject(pl::Gdi(icon));
 }
@@ -65,7 +73,7 @@ std::unique_ptr<MenuItem> NewStockItem(ItemKind kind, pl::UINT iconId) {
 std::unique_ptr<MenuItem> NewProgramItem() {
   std::unique_ptr<MenuItem> item = NewItem(KIND_PROGRAM);
   if (item) {
-    item->handler = LaunchProgram;
+    item->handler = menuItemHooks.launchProgram;
     item->usageFlag = 1;
   }
   return item;

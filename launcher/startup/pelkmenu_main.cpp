@@ -24,6 +24,7 @@
 #include "launcher/menuwindow/window_placement.h"
 #include "launcher/settings/display_settings.h"
 #include "launcher/settings/settings_file.h"
+#include "launcher/startup/area_links.h"
 #include "launcher/startup/command_line.h"
 #include "launcher/startup/instance.h"
 #include "launcher/startup/shortcuts.h"
@@ -194,6 +195,7 @@ int Shutdown(const char16_t* commandLine) {
 
 int PelkMenuMain(pl::HMODULE instance, const char16_t* commandLine) {
   if (!commandLine) commandLine = u"";
+  LinkAreas();
 
   previousForeground = pl::GetForegroundWindow();
   CopyTruncated(mainMenuName, kSettingsText, u"pelkmenu.pkm");

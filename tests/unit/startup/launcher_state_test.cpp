@@ -5,6 +5,7 @@
 #include "launcher/launcher_state.h"
 #include "launcher/menu/menu_item.h"
 #include "launcher/settings/display_settings.h"
+#include "launcher/startup/launcher_reset.h"
 #include "platform/fake/window.h"
 #include "tests/unit/world_test.h"
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <iterator>
 
+#include "launcher/startup/launcher_reset.h"
 #include "launcher/usage/favourites_menu.h"
 #include "platform/fake/critical_section.h"
 #include "platform/fake/handles.h"
