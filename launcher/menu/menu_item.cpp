@@ -10,12 +10,7 @@
 #include "platform/gdi.h"
 
 MenuItemHooks menuItemHooks;
-MenuItemList menuItems;
-std::int32_t menuTotalHeight = 0;
-std::int32_t menuLastItemHeight = 0;
-std::int32_t menuWidestLabel = 0;
-int menuFontDpiY = 96;
-int menuFontTextHeight = 0;
+MenuListState menuListState;
 
 MenuItem::~MenuItem() {
   if (icon && iconId) pl::DeleteObject(pl::Gdi(icon));

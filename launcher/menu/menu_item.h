@@ -77,12 +77,22 @@ using MenuItemList = std::vector<std::unique_ptr<MenuItem>>;  // the type of men
 // The menu being built or shown (it owns its items), and what the pager adds up while items
 // are added: the sum of their heights and the height of the last non-separator item. The
 // widest label of the popup + 20 is the separators' width; every list builder resets it.
-extern MenuItemList menuItems;
-extern std::int32_t menuTotalHeight;
-extern std::int32_t menuLastItemHeight;
-extern std::int32_t menuWidestLabel;
-extern int menuFontDpiY;       // the screen's vertical dpi when the menu font was made
-extern int menuFontTextHeight; // its text height; 0 until the main window made the font
+struct MenuListState {
+  MenuItemList menuItems;
+  std::int32_t menuTotalHeight = 0;
+  std::int32_t menuLastItemHeight = 0;
+  std::int32_t menuWidestLabel = 0;
+  int menuFontDpiY = 96;       // the screen's vertical dpi when the menu font was made
+  int menuFontTextHeight = 0;  // its text height; 0 until the main window made the font
+};
+extern MenuListState menuListState;
+
+inline MenuItemList& menuItems = menuListState.menuItems;
+inline std::int32_t& menuTotalHeight = menuListState.menuTotalHeight;
+inline std::int32_t& menuLastItemHeight = menuListState.menuLastItemHeight;
+inline std::int32_t& menuWidestLabel = menuListState.menuWidestLabel;
+inline int& menuFontDpiY = menuListState.menuFontDpiY;
+inline int& menuFontTextHeight = menuListState.menuFontTextHeight;
 
 // Called by the main window once the menu font exists: the screen's vertical dpi and the
 // text height of the menu font. Until then (text height 0) items get no height.

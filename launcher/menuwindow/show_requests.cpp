@@ -10,6 +10,7 @@
 #include "launcher/launcher_state.h"
 #include "launcher/menu/popup_placement.h"
 #include "launcher/menuwindow/popup_cycle.h"
+#include "launcher/menuwindow/window_placement.h"
 #include "launcher/settings/display_settings.h"
 #include "platform/gesture.h"
 #include "platform/screen.h"

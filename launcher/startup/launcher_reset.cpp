@@ -1,57 +1,29 @@
-// The one reset of every area's state.
+// The one reset of every area's state: each record is put back to its defaults.
 #include "launcher/startup/launcher_reset.h"
 
 #include "common/text.h"
 #include "launcher/launcher_state.h"
+#include "launcher/menu/control_panel.h"
+#include "launcher/menu/icon_cache.h"
 #include "launcher/menu/menu_item.h"
+#include "launcher/menuwindow/window_placement.h"
 #include "launcher/settings/display_settings.h"
 #include "launcher/startup/area_links.h"
+#include "launcher/startup/pelkmenu_main.h"
+#include "launcher/tasks/task_tests.h"
+#include "launcher/usage/usage_window.h"
 
 void ResetLauncherState() {
-  programPath[0] = 0;
-  programInstance = nullptr;
-  dpiX = dpiY = 96;
-  smallIconSize = 16;
-  largeIconSize = 32;
-  languageModule = imageModule = nullptr;
-  instanceEvent = nullptr;
-  startupLaunch = restartOnExit = false;
-  previousForeground = nullptr;
-  windowCreatedCode = 1;
-  windowPosX = windowPosY = 0;
+  RenewRecord(launcherState);
+  startupState = StartupState{};
+  mainWindowState = MainWindowState{};
+  // The task lists own their strings but free them only on Clear.
   ignoreTasks.Clear();
   keepOpenTasks.Clear();
-
-  mainWindow = topBarWindow = nullptr;
-  mainWindowOnTopBar = hiddenWindowMoved = false;
-  windowColourInUse = 0;
-
-  currentMenuName.clear();
-  lastMenuName.clear();
-  folderBase.clear();
-  menuBackStack.clear();
-  requestedMenus.clear();
-  popupAnchor = {0, 0};
-
-  menuItems.clear();
-  menuTotalHeight = menuLastItemHeight = menuWidestLabel = 0;
-  menuFontDpiY = 96;
-  menuFontTextHeight = 0;
-
-  for (std::atomic<pl::HWND>* target : {&relayTargets.statusWindow, &relayTargets.closeButton,
-                                        &relayTargets.iconsPanel, &relayTargets.usageWindow})
-    *target = nullptr;
-  usageListWindow = nullptr;
-  usageList = nullptr;
-  usageStartEvent = nullptr;
-  usageThread = nullptr;
-  usageQueue.clear();
-  iconCache.entries.clear();
-  iconCache.visited.clear();
-  iconCache.menuNames.clear();
-  iconCache.readyCount = 0;
-  iconCache.building = false;
-  iconCacheReady = 0;
+  taskListsState = TaskListsState{};
+  menuListState = MenuListState{};
+  usageThreadState = UsageThreadState{};
+  RenewRecord(iconCache);
   controlPanelApplets = ControlPanelApplets{};
 
   ResetSettings();

@@ -38,6 +38,8 @@
 #include "platform/system.h"
 #include "platform/window.h"
 
+StartupState startupState;
+
 namespace {
 
 const char16_t kVersionKey[] = u"SOFTWARE\\PELK\\PelkMenu";

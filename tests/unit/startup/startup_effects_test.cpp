@@ -4,6 +4,7 @@
 
 #include "launcher/launcher_state.h"
 #include "launcher/menu/icon_cache.h"
+#include "launcher/tasks/task_tests.h"
 #include "launcher/usage/usage_window.h"
 #include "platform/fake/files.h"
 #include "platform/fake/handles.h"
@@ -167,7 +168,7 @@ TEST_F(StartupTest, RestartThroughTheAlias) {
                             c.parameters + " show=0");
     // The new instance's process handle (the first one given out, 0x60000) is closed at once.
     EXPECT_EQ(Log("CloseHandle").back(), "CloseHandle 393216");
-    EXPECT_EQ(fake::OpenKernelHandles(), std::vector<pl::HANDLE>{usageStartEvent})
+    EXPECT_EQ(fake::OpenKernelHandles(), std::vector<pl::HANDLE>{usageThreadState.startEvent})
         << "only the usage thread's event, which that thread (never run here) closes";
   }
   fake::Reset();

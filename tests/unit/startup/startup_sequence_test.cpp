@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "launcher/launcher_state.h"
+#include "launcher/menuwindow/window_placement.h"
 #include "launcher/settings/display_settings.h"
 #include "launcher/startup/instance.h"
 #include "platform/fake/registry.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/string_list.h"
 #include "launcher/menu/menu_item.h"
 #include "launcher/launcher_state.h"
 #include "launcher/settings/display_settings.h"
