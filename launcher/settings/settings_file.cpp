@@ -232,8 +232,8 @@ bool OnIncludeChain(const char16_t* path) {
   return false;
 }
 
-// Steps 2 and 3 of locating a file: the name itself when it is a file, else the program folder
-// + "\" + name when that is a file. A joined path that would not fit is not tried.
+// Where a named file is: the name itself when it is a file, else the program folder + "\" +
+// name when that is a file. A joined path that would not fit is not tried.
 bool LocateFile(const char16_t* name, char16_t (&path)[kSettingsText]) {
   if (GetPathKind(name) == PATH_FILE) {
     CopyTruncated(path, kSettingsText, name);

@@ -117,7 +117,7 @@ TEST_F(StartupTest, TaskListsFromTheProgramFolder) {
   EXPECT_EQ(keepOpenTasks.count, 0u);
 }
 
-// Step 22: a resident run hands the menus opened directly to the icon cache, in order, and
+// A resident run hands the menus opened directly to the icon cache, in order, and
 // starts its builder; a display run, a tasks run and "#SKIPICONS" do not.
 TEST_F(StartupTest, IconCacheRootsAndWhenItIsBuilt) {
   struct Case {

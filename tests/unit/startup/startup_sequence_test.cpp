@@ -50,7 +50,7 @@ Lines ScreenLines(int barBottom) {
           "RegSetValue HKCU\\SOFTWARE\\PELK\\PelkMenu shs 4 640"};
 }
 
-// Step 23: the usage thread and its start-up event (the thread itself runs only when a test
+// The usage thread and its start-up event (the thread itself runs only when a test
 // asks, so the event stays with it).
 Lines UsageThreadLines(int event) {
   return {"CreateEvent \"\" manual=0 initial=0 -> " + std::to_string(event),
