@@ -12,7 +12,6 @@
 namespace e2e {
 namespace {
 
-constexpr int kStartMs = 15000;
 constexpr int kCommandExit = 33;
 constexpr std::uint32_t kHotSpotColour = 0x000080;  // wnColor's default
 constexpr std::uint32_t kTodayColour = 0xF0F4F4;    // devshell's Today screen
