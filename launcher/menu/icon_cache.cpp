@@ -20,8 +20,6 @@ IconCache iconCache;
 
 namespace {
 
-constexpr std::size_t kReadPiece = 255;  // a read gives at most 254 characters
-
 std::u16string PathValue(const std::u16string& line) {
   char16_t value[kMenuText];
   GetBracketed(u"PATH", line.c_str(), value, kMenuText, u'(', u')');

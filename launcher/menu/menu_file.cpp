@@ -23,8 +23,6 @@ MenuFileHooks menuFileHooks;
 
 namespace {
 
-constexpr std::size_t kReadPiece = 255;  // a read gives at most 254 characters
-
 std::u16string SpecialFolder(int csidl) {
   char16_t path[kMenuText];
   pl::SHGetSpecialFolderPath(nullptr, path, csidl, 0);

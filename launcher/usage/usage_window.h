@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "launcher/launcher_messages.h"
 #include "launcher/launcher_state.h"
 #include "launcher/usage/usage_list.h"
 #include "platform/types.h"
@@ -19,7 +20,6 @@
 // wait in the queue (QueueUsageCount) and the message only says that there is something to
 // take, so one posted by another program changes nothing.
 constexpr pl::UINT MSG_USAGE_COUNT = 1025;
-constexpr pl::UINT MSG_USAGE_RESET = 1427;
 constexpr std::uintptr_t kUsagePollTimer = 21;
 constexpr pl::UINT kUsagePollMs = 120000;
 
