@@ -28,6 +28,7 @@ struct CommandEntry {
   ItemHandler handler;   // null for the special menus, and where no handler is built yet
   pl::DWORD usageFlag;   // 1 = picking it from a menu counts it in the usage list
   SpecialMenu special = NOT_SPECIAL;  // set on the five special-menu rows only
+  int (*buildMenu)() = nullptr;       // the special menu's builder: fills menuItems
 };
 
 constexpr int kCommandCount = 40;
@@ -55,7 +56,7 @@ int RunCommandString(const std::u16string& text);
 const char16_t* SpecialMenuName(const MenuItem& item);
 
 // The row of the special menu the name is, compared without regard to case; null for any other
-// name. Its name and special field tell the menu builders which list to make.
+// name. Its buildMenu makes the list.
 const CommandEntry* FindSpecialMenu(const std::u16string& name);
 
 // A menu line that begins with a command's name: its item, added to menuItems (the findings

@@ -105,10 +105,7 @@ void ResetMenuState() {
   currentMenuName = mainMenuName;
   lastMenuName = mainMenuName;
   folderBase.clear();
-  if (displaySettings.closeTasksMode)
-    currentMenuName = u"#CLOSETASKS";
-  else if (displaySettings.tasksMode)
-    currentMenuName = u"#TASKS";
+  if (const char16_t* menu = TasksRunMenu()) currentMenuName = menu;
 }
 
 // "#register": the watcher file written again and the watcher registered.
