@@ -50,22 +50,23 @@ struct LauncherState {
 };
 extern LauncherState launcherState;
 
-// The fields under their own names, as the areas read and write them.
-inline pl::HMODULE& programInstance = launcherState.programInstance;
-inline int& dpiX = launcherState.dpiX;
-inline int& dpiY = launcherState.dpiY;
-inline pl::HMODULE& languageModule = launcherState.languageModule;
-inline pl::HMODULE& imageModule = launcherState.imageModule;
-inline bool& restartOnExit = launcherState.restartOnExit;
-inline int& windowCreatedCode = launcherState.windowCreatedCode;
-inline pl::HWND& mainWindow = launcherState.mainWindow;
-inline std::u16string& lastMenuName = launcherState.lastMenuName;
-inline std::u16string& folderBase = launcherState.folderBase;
-inline std::vector<std::u16string>& menuBackStack = launcherState.menuBackStack;
-inline std::deque<std::u16string>& requestedMenus = launcherState.requestedMenus;
-inline pl::POINT& popupAnchor = launcherState.popupAnchor;
-inline RelayTargets& relayTargets = launcherState.relayTargets;
-inline pl::HWND& usageListWindow = launcherState.usageListWindow;
+// The fields under their own names, as the areas read and write them (constant references:
+// the compiler reaches the field directly).
+inline constexpr pl::HMODULE& programInstance = launcherState.programInstance;
+inline constexpr int& dpiX = launcherState.dpiX;
+inline constexpr int& dpiY = launcherState.dpiY;
+inline constexpr pl::HMODULE& languageModule = launcherState.languageModule;
+inline constexpr pl::HMODULE& imageModule = launcherState.imageModule;
+inline constexpr bool& restartOnExit = launcherState.restartOnExit;
+inline constexpr int& windowCreatedCode = launcherState.windowCreatedCode;
+inline constexpr pl::HWND& mainWindow = launcherState.mainWindow;
+inline constexpr std::u16string& lastMenuName = launcherState.lastMenuName;
+inline constexpr std::u16string& folderBase = launcherState.folderBase;
+inline constexpr std::vector<std::u16string>& menuBackStack = launcherState.menuBackStack;
+inline constexpr std::deque<std::u16string>& requestedMenus = launcherState.requestedMenus;
+inline constexpr pl::POINT& popupAnchor = launcherState.popupAnchor;
+inline constexpr RelayTargets& relayTargets = launcherState.relayTargets;
+inline constexpr pl::HWND& usageListWindow = launcherState.usageListWindow;
 
 // Puts a record back to its defaults, its member initialisers: a fresh record in its place,
 // also for one whose atomics cannot be assigned.

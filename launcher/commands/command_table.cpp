@@ -159,8 +159,6 @@ bool AddCommandLine(std::u16string_view line) {
   return true;
 }
 
-std::vector<std::u16string> CommandNames() {
-  std::vector<std::u16string> names;
-  for (const CommandEntry& row : commandTable) names.push_back(row.name);
-  return names;
+const char16_t* CommandName(std::size_t index) {
+  return index < std::size_t(kCommandCount) ? commandTable[index].name : nullptr;
 }

@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "launcher/menu/menu_item.h"
 #include "platform/types.h"
@@ -62,8 +61,8 @@ const CommandEntry* FindSpecialMenu(const std::u16string& name);
 // A menu line that begins with a command's name: its item, added to menuItems (the findings
 // check its brackets and a key sequence first). False when the line names no command.
 bool AddCommandLine(std::u16string_view line);
-// The rows' names in table order.
-std::vector<std::u16string> CommandNames();
+// The name of the row at index; null past the last row.
+const char16_t* CommandName(std::size_t index);
 
 // The item of the row named as the tasks menu shows it (the row's label, picture and handler),
 // added to menuItems; nothing for a name that is no row.

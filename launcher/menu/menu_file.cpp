@@ -221,8 +221,8 @@ void ReportUnknownLine(const char16_t* line) {
   static const std::vector<std::u16string> words = [] {
     std::vector<std::u16string> all;
     for (const MenuKeyword& row : kMenuKeywords) all.push_back(KeywordWord(row.keyword));
-    if (menuFileHooks.commandNames)
-      for (std::u16string& name : menuFileHooks.commandNames()) all.push_back(std::move(name));
+    for (std::size_t i = 0; menuFileHooks.commandName && menuFileHooks.commandName(i); ++i)
+      all.push_back(menuFileHooks.commandName(i));
     return all;
   }();
   ReportUnknownKeyword(line, words.data(), words.size());

@@ -1,8 +1,8 @@
 // Menu files (".pkm"): one line at a time into menuItems.
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
-#include <vector>
 
 // The lines the menu file hands to the areas above it, which fill this at start-up
 // (LinkAreas): the inserting lines of the favourites and of the tasks, and a line that begins
@@ -13,8 +13,9 @@ struct MenuFileHooks {
   void (*insertTasks)() = nullptr;       // "#INSERTTASKS"
   // Adds the line's command item; false when the line names no command.
   bool (*commandLine)(std::u16string_view line) = nullptr;
-  // The command names, beside the line kinds, for the nearest word to an unknown line.
-  std::vector<std::u16string> (*commandNames)() = nullptr;
+  // The command names one by one (null past the last), beside the line kinds, for the nearest
+  // word to an unknown line.
+  const char16_t* (*commandName)(std::size_t index) = nullptr;
   // True when a sub-menu's name is a special menu's, for the findings on sub-menu lines.
   bool (*isSpecialMenu)(const std::u16string& name) = nullptr;
 };

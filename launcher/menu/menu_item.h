@@ -87,12 +87,12 @@ struct MenuListState {
 };
 extern MenuListState menuListState;
 
-inline MenuItemList& menuItems = menuListState.menuItems;
-inline std::int32_t& menuTotalHeight = menuListState.menuTotalHeight;
-inline std::int32_t& menuLastItemHeight = menuListState.menuLastItemHeight;
-inline std::int32_t& menuWidestLabel = menuListState.menuWidestLabel;
-inline int& menuFontDpiY = menuListState.menuFontDpiY;
-inline int& menuFontTextHeight = menuListState.menuFontTextHeight;
+inline constexpr MenuItemList& menuItems = menuListState.menuItems;
+inline constexpr std::int32_t& menuTotalHeight = menuListState.menuTotalHeight;
+inline constexpr std::int32_t& menuLastItemHeight = menuListState.menuLastItemHeight;
+inline constexpr std::int32_t& menuWidestLabel = menuListState.menuWidestLabel;
+inline constexpr int& menuFontDpiY = menuListState.menuFontDpiY;
+inline constexpr int& menuFontTextHeight = menuListState.menuFontTextHeight;
 
 // Called by the main window once the menu font exists: the screen's vertical dpi and the
 // text height of the menu font. Until then (text height 0) items get no height.

@@ -18,13 +18,13 @@ struct MainWindowState {
 };
 extern MainWindowState mainWindowState;
 
-inline pl::HWND& topBarWindow = mainWindowState.topBarWindow;
-inline bool& mainWindowOnTopBar = mainWindowState.mainWindowOnTopBar;
-inline bool& hiddenWindowMoved = mainWindowState.hiddenWindowMoved;
-inline pl::COLORREF& windowColourInUse = mainWindowState.windowColourInUse;
-inline int& windowPosX = mainWindowState.windowPosX;
-inline int& windowPosY = mainWindowState.windowPosY;
-inline std::u16string& currentMenuName = mainWindowState.currentMenuName;
+inline constexpr pl::HWND& topBarWindow = mainWindowState.topBarWindow;
+inline constexpr bool& mainWindowOnTopBar = mainWindowState.mainWindowOnTopBar;
+inline constexpr bool& hiddenWindowMoved = mainWindowState.hiddenWindowMoved;
+inline constexpr pl::COLORREF& windowColourInUse = mainWindowState.windowColourInUse;
+inline constexpr int& windowPosX = mainWindowState.windowPosX;
+inline constexpr int& windowPosY = mainWindowState.windowPosY;
+inline constexpr std::u16string& currentMenuName = mainWindowState.currentMenuName;
 
 struct MainWindowPlacement {
   pl::RECT rect;  // screen pixels

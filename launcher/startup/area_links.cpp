@@ -12,7 +12,7 @@ void LinkAreas() {
   menuFileHooks.insertFavourites = [] { InsertFavourites(); };
   menuFileHooks.insertTasks = [] { BuildTasksMenu(TasksMenuMode::kInsert); };
   menuFileHooks.commandLine = AddCommandLine;
-  menuFileHooks.commandNames = CommandNames;
+  menuFileHooks.commandName = CommandName;
   menuFileHooks.isSpecialMenu = [](const std::u16string& name) {
     return FindSpecialMenu(name) != nullptr;
   };

@@ -13,12 +13,12 @@ struct StartupState {
 };
 extern StartupState startupState;
 
-inline char16_t (&programPath)[kPathText] = startupState.programPath;
-inline int& smallIconSize = startupState.smallIconSize;
-inline int& largeIconSize = startupState.largeIconSize;
-inline pl::HANDLE& instanceEvent = startupState.instanceEvent;
-inline bool& startupLaunch = startupState.startupLaunch;
-inline pl::HWND& previousForeground = startupState.previousForeground;
+inline constexpr char16_t (&programPath)[kPathText] = startupState.programPath;
+inline constexpr int& smallIconSize = startupState.smallIconSize;
+inline constexpr int& largeIconSize = startupState.largeIconSize;
+inline constexpr pl::HANDLE& instanceEvent = startupState.instanceEvent;
+inline constexpr bool& startupLaunch = startupState.startupLaunch;
+inline constexpr pl::HWND& previousForeground = startupState.previousForeground;
 
 constexpr int kExitNormal = 0;
 constexpr int kExitCommandRan = 33;  // a built-in command from the command line ran

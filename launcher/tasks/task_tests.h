@@ -16,8 +16,8 @@ struct TaskListsState {
 };
 extern TaskListsState taskListsState;
 
-inline StringList& ignoreTasks = taskListsState.ignoreTasks;
-inline StringList& keepOpenTasks = taskListsState.keepOpenTasks;
+inline constexpr StringList& ignoreTasks = taskListsState.ignoreTasks;
+inline constexpr StringList& keepOpenTasks = taskListsState.keepOpenTasks;
 
 // Tasks for the task menus, switching and closing the current task.
 bool IsListedTask(pl::HWND window);
