@@ -172,6 +172,12 @@ TEST_F(DeviceDesktop, TheNotificationAreaIsNoTask) {
   Program resident("pelkmenu.exe", {"#config(tray.pkc)"});
   std::optional<WindowInfo> tray = WaitShown("__winex11_standalone_tray");
   ASSERT_TRUE(tray);
+  // Wine shows it at the top; devshell moves it to the bottom of the screen, which is where it
+  // must stay.
+  ASSERT_TRUE(WaitUntil([&] {
+    tray = GetWindowInfo(FindWindow("__winex11_standalone_tray"));
+    return tray && tray->bottom == 640;
+  }, kStartMs)) << "devshell did not move the notification area to the bottom";
   const Hwnd front = StartTask("Front", "C:\\pelk\\front.log");
   ASSERT_NE(front, 0u);
   ASSERT_TRUE(Above(FindWindow("__winex11_standalone_tray"), front));
