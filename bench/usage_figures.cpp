@@ -14,6 +14,7 @@
 
 #include "launcher/launcher_state.h"
 #include "launcher/settings/display_settings.h"
+#include "launcher/startup/launcher_reset.h"
 #include "launcher/usage/favourites_menu.h"
 #include "launcher/usage/usage_window.h"
 #include "platform/fake/files.h"
@@ -112,7 +113,7 @@ void BM_TopRemovesDeadRecords(benchmark::State& state) {
                            std::u16string(1, char16_t(u'0' + i)) + u")",
                        10 - i});
   UsageList list;
-  usageList = &list;
+  usageThreadState.list = &list;
   for (auto _ : state) {
     state.PauseTiming();
     list.records = records;
@@ -122,7 +123,7 @@ void BM_TopRemovesDeadRecords(benchmark::State& state) {
     benchmark::DoNotOptimize(BuildFavouritesMenu());
   }
   if (list.records.size() != 10) state.SkipWithError("the dead records were not all removed");
-  usageList = nullptr;
+  usageThreadState.list = nullptr;
   state.SetComplexityN(dead);
 }
 BENCHMARK(BM_TopRemovesDeadRecords)

@@ -24,6 +24,7 @@
 #include "launcher/menuwindow/window_placement.h"
 #include "launcher/settings/display_settings.h"
 #include "launcher/settings/settings_file.h"
+#include "launcher/startup/launcher_reset.h"
 #include "watcher/rules.h"
 
 namespace {

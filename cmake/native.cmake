@@ -70,3 +70,5 @@ add_test(NAME web_view COMMAND bash ${CMAKE_SOURCE_DIR}/tests/web/web_view_test.
 set_tests_properties(web_view PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 60)
 # The manual names every keyword, line kind, command and watcher switch of the programs' tables.
 add_test(NAME manual_coverage COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/docs/manual_coverage_test.py)
+# The layer check finds what it must on small trees (scripts/test runs it on launcher/).
+add_test(NAME layer_check COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/scripts/layer_check_test.py)

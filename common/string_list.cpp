@@ -37,7 +37,7 @@ void StringList::LoadFromFile(const char16_t* path) {
   if (!file.Open(path, TextOpen::kReadUpdate)) return;
   Clear();
   char16_t line[256];
-  while (file.ReadLine(line, 255)) {
+  while (file.ReadLine(line, kReadPiece)) {
     while (ReplaceFirst(line, 256, u"\n", u"")) {
     }
     while (ReplaceFirst(line, 256, u"\r", u"")) {

@@ -16,6 +16,10 @@
 
 #include "common/banned.h"
 
+// The capacity every reader of a line file hands to a read, as fgetws into 255 characters:
+// a piece holds at most 254 characters.
+constexpr std::size_t kReadPiece = 255;
+
 enum class TextOpen {
   kRead,        // "rt": the file must exist and be readable
   kReadUpdate,  // "r+t": it must also be writable (a read-only or locked file does not open)

@@ -11,6 +11,7 @@
 #include "launcher/commands/command_table.h"
 #include "launcher/launcher_state.h"
 #include "launcher/settings/display_settings.h"
+#include "launcher/startup/launcher_reset.h"
 #include "platform/fake/sync.h"
 #include "platform/fake/world.h"
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "launcher/launcher_state.h"
+#include "launcher/startup/launcher_reset.h"
 #include "launcher/usage/usage_list.h"
 #include "platform/fake/files.h"
 #include "platform/fake/world.h"

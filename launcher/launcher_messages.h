@@ -9,7 +9,7 @@ constexpr pl::UINT MSG_TRAY_NOTIFY = 1324;  // show the menu of a code (wParam),
 constexpr pl::UINT MSG_SHOW_MENU = 1326;    // show the next requested menu (menu_requests.h)
 constexpr pl::UINT MSG_RESTART = 1357;      // end and start again
 constexpr pl::UINT MSG_QUIT = 1358;         // remove the tray icons and end
-constexpr pl::UINT MSG_USAGE_RELAY = 1427;  // forget the usage counts (to the usage window)
+constexpr pl::UINT MSG_USAGE_RESET = 1427;  // forget the usage counts (relayed to the usage window)
 constexpr pl::UINT MSG_REPOSITION = 1811;   // lay the window out again
 
 // Menu codes of MSG_TRAY_NOTIFY.

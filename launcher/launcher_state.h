@@ -1,63 +1,18 @@
-// The launcher's process-wide state, below every area: what start-up prepares, the main
-// window's handle and placement, where the menus are in their navigation, and the windows the
-// areas hand each other. An area that adds a process-wide value declares it here and resets it
-// in ResetLauncherState.
+// The launcher's state that several areas read, below every area: what start-up prepares, the
+// main window's handle, where the menus are in their navigation, and the windows the areas hand
+// each other. One record with its defaults; each area keeps its own state in a record of its
+// own, and ResetLauncherState (startup/launcher_reset.h) puts every record back.
 #pragma once
 #include <atomic>
 #include <deque>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
-#include "common/string_list.h"
 #include "platform/types.h"
 
 constexpr int kPathText = 260;
-
-// Start-up.
-extern char16_t programPath[kPathText];  // the program's own file
-extern pl::HMODULE programInstance;      // the module instance handed to the entry
-extern int dpiX, dpiY;                   // logical pixels per inch of the screen
-extern int smallIconSize, largeIconSize;
-extern pl::HMODULE languageModule;       // strings are looked up here first
-extern pl::HMODULE imageModule;          // pictures of the command items
-extern pl::HANDLE instanceEvent;         // held from the instance check until shutdown
-extern bool startupLaunch;               // "#STARTUP": started with the device
-extern bool restartOnExit;               // set by the restart message
-extern pl::HWND previousForeground;      // the foreground window when the process started
-extern int windowCreatedCode;            // shell event code of a new top-level window
-extern int windowPosX, windowPosY;       // computed position of the main window
-extern StringList ignoreTasks;           // lines of ignoreTasksFile
-extern StringList keepOpenTasks;         // lines of notCloseTasksFile
-
-// The main window ("PelkMenu").
-extern pl::HWND mainWindow;               // null until created
-extern pl::HWND topBarWindow;             // the top bar found when the window was placed
-extern bool mainWindowOnTopBar;           // created as a child of the top bar
-extern bool hiddenWindowMoved;            // the hidden window was moved onto the top bar
-extern pl::COLORREF windowColourInUse;    // wnColor, or bcColor for a hidden window
-
-// Where the menus are: the menu to show next, the one shown last, the folder that folder menus
-// were entered from, and the menus a "#BACK" item returns to.
-extern std::u16string currentMenuName;
-extern std::u16string lastMenuName;
-extern std::u16string folderBase;                  // empty outside folder menus
-extern std::vector<std::u16string> menuBackStack;  // last entry = the menu "#BACK" opens
-// Menus asked for with MSG_SHOW_MENU, oldest first (see menu_requests.h).
-extern std::deque<std::u16string> requestedMenus;
-// 0 or 99999 per axis (the right or bottom screen edge); 9999 when set from popupCorner.
-extern pl::POINT popupAnchor;
-
-// The menu being built or shown (it owns its items), and what the pager adds up while items
-// are added: the sum of their heights and the height of the last non-separator item. The
-// widest label of the popup + 20 is the separators' width; every list builder resets it.
-struct MenuItem;
-extern std::vector<std::unique_ptr<MenuItem>> menuItems;
-extern std::int32_t menuTotalHeight;
-extern std::int32_t menuLastItemHeight;
-extern std::int32_t menuWidestLabel;
-extern int menuFontDpiY;       // the screen's vertical dpi when the menu font was made
-extern int menuFontTextHeight; // its text height; 0 until the main window made the font
 
 // The windows the supervision relays to. Each owner stores its window's handle here when it is
 // created and clears it when it is destroyed; a null entry is skipped.
@@ -67,53 +22,56 @@ struct RelayTargets {
   std::atomic<pl::HWND> iconsPanel{nullptr};    // "PelkMIcons"
   std::atomic<pl::HWND> usageWindow{nullptr};   // "PelkMSmart"
 };
-extern RelayTargets relayTargets;
-// The usage-list window while it exists; the counts of picked items go there.
-extern pl::HWND usageListWindow;
-// The usage list while its thread runs, read only under the usage lock (launcher/usage), and
-// the thread's start-up event, signalled once the usage window exists, and the thread itself,
-// waited for at the end.
-struct UsageList;
-extern UsageList* usageList;
-extern pl::HANDLE usageStartEvent;
-extern pl::HANDLE usageThread;
-// Picked items' command texts waiting for the usage thread, oldest first, under the usage lock.
-extern std::vector<std::u16string> usageQueue;
 
-// The icon cache (launcher/menu/icon_cache.h): the shell's small icons of the programs and
-// folders the directly opened menus name. Its worker writes entries, visited and readyCount,
-// then iconCacheReady last; drawing reads entries only once iconCacheReady is non-zero.
-struct CachedIcon {
-  pl::HICON icon;  // owned by the cache
-  std::uint32_t key;
-};
-struct IconCache {
-  std::vector<CachedIcon> entries;
-  std::vector<std::uint32_t> visited;     // menu files entered through "#CFG" lines
-  std::vector<std::u16string> menuNames;  // where the build starts
-  std::atomic<int> readyCount{0};         // 0 while building or empty; then the entries
-  std::atomic<bool> building{false};      // from the worker's start to its end
-};
-extern IconCache iconCache;
-extern std::atomic<int> iconCacheReady;
+struct LauncherState {
+  // What start-up prepares for every area.
+  pl::HMODULE programInstance = nullptr;  // the module instance handed to the entry
+  int dpiX = 96, dpiY = 96;               // logical pixels per inch of the screen
+  pl::HMODULE languageModule = nullptr;   // strings are looked up here first
+  pl::HMODULE imageModule = nullptr;      // pictures of the command items
+  bool restartOnExit = false;             // set by the restart message
+  int windowCreatedCode = 1;              // shell event code of a new top-level window
 
-// The control panel applets (launcher/menu/control_panel.h), loaded once per run.
-struct AppletEntry {
-  std::u16string name;
-  pl::HBITMAP smallBitmap = nullptr;  // owned by the entry
-  std::u16string file;                // the library's name in the Windows folder
-  std::int32_t index = 0;             // the applet's number in its library
-};
-struct ControlPanelApplets {
-  std::vector<AppletEntry> entries;  // sorted by name without regard to case
-  int loadedCount = 0;               // non-zero once loaded
-  int smallSide = 16;
-  int largeSide = 32;
-  pl::COLORREF background = 0x01FE01;
-  pl::HWND owner = nullptr;
-};
-extern ControlPanelApplets controlPanelApplets;
+  pl::HWND mainWindow = nullptr;  // "PelkMenu", null until created
 
-// Every value above, the settings record and the two names beside it back to what the process
-// starts with.
-void ResetLauncherState();
+  // Where the menus are: the one shown last, the folder that folder menus were entered from,
+  // and the menus a "#BACK" item returns to.
+  std::u16string lastMenuName;
+  std::u16string folderBase;                  // empty outside folder menus
+  std::vector<std::u16string> menuBackStack;  // last entry = the menu "#BACK" opens
+  // Menus asked for with MSG_SHOW_MENU, oldest first (see menu_requests.h).
+  std::deque<std::u16string> requestedMenus;
+  // 0 or 99999 per axis (the right or bottom screen edge); 9999 when set from popupCorner.
+  pl::POINT popupAnchor{0, 0};
+
+  RelayTargets relayTargets;
+  // The usage-list window while it exists; the counts of picked items go there.
+  pl::HWND usageListWindow = nullptr;
+};
+extern LauncherState launcherState;
+
+// The fields under their own names, as the areas read and write them (constant references:
+// the compiler reaches the field directly).
+inline constexpr pl::HMODULE& programInstance = launcherState.programInstance;
+inline constexpr int& dpiX = launcherState.dpiX;
+inline constexpr int& dpiY = launcherState.dpiY;
+inline constexpr pl::HMODULE& languageModule = launcherState.languageModule;
+inline constexpr pl::HMODULE& imageModule = launcherState.imageModule;
+inline constexpr bool& restartOnExit = launcherState.restartOnExit;
+inline constexpr int& windowCreatedCode = launcherState.windowCreatedCode;
+inline constexpr pl::HWND& mainWindow = launcherState.mainWindow;
+inline constexpr std::u16string& lastMenuName = launcherState.lastMenuName;
+inline constexpr std::u16string& folderBase = launcherState.folderBase;
+inline constexpr std::vector<std::u16string>& menuBackStack = launcherState.menuBackStack;
+inline constexpr std::deque<std::u16string>& requestedMenus = launcherState.requestedMenus;
+inline constexpr pl::POINT& popupAnchor = launcherState.popupAnchor;
+inline constexpr RelayTargets& relayTargets = launcherState.relayTargets;
+inline constexpr pl::HWND& usageListWindow = launcherState.usageListWindow;
+
+// Puts a record back to its defaults, its member initialisers: a fresh record in its place,
+// also for one whose atomics cannot be assigned.
+template <class Record>
+void RenewRecord(Record& record) {
+  record.~Record();
+  new (&record) Record();
+}

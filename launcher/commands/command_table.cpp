@@ -2,17 +2,27 @@
 // table only names it.
 #include "launcher/commands/command_table.h"
 
+#include "common/findings.h"
 #include "common/keyword_index.h"
 #include "common/strings.h"
+#include "launcher/commands/exit_command.h"
 #include "launcher/commands/key_commands.h"
 #include "launcher/commands/screen_capture.h"
 #include "launcher/commands/system_commands.h"
+#include "launcher/menu/list_menus.h"
 #include "launcher/menu/menu_text.h"
 #include "launcher/menu/new_menu.h"
-#include "launcher/menuwindow/menu_commands.h"
 #include "launcher/resources/string_table.h"
 #include "launcher/settings/display_settings.h"
 #include "launcher/tasks/task_commands.h"
+#include "launcher/usage/favourites_menu.h"
+
+namespace {
+
+int BuildTasksSwitchMenu() { return BuildTasksMenu(TasksMenuMode::kSwitch); }
+int BuildTasksCloseMenu() { return BuildTasksMenu(TasksMenuMode::kClose); }
+
+}  // namespace
 
 const CommandEntry commandTable[kCommandCount] = {
     {u"#POWEROFF", 3, 105, PowerOff, 1},
@@ -27,9 +37,9 @@ const CommandEntry commandTable[kCommandCount] = {
     {u"#RS180", 44, 1507, RotateScreenTo<180>, 1},
     {u"#RS270", 45, 1506, RotateScreenTo<270>, 1},
     {u"#HARDRESET", 13, 116, HardReset, 1},
-    {u"#TASKS", 15, 119, nullptr, 0, SPECIAL_TASKS},
-    {u"#CLOSETASKS", 49, 119, nullptr, 0, SPECIAL_CLOSE_TASKS},
-    {u"#TOP", 33, 139, nullptr, 0, SPECIAL_LIST},
+    {u"#TASKS", 15, 119, nullptr, 0, SPECIAL_TASKS, BuildTasksSwitchMenu},
+    {u"#CLOSETASKS", 49, 119, nullptr, 0, SPECIAL_CLOSE_TASKS, BuildTasksCloseMenu},
+    {u"#TOP", 33, 139, nullptr, 0, SPECIAL_LIST, BuildFavouritesMenu},
     {u"#CLOSEA", 18, 121, CloseAll, 0},
     {u"#CLOSEB", 19, 120, CloseAllButCurrent, 0},
     {u"#CLOSEC", 17, 111, CloseCurrentTaskCommand, 0},
@@ -50,8 +60,8 @@ const CommandEntry commandTable[kCommandCount] = {
     {u"#MAKECALL", 0, 140, MakeCall, 1},
     {u"#MENUNEW", 0, 117, CreateNewDocument, 0},
     {u"#CLEARCLOG", 46, 1503, ClearCallLog, 1},
-    {u"#VIEWCLOG", 47, 1504, nullptr, 0, SPECIAL_LIST},
-    {u"#CONTROLPANEL", 7, 1501, nullptr, 1, SPECIAL_LIST},
+    {u"#VIEWCLOG", 47, 1504, nullptr, 0, SPECIAL_LIST, BuildCallLogMenu},
+    {u"#CONTROLPANEL", 7, 1501, nullptr, 1, SPECIAL_LIST, BuildControlPanelMenu},
     {u"#STARTMENU", 41, 1502, OpenStartMenu, 1},
     {u"#SIPTOGGLE", 27, 130, ToggleInputPanel, 0},
     {u"#FS", 48, 113, FullScreen, 1},
@@ -126,4 +136,29 @@ bool NamesSpecialMenu(const std::u16string& text) {
   for (const CommandEntry& row : commandTable)
     if (row.special != NOT_SPECIAL && FindNoCase(text.c_str(), row.name)) return true;
   return false;
+}
+
+void AddCommandRow(const char16_t* name) {
+  const int row = FindCommandByPrefix(name);
+  if (row < 0) return;
+  const CommandEntry& entry = commandTable[row];
+  std::unique_ptr<MenuItem> item = NewStockItem(KIND_COMMAND, entry.iconId);
+  if (!item) return;
+  item->label = LoadText(entry.labelId);
+  item->handler = entry.handler;
+  AddItem(std::move(item));
+}
+
+bool AddCommandLine(std::u16string_view line) {
+  const int row = FindCommandByPrefix(line.data());
+  if (row < 0) return false;
+  CheckBrackets(line.data());
+  if (FindingsWanted() && commandTable[row].handler == TypeKeys)
+    WalkKeySequence(Bracketed(u"#TEXT", std::u16string(line)));
+  AddItem(MakeCommandItem(line, row));
+  return true;
+}
+
+const char16_t* CommandName(std::size_t index) {
+  return index < std::size_t(kCommandCount) ? commandTable[index].name : nullptr;
 }

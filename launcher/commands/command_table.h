@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "launcher/menu/menu_item.h"
 #include "platform/types.h"
@@ -26,6 +27,7 @@ struct CommandEntry {
   ItemHandler handler;   // null for the special menus, and where no handler is built yet
   pl::DWORD usageFlag;   // 1 = picking it from a menu counts it in the usage list
   SpecialMenu special = NOT_SPECIAL;  // set on the five special-menu rows only
+  int (*buildMenu)() = nullptr;       // the special menu's builder: fills menuItems
 };
 
 constexpr int kCommandCount = 40;
@@ -53,8 +55,18 @@ int RunCommandString(const std::u16string& text);
 const char16_t* SpecialMenuName(const MenuItem& item);
 
 // The row of the special menu the name is, compared without regard to case; null for any other
-// name. Its name and special field tell the menu builders which list to make.
+// name. Its buildMenu makes the list.
 const CommandEntry* FindSpecialMenu(const std::u16string& name);
+
+// A menu line that begins with a command's name: its item, added to menuItems (the findings
+// check its brackets and a key sequence first). False when the line names no command.
+bool AddCommandLine(std::u16string_view line);
+// The name of the row at index; null past the last row.
+const char16_t* CommandName(std::size_t index);
+
+// The item of the row named as the tasks menu shows it (the row's label, picture and handler),
+// added to menuItems; nothing for a name that is no row.
+void AddCommandRow(const char16_t* name);
 
 // True when a special menu's name occurs anywhere in the text (case-insensitive).
 bool NamesSpecialMenu(const std::u16string& text);

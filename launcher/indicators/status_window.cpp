@@ -9,7 +9,7 @@
 #include "launcher/indicators/status_layout.h"
 #include "launcher/launcher_messages.h"
 #include "launcher/launcher_state.h"
-#include "launcher/menuwindow/popup_placement.h"
+#include "launcher/menu/popup_placement.h"
 #include "launcher/settings/display_settings.h"
 #include "launcher/tasks/task_commands.h"
 #include "launcher/tasks/task_tests.h"

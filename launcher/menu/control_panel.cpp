@@ -12,6 +12,8 @@
 #include "platform/gdi.h"
 #include "platform/modules.h"
 
+ControlPanelApplets controlPanelApplets;
+
 namespace {
 
 const char16_t kAppletFolder[] = u"\\Windows\\";

@@ -1,5 +1,5 @@
 // The worker writes the entries and the visited list, then publishes the count, readyCount and
-// iconCacheReady last; the main thread reads entries only after it has seen iconCacheReady
+// iconCache.ready last; the main thread reads entries only after it has seen iconCache.ready
 // non-zero, and never writes them. Neither side locks.
 #include "launcher/menu/icon_cache.h"
 
@@ -15,10 +15,10 @@
 #include "platform/sync.h"
 #include "platform/thread_start.h"
 
+IconCache iconCache;
+
 
 namespace {
-
-constexpr std::size_t kReadPiece = 255;  // a read gives at most 254 characters
 
 std::u16string PathValue(const std::u16string& line) {
   char16_t value[kMenuText];
@@ -134,19 +134,19 @@ void StartIconCacheBuilder() {
 }
 
 pl::DWORD BuildIconCache() {
-  iconCacheReady = 0;
+  iconCache.ready = 0;
   iconCache.readyCount = 0;
   DestroyEntries();
   iconCache.visited.clear();
   for (const std::u16string& name : iconCache.menuNames) ScanMenuFile(name);
   iconCache.readyCount = int(iconCache.entries.size());
-  iconCacheReady = iconCache.readyCount.load();
+  iconCache.ready = iconCache.readyCount.load();
   iconCache.building = false;
   return 0;
 }
 
 pl::HICON LookupCachedIcon(const std::u16string& path) {
-  if (iconCacheReady == 0) return nullptr;
+  if (iconCache.ready == 0) return nullptr;
   const std::uint32_t key = IconCacheKey(path);
   for (const CachedIcon& e : iconCache.entries)
     if (e.key == key) return e.icon;
@@ -155,7 +155,7 @@ pl::HICON LookupCachedIcon(const std::u16string& path) {
 
 void ClearIconCache() {
   if (iconCache.building) return;
-  iconCacheReady = 0;
+  iconCache.ready = 0;
   iconCache.readyCount = 0;
   DestroyEntries();
   iconCache.visited.clear();

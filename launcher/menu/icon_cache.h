@@ -2,11 +2,28 @@
 // menus name, gathered once by a low-priority worker at start-up so that drawing a menu need
 // not ask the shell for each of them.
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <string>
+#include <vector>
 
-#include "launcher/launcher_state.h"
 #include "platform/types.h"
+
+// The cache's state. Its worker writes entries, visited and readyCount, then ready last;
+// drawing reads entries only once ready is non-zero.
+struct CachedIcon {
+  pl::HICON icon;  // owned by the cache
+  std::uint32_t key;
+};
+struct IconCache {
+  std::vector<CachedIcon> entries;
+  std::vector<std::uint32_t> visited;     // menu files entered through "#CFG" lines
+  std::vector<std::u16string> menuNames;  // where the build starts
+  std::atomic<int> readyCount{0};         // 0 while building or empty; then the entries
+  std::atomic<bool> building{false};      // from the worker's start to its end
+  std::atomic<int> ready{0};              // readyCount once published to drawing
+};
+extern IconCache iconCache;
 
 // The CRC-32 of the text lower-cased, as UTF-16 code units low byte first.
 std::uint32_t IconCacheKey(const std::u16string& text);

@@ -64,7 +64,7 @@ int BuildControlPanelMenu() {
     item->label = applet.name;
     item->parameters = applet.file + u"," + Decimal(applet.index);
     item->target = u"\\Windows\\ctlpnl.exe";
-    item->handler = LaunchProgram;
+    item->handler = menuItemHooks.launchProgram;
     item->usageFlag = 1;
     AddItem(std::move(item));
   }

@@ -10,8 +10,6 @@
 #include "common/registry.h"
 #include "common/strings.h"
 #include "common/text_file.h"
-#include "launcher/commands/command_table.h"
-#include "launcher/commands/key_commands.h"
 #include "launcher/menu/folder_menu.h"
 #include "launcher/menu/menu_item.h"
 #include "launcher/menu/menu_text.h"
@@ -19,13 +17,11 @@
 #include "launcher/menu/text_macros.h"
 #include "launcher/settings/display_settings.h"
 #include "launcher/settings/settings_file.h"
-#include "launcher/tasks/task_commands.h"
-#include "launcher/usage/favourites_menu.h"
 #include "platform/shell_folders.h"
 
-namespace {
+MenuFileHooks menuFileHooks;
 
-constexpr std::size_t kReadPiece = 255;  // a read gives at most 254 characters
+namespace {
 
 std::u16string SpecialFolder(int csidl) {
   char16_t path[kMenuText];
@@ -109,7 +105,8 @@ void InfoLine(std::u16string_view line) {
 // A sub-menu names a special menu, a folder or a menu file.
 void CheckSubMenu(const std::u16string& target) {
   char16_t path[kMenuText];
-  if (FindSpecialMenu(target) || GetPathKind(target.c_str()) == PATH_FOLDER ||
+  if ((menuFileHooks.isSpecialMenu && menuFileHooks.isSpecialMenu(target)) ||
+      GetPathKind(target.c_str()) == PATH_FOLDER ||
       LocateMenuFile(target.c_str(), path))
     return;
   Report(u"sub-menu file not found: " + target);
@@ -166,9 +163,13 @@ void InsertFolderLine(std::u16string_view line) {
   InsertFolder(target);
 }
 
-void InsertTopLine(std::u16string_view) { InsertFavourites(); }
+void InsertTopLine(std::u16string_view) {
+  if (menuFileHooks.insertFavourites) menuFileHooks.insertFavourites();
+}
 void InsertMenuNewLine(std::u16string_view) { InsertNewMenu(); }
-void InsertTasks(std::u16string_view) { BuildTasksMenu(TasksMenuMode::kInsert); }
+void InsertTasks(std::u16string_view) {
+  if (menuFileHooks.insertTasks) menuFileHooks.insertTasks();
+}
 
 void BackLine(std::u16string_view line) { MakeBackItem(line); }
 void SeparatorLine(std::u16string_view) { MakeSeparatorItem(); }
@@ -182,15 +183,8 @@ void ColourLine(std::u16string_view line) {
 void ReportUnknownLine(const char16_t* line);
 
 void CommandLine(std::u16string_view line) {
-  const int row = FindCommandByPrefix(line.data());
-  if (row >= 0) {
-    CheckBrackets(line.data());
-    if (FindingsWanted() && commandTable[row].handler == TypeKeys)
-      WalkKeySequence(Bracketed(u"#TEXT", std::u16string(line)));
-    AddItem(MakeCommandItem(line, row));
-  } else if (FindingsWanted()) {
-    ReportUnknownLine(line.data());
-  }
+  const bool command = menuFileHooks.commandLine && menuFileHooks.commandLine(line);
+  if (!command && FindingsWanted()) ReportUnknownLine(line.data());
 }
 
 struct MenuKeyword {
@@ -229,7 +223,8 @@ void ReportUnknownLine(const char16_t* line) {
   static const std::vector<std::u16string> words = [] {
     std::vector<std::u16string> all;
     for (const MenuKeyword& row : kMenuKeywords) all.push_back(KeywordWord(row.keyword));
-    for (const CommandEntry& row : commandTable) all.push_back(row.name);
+    for (std::size_t i = 0; menuFileHooks.commandName && menuFileHooks.commandName(i); ++i)
+      all.push_back(menuFileHooks.commandName(i));
     return all;
   }();
   ReportUnknownKeyword(line, words.data(), words.size());

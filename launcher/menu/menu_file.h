@@ -1,6 +1,25 @@
 // Menu files (".pkm"): one line at a time into menuItems.
 #pragma once
+#include <cstddef>
 #include <string>
+#include <string_view>
+
+// The lines the menu file hands to the areas above it, which fill this at start-up
+// (LinkAreas): the inserting lines of the favourites and of the tasks, and a line that begins
+// with no line kind, which the command table makes into a command item when it names one. A
+// null entry makes nothing of its line.
+struct MenuFileHooks {
+  void (*insertFavourites)() = nullptr;  // "#INSERTTOP"
+  void (*insertTasks)() = nullptr;       // "#INSERTTASKS"
+  // Adds the line's command item; false when the line names no command.
+  bool (*commandLine)(std::u16string_view line) = nullptr;
+  // The command names one by one (null past the last), beside the line kinds, for the nearest
+  // word to an unknown line.
+  const char16_t* (*commandName)(std::size_t index) = nullptr;
+  // True when a sub-menu's name is a special menu's, for the findings on sub-menu lines.
+  bool (*isSpecialMenu)(const std::u16string& name) = nullptr;
+};
+extern MenuFileHooks menuFileHooks;
 
 // Empties menuItems and fills it from the named menu file: no name (nullptr) is "pelkmenu.pkm"
 // in the program folder, a name that is no existing file is looked up there. Returns the number

@@ -9,6 +9,9 @@
 #include "platform/draw.h"
 #include "platform/gdi.h"
 
+MenuItemHooks menuItemHooks;
+MenuListState menuListState;
+
 MenuItem::~MenuItem() {
   if (icon && iconId) pl::DeleteObject(pl::Gdi(icon));
 }
@@ -65,7 +68,7 @@ std::unique_ptr<MenuItem> NewStockItem(ItemKind kind, pl::UINT iconId) {
 std::unique_ptr<MenuItem> NewProgramItem() {
   std::unique_ptr<MenuItem> item = NewItem(KIND_PROGRAM);
   if (item) {
-    item->handler = LaunchProgram;
+    item->handler = menuItemHooks.launchProgram;
     item->usageFlag = 1;
   }
   return item;

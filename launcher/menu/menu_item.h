@@ -65,11 +65,34 @@ struct MenuItem {
 // when the module has no such bitmap.
 pl::HBITMAP LoadItemBitmap(pl::UINT iconId);
 
-// Handler of program items: starts target with parameters through the shell (defined with the
-// item activation of the menu window).
-int LaunchProgram(MenuItem& item);
+// The handler of program items (starting the target through the shell), which the menu window
+// above hands down at start-up (LinkAreas); null until then.
+struct MenuItemHooks {
+  ItemHandler launchProgram = nullptr;
+};
+extern MenuItemHooks menuItemHooks;
 
 using MenuItemList = std::vector<std::unique_ptr<MenuItem>>;  // the type of menuItems
+
+// The menu being built or shown (it owns its items), and what the pager adds up while items
+// are added: the sum of their heights and the height of the last non-separator item. The
+// widest label of the popup + 20 is the separators' width; every list builder resets it.
+struct MenuListState {
+  MenuItemList menuItems;
+  std::int32_t menuTotalHeight = 0;
+  std::int32_t menuLastItemHeight = 0;
+  std::int32_t menuWidestLabel = 0;
+  int menuFontDpiY = 96;       // the screen's vertical dpi when the menu font was made
+  int menuFontTextHeight = 0;  // its text height; 0 until the main window made the font
+};
+extern MenuListState menuListState;
+
+inline constexpr MenuItemList& menuItems = menuListState.menuItems;
+inline constexpr std::int32_t& menuTotalHeight = menuListState.menuTotalHeight;
+inline constexpr std::int32_t& menuLastItemHeight = menuListState.menuLastItemHeight;
+inline constexpr std::int32_t& menuWidestLabel = menuListState.menuWidestLabel;
+inline constexpr int& menuFontDpiY = menuListState.menuFontDpiY;
+inline constexpr int& menuFontTextHeight = menuListState.menuFontTextHeight;
 
 // Called by the main window once the menu font exists: the screen's vertical dpi and the
 // text height of the menu font. Until then (text height 0) items get no height.

@@ -67,7 +67,7 @@ pl::LRESULT MenuWindow::Handle(pl::HWND hwnd, pl::UINT msg, pl::WPARAM wParam,
     case MSG_SHOW_MENU: ShowRequestedMenu(); return 0;
     case MSG_RESTART: Restart(); return 0;
     case MSG_QUIT: Quit(); return 0;
-    case MSG_USAGE_RELAY: RelayUsageReset(); return 0;
+    case MSG_USAGE_RESET: RelayUsageReset(); return 0;
     case MSG_REPOSITION: Reposition(); return 0;
     default: break;
   }
@@ -189,7 +189,7 @@ void MenuWindow::CreateIndicatorsAndSupervision() {
 
 // Posts the reset (0, 0) on to the usage-list window when it exists.
 void MenuWindow::RelayUsageReset() {
-  if (usageListWindow) pl::PostMessageW(usageListWindow, MSG_USAGE_RELAY, 0, 0);
+  if (usageListWindow) pl::PostMessageW(usageListWindow, MSG_USAGE_RESET, 0, 0);
 }
 
 // The supervision window is closed first, then the indicator windows; then the tray icons,

@@ -11,15 +11,12 @@
 #include "launcher/menu/folder_menu.h"
 #include "launcher/menu/menu_file.h"
 #include "launcher/menu/menu_item.h"
-#include "launcher/menu/list_menus.h"
+#include "launcher/menu/popup_placement.h"
 #include "launcher/menuwindow/entry_drawing.h"
 #include "launcher/menuwindow/item_activation.h"
 #include "launcher/menuwindow/menu_focus.h"
 #include "launcher/menuwindow/popup_paging.h"
-#include "launcher/menuwindow/popup_placement.h"
 #include "launcher/resources/string_table.h"
-#include "launcher/tasks/task_commands.h"
-#include "launcher/usage/favourites_menu.h"
 #include "platform/draw.h"
 #include "platform/gdi.h"
 #include "platform/notify_icon.h"
@@ -34,31 +31,12 @@ void SwitchTrayIcon(const MenuView& view, int entry, bool open) {
   else NotifyTrayIcon(pl::NIM_MODIFY, entry, MSG_TRAY_NOTIFY, view.trayIcons[entry]);
 }
 
-// The special lists other than the tasks, by their rows' names.
-struct ListMenu {
-  const char16_t* name;
-  int (*build)();
-};
-constexpr ListMenu kListMenus[] = {{u"#TOP", BuildFavouritesMenu},
-                                   {u"#CONTROLPANEL", BuildControlPanelMenu},
-                                   {u"#VIEWCLOG", BuildCallLogMenu}};
-
-void BuildListMenu(const char16_t* rowName) {
-  ClearMenuItems();
-  for (const ListMenu& menu : kListMenus)
-    if (CompareNoCase(rowName, menu.name) == 0) menu.build();
-}
-
 // Fills menuItems from the source the name names.
 void FillMenu(const std::u16string& name) {
   const int kind = GetPathKind(name.c_str());
-  const CommandEntry* special = FindSpecialMenu(name);
-  if (special && special->special == SPECIAL_TASKS) {
-    BuildTasksMenu(TasksMenuMode::kSwitch);
-  } else if (special && special->special == SPECIAL_CLOSE_TASKS) {
-    BuildTasksMenu(TasksMenuMode::kClose);
-  } else if (special) {
-    BuildListMenu(special->name);
+  if (const CommandEntry* special = FindSpecialMenu(name)) {
+    ClearMenuItems();
+    special->buildMenu();
   } else if (kind == PATH_FOLDER || kind == PATH_STORAGE_CARD) {
     BuildFolderMenu(name);
   } else {

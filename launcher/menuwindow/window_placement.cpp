@@ -8,6 +8,8 @@
 #include "platform/screen.h"
 #include "platform/window.h"
 
+MainWindowState mainWindowState;
+
 // windowPosY keeps the unscaled setting unless measured from the bottom, and a y measured from
 // the top is scaled with the horizontal dpi: other programs read these values as they are.
 MainWindowPlacement PlaceMainWindow(const DisplaySettings& s, int screenWidth, int screenHeight,

@@ -23,7 +23,6 @@ namespace {
 
 using namespace std::string_view_literals;
 
-constexpr std::size_t kReadCapacity = 255;  // as fgetws into 255 characters: 254 per piece
 constexpr std::size_t kLineCapacity = 256;  // a prepared line holds at most 255 characters
 constexpr std::size_t kColourChars = 80;    // a colour value is read from its first 80 characters
 
@@ -232,8 +231,8 @@ bool OnIncludeChain(const char16_t* path) {
   return false;
 }
 
-// Steps 2 and 3 of locating a file: the name itself when it is a file, else the program folder
-// + "\" + name when that is a file. A joined path that would not fit is not tried.
+// Where a named file is: the name itself when it is a file, else the program folder + "\" +
+// name when that is a file. A joined path that would not fit is not tried.
 bool LocateFile(const char16_t* name, char16_t (&path)[kSettingsText]) {
   if (GetPathKind(name) == PATH_FILE) {
     CopyTruncated(path, kSettingsText, name);
@@ -634,8 +633,8 @@ void LoadFile(const char16_t* path, int depth) {
   bool continues = false;
   char16_t* piece;
   char16_t room[kLineCapacity];
-  while (const std::size_t length = file.NextPiece(piece, kReadCapacity)) {
-    NotePiece(piece, length, kReadCapacity - 1, continues);
+  while (const std::size_t length = file.NextPiece(piece, kReadPiece)) {
+    NotePiece(piece, length, kReadPiece - 1, continues);
     CheckLeadingBlank(piece);
     const std::u16string_view line = PrepareLine(piece, file.DropBreaks(piece, length), room);
     if (!line.empty()) ApplyLine(line, depth);

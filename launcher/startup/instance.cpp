@@ -28,12 +28,14 @@ std::u16string InstanceEventName(std::uint32_t identity) {
   return FormatString(u"PELKMENU_MUTEX_%X", unsigned(identity));
 }
 
+const char16_t* TasksRunMenu() {
+  if (displaySettings.closeTasksMode) return u"#CLOSETASKS";
+  return displaySettings.tasksMode ? u"#TASKS" : nullptr;
+}
+
 bool CheckInstance(const char16_t* commandLine, bool restart, pl::HANDLE* event) {
   *event = nullptr;
-  if (displaySettings.closeTasksMode)
-    CopyTruncated(mainMenuName, kSettingsText, u"#CLOSETASKS");
-  else if (displaySettings.tasksMode)
-    CopyTruncated(mainMenuName, kSettingsText, u"#TASKS");
+  if (const char16_t* menu = TasksRunMenu()) CopyTruncated(mainMenuName, kSettingsText, menu);
   std::u16string name =
       InstanceEventName(InstanceIdentity(settingsFileName, mainMenuName, commandLine));
 

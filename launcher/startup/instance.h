@@ -14,6 +14,9 @@ std::uint32_t InstanceIdentity(const char16_t* settingsName, const char16_t* men
 // "PELKMENU_MUTEX_%X" of the identity.
 std::u16string InstanceEventName(std::uint32_t identity);
 
+// The special menu a tasks run shows ("#CLOSETASKS" or "#TASKS"); null in any other run.
+const char16_t* TasksRunMenu();
+
 // The instance check of start-up. In a tasks mode mainMenuName becomes "#TASKS" or
 // "#CLOSETASKS" first. With restart set, waits while an instance of the same identity runs.
 // Returns false when this process must end (exit code 0); else *event is the instance's event

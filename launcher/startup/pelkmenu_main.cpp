@@ -24,6 +24,7 @@
 #include "launcher/menuwindow/window_placement.h"
 #include "launcher/settings/display_settings.h"
 #include "launcher/settings/settings_file.h"
+#include "launcher/startup/area_links.h"
 #include "launcher/startup/command_line.h"
 #include "launcher/startup/instance.h"
 #include "launcher/startup/shortcuts.h"
@@ -36,6 +37,8 @@
 #include "platform/sync.h"
 #include "platform/system.h"
 #include "platform/window.h"
+
+StartupState startupState;
 
 namespace {
 
@@ -102,10 +105,7 @@ void ResetMenuState() {
   currentMenuName = mainMenuName;
   lastMenuName = mainMenuName;
   folderBase.clear();
-  if (displaySettings.closeTasksMode)
-    currentMenuName = u"#CLOSETASKS";
-  else if (displaySettings.tasksMode)
-    currentMenuName = u"#TASKS";
+  if (const char16_t* menu = TasksRunMenu()) currentMenuName = menu;
 }
 
 // "#register": the watcher file written again and the watcher registered.
@@ -194,6 +194,7 @@ int Shutdown(const char16_t* commandLine) {
 
 int PelkMenuMain(pl::HMODULE instance, const char16_t* commandLine) {
   if (!commandLine) commandLine = u"";
+  LinkAreas();
 
   previousForeground = pl::GetForegroundWindow();
   CopyTruncated(mainMenuName, kSettingsText, u"pelkmenu.pkm");

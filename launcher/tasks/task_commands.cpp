@@ -5,16 +5,16 @@
 #include <vector>
 
 #include "common/strings.h"
-#include "launcher/commands/command_table.h"
 #include "launcher/launcher_state.h"
 #include "launcher/menu/menu_text.h"
-#include "launcher/resources/string_table.h"
 #include "launcher/settings/display_settings.h"
 #include "launcher/tasks/task_tests.h"
 #include "platform/keyboard.h"
 #include "platform/sync.h"
 #include "platform/task_control.h"
 #include "platform/window.h"
+
+TaskMenuHooks taskMenuHooks;
 
 namespace {
 
@@ -122,16 +122,8 @@ void AddTaskItems(ItemHandler action) {
   }
 }
 
-// A command item of the table row named, as the tasks menu shows it.
 void AddCommandRow(const char16_t* name) {
-  const int row = FindCommandByPrefix(name);
-  if (row < 0) return;
-  const CommandEntry& entry = commandTable[row];
-  std::unique_ptr<MenuItem> item = NewStockItem(KIND_COMMAND, entry.iconId);
-  if (!item) return;
-  item->label = LoadText(entry.labelId);
-  item->handler = entry.handler;
-  AddItem(std::move(item));
+  if (taskMenuHooks.addCommandRow) taskMenuHooks.addCommandRow(name);
 }
 
 // A menu that the program was started to show has nothing to go back to.

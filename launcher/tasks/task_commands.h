@@ -4,6 +4,13 @@
 #pragma once
 #include "launcher/menu/menu_item.h"
 
+// What the tasks menu takes from the command table above it, handed down at start-up
+// (LinkAreas): the item of the command row named, added to menuItems. Null adds nothing.
+struct TaskMenuHooks {
+  void (*addCommandRow)(const char16_t* name) = nullptr;
+};
+extern TaskMenuHooks taskMenuHooks;
+
 enum class TasksMenuMode {
   kSwitch,  // "#TASKS": picking a task brings it forward
   kClose,   // "#CLOSETASKS": picking a task closes it

@@ -15,6 +15,8 @@
 #include "launcher/settings/display_settings.h"
 #include "platform/window.h"
 
+TaskListsState taskListsState;
+
 namespace {
 
 // Class names and titles are tested on their first 63 characters.

@@ -5,8 +5,19 @@
 #include <string>
 
 #include "common/clpa.h"
+#include "common/string_list.h"
 #include "platform/process.h"
 #include "platform/types.h"
+
+// The task lists the settings name, loaded by LoadTaskLists.
+struct TaskListsState {
+  StringList ignoreTasks;    // lines of ignoreTasksFile
+  StringList keepOpenTasks;  // lines of notCloseTasksFile
+};
+extern TaskListsState taskListsState;
+
+inline constexpr StringList& ignoreTasks = taskListsState.ignoreTasks;
+inline constexpr StringList& keepOpenTasks = taskListsState.keepOpenTasks;
 
 // Tasks for the task menus, switching and closing the current task.
 bool IsListedTask(pl::HWND window);

@@ -43,15 +43,15 @@ int BuildFavouritesMenu() {
   bool walked = false;  // at least one entry was handled, kept or removed
   {
     UsageLock hold;
-    if (!usageList) return 0;
+    if (!usageThreadState.list) return 0;
     // The dead entries among the first live ones go in one pass; the usage list's next save
     // drops them from the file too.
-    std::vector<UsageRecord>& records = usageList->records;
+    std::vector<UsageRecord>& records = usageThreadState.list->records;
     std::size_t kept = 0, i = 0;
     for (; i < records.size() && lines.size() < TopCount(); ++i) {
       walked = true;
       if (NamesMissingProgram(records[i])) {
-        usageList->removed.push_back(records[i].text);
+        usageThreadState.list->removed.push_back(records[i].text);
         continue;
       }
       lines.push_back(records[i].text);
@@ -75,8 +75,8 @@ int InsertFavourites() {
   std::vector<std::u16string> lines;
   {
     UsageLock hold;
-    if (!usageList) return int(menuItems.size());
-    const std::vector<UsageRecord>& records = usageList->records;
+    if (!usageThreadState.list) return int(menuItems.size());
+    const std::vector<UsageRecord>& records = usageThreadState.list->records;
     for (std::size_t i = 0; i < records.size() && i < TopCount(); ++i)
       if (!NamesMissingProgram(records[i])) lines.push_back(records[i].text);
   }

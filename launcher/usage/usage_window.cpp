@@ -7,6 +7,8 @@
 #include "platform/sync.h"
 #include "platform/window.h"
 
+UsageThreadState usageThreadState;
+
 namespace {
 
 const char16_t kUsageClass[] = u"PelkMSmart";
@@ -29,10 +31,10 @@ pl::CRITICAL_SECTION& Lock() {
 
 void Publish(UsageList* list, pl::HWND window) {
   UsageLock hold;
-  usageList = list;
+  usageThreadState.list = list;
   usageListWindow = window;
   relayTargets.usageWindow = window;
-  if (!list) usageQueue.clear();
+  if (!list) usageThreadState.queue.clear();
 }
 
 // Once per start of the thread: a second registration fails as the class already exists, and
@@ -55,8 +57,8 @@ pl::HWND PublishedWindow() {
 // The window of a started thread, once it is up (or the wait is over).
 pl::HWND AwaitWindow() {
   pl::HWND window = PublishedWindow();
-  if (window || !usageThread || !usageStartEvent) return window;
-  pl::WaitForSingleObject(usageStartEvent, kStartWaitMs);
+  if (window || !usageThreadState.thread || !usageThreadState.startEvent) return window;
+  pl::WaitForSingleObject(usageThreadState.startEvent, kStartWaitMs);
   return PublishedWindow();
 }
 
@@ -113,12 +115,12 @@ pl::LRESULT UsageWindow::Handle(pl::HWND window, pl::UINT message, pl::WPARAM wP
 }
 
 void StartUsageList() {
-  if (usageThread || PublishedWindow()) return;
-  usageStartEvent = pl::CreateEventW(nullptr, 0, 0, nullptr);
-  usageThread = pl::CreateThread(nullptr, 0, ThreadStart, usageStartEvent, 0, nullptr);
-  if (!usageThread && usageStartEvent) {
-    pl::CloseHandle(usageStartEvent);
-    usageStartEvent = nullptr;
+  if (usageThreadState.thread || PublishedWindow()) return;
+  usageThreadState.startEvent = pl::CreateEventW(nullptr, 0, 0, nullptr);
+  usageThreadState.thread = pl::CreateThread(nullptr, 0, ThreadStart, usageThreadState.startEvent, 0, nullptr);
+  if (!usageThreadState.thread && usageThreadState.startEvent) {
+    pl::CloseHandle(usageThreadState.startEvent);
+    usageThreadState.startEvent = nullptr;
   }
 }
 
@@ -131,10 +133,10 @@ void NeedUsageList() {
 void EndUsageList() {
   const pl::HWND window = AwaitWindow();
   if (window) pl::SendMessageW(window, pl::WM_CLOSE, 0, 0);
-  if (usageThread) {
-    if (window) pl::WaitForSingleObject(usageThread, kThreadEndMs);
-    pl::CloseHandle(usageThread);
-    usageThread = nullptr;
+  if (usageThreadState.thread) {
+    if (window) pl::WaitForSingleObject(usageThreadState.thread, kThreadEndMs);
+    pl::CloseHandle(usageThreadState.thread);
+    usageThreadState.thread = nullptr;
   }
 }
 
@@ -162,7 +164,7 @@ pl::DWORD RunUsageThread(void* parameter) {
   }
   Publish(nullptr, nullptr);
   if (startEvent) pl::CloseHandle(startEvent);
-  usageStartEvent = nullptr;
+  usageThreadState.startEvent = nullptr;
   return 0;
 }
 
@@ -173,7 +175,7 @@ void QueueUsageCount(const std::u16string& commandText) {
     UsageLock hold;
     window = usageListWindow;
     if (!window) return;
-    usageQueue.push_back(commandText);
+    usageThreadState.queue.push_back(commandText);
   }
   pl::PostMessageW(window, MSG_USAGE_COUNT, 0, 0);
 }
@@ -181,6 +183,6 @@ void QueueUsageCount(const std::u16string& commandText) {
 std::vector<std::u16string> TakeQueuedUsageCounts() {
   UsageLock hold;
   std::vector<std::u16string> taken;
-  taken.swap(usageQueue);
+  taken.swap(usageThreadState.queue);
   return taken;
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "launcher/launcher_messages.h"
 #include "launcher/launcher_state.h"
 #include "launcher/usage/usage_list.h"
 #include "platform/types.h"
@@ -19,9 +20,20 @@
 // wait in the queue (QueueUsageCount) and the message only says that there is something to
 // take, so one posted by another program changes nothing.
 constexpr pl::UINT MSG_USAGE_COUNT = 1025;
-constexpr pl::UINT MSG_USAGE_RESET = 1427;
 constexpr std::uintptr_t kUsagePollTimer = 21;
 constexpr pl::UINT kUsagePollMs = 120000;
+
+// The usage thread's state: the list while the thread runs (read only under the usage lock),
+// the thread's start-up event, signalled once the usage window exists, the thread itself,
+// waited for at the end, and the picked items' command texts waiting for the thread, oldest
+// first, under the usage lock.
+struct UsageThreadState {
+  UsageList* list = nullptr;
+  pl::HANDLE startEvent = nullptr;
+  pl::HANDLE thread = nullptr;
+  std::vector<std::u16string> queue;
+};
+extern UsageThreadState usageThreadState;
 
 // Holds the usage lock for its lifetime.
 class UsageLock {

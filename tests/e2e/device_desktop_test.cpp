@@ -12,7 +12,6 @@
 namespace e2e {
 namespace {
 
-constexpr int kStartMs = 15000;
 constexpr int kCommandExit = 33;
 constexpr std::uint32_t kHotSpotColour = 0x000080;  // wnColor's default
 constexpr std::uint32_t kTodayColour = 0xF0F4F4;    // devshell's Today screen
@@ -171,15 +170,14 @@ TEST_F(DeviceDesktop, RefreshTodayReachesTheTodayWindow) {
 TEST_F(DeviceDesktop, TheNotificationAreaIsNoTask) {
   ASSERT_TRUE(WriteFile("tray.pkc", "#MENU pelkmenu.pkm\r\n#TRAY CMD(pelkmenu.pkm)\r\n"));
   Program resident("pelkmenu.exe", {"#config(tray.pkc)"});
-  ASSERT_TRUE(WaitShown("__winex11_standalone_tray"));
-  // devshell moves it from Wine's place over the bar to the bottom of the screen.
-  std::optional<WindowInfo> tray;
-  ASSERT_TRUE(WaitUntil(
-      [&] {
-        tray = GetWindowInfo(FindWindow("__winex11_standalone_tray"));
-        return tray && tray->bottom == 640;
-      },
-      kStartMs));
+  std::optional<WindowInfo> tray = WaitShown("__winex11_standalone_tray");
+  ASSERT_TRUE(tray);
+  // Wine shows it at the top; devshell moves it to the bottom of the screen, which is where it
+  // must stay.
+  ASSERT_TRUE(WaitUntil([&] {
+    tray = GetWindowInfo(FindWindow("__winex11_standalone_tray"));
+    return tray && tray->bottom == 640;
+  }, kStartMs)) << "devshell did not move the notification area to the bottom";
   const Hwnd front = StartTask("Front", "C:\\pelk\\front.log");
   ASSERT_NE(front, 0u);
   ASSERT_TRUE(Above(FindWindow("__winex11_standalone_tray"), front));

@@ -24,6 +24,10 @@
 
 namespace e2e {
 
+// How long a test waits for a program, window or popup to come up: a busy 2-core machine
+// starting Wine processes needs seconds.
+constexpr int kStartMs = 15000;
+
 // ---- Waiting -------------------------------------------------------------------------------
 
 // Polls cond() every stepMs until it holds (true) or timeoutMs has passed (false).
@@ -118,7 +122,7 @@ bool WaitNoWindow(const std::string& className, const std::string& title, int ti
 std::optional<WindowInfo> GetWindowInfo(Hwnd window);
 // The open popup menu's window once it takes input (visible, its thread in the menu loop with
 // the capture: a tap in the moment before would miss it); none after the time-out.
-std::optional<WindowInfo> WaitPopup(int timeoutMs = 15000);
+std::optional<WindowInfo> WaitPopup(int timeoutMs = kStartMs);
 // The lines of a text, without line ends.
 std::vector<std::string> Lines(const std::string& text);
 Hwnd ForegroundWindow();  // 0 when there is none

@@ -13,7 +13,6 @@
 namespace e2e {
 namespace {
 
-constexpr int kStartMs = 15000;
 constexpr std::uint32_t kBarEmpty = 0x0000FF;    // battRedColor: a bar at 0 %
 constexpr std::uint32_t kButtonBack = 0x0AC80A;  // "#BCCOLOR 10,200,10"
 constexpr std::uint32_t kWhite = 0xFFFFFF;       // the default skin's cross

@@ -11,7 +11,6 @@
 namespace e2e {
 namespace {
 
-constexpr int kStartMs = 15000;
 constexpr std::uint32_t kBackground = 0xF0DCC8;  // "200,220,240" as 0x00BBGGRR
 constexpr std::uint32_t kSelection = 0x1E1EC8;   // "200,30,30"
 constexpr int kBar = 26;                         // ScaleToDpi(26) at 96 dpi

@@ -12,7 +12,6 @@
 namespace e2e {
 namespace {
 
-constexpr int kStartMs = 15000;
 constexpr int kEndMs = 5000;
 const char kUsageFile[] = "pelkmenu.pkr";
 const char kTaskApp[] =

@@ -8,8 +8,6 @@
 namespace e2e {
 namespace {
 
-constexpr int kStartMs = 15000;
-
 bool Xdo(const std::string& args) {
   return std::system(("xdotool " + args + " >/dev/null 2>&1").c_str()) == 0;
 }

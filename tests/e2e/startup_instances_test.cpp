@@ -7,7 +7,6 @@ namespace {
 
 constexpr std::uint32_t kMsgRestart = 1357;
 constexpr std::uint32_t kMsgQuit = 1358;
-constexpr int kStartMs = 15000;
 
 std::vector<ListedWindow> MenuWindows() {
   std::vector<ListedWindow> found;

@@ -5,7 +5,6 @@
 namespace e2e {
 namespace {
 
-constexpr int kStartMs = 15000;
 constexpr std::uint32_t kDefaultWindowColour = 0x000080;  // wnColor, a COLORREF
 
 int ScaleToDpi(int v, int dpi) { return v < 0 ? -((-v * dpi + 48) / 96) : (v * dpi + 48) / 96; }

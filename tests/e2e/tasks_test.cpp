@@ -12,7 +12,6 @@
 namespace e2e {
 namespace {
 
-constexpr int kStartMs = 15000;
 constexpr int kExitCommandRan = 33;
 constexpr std::uint64_t kRequestButton = 6;  // rig/devshell/device_requests.h
 constexpr char kTasksButton[] = "button windows\\AppButtons\\pelkmenutasks.lnk";

@@ -16,7 +16,6 @@
 namespace e2e {
 namespace {
 
-constexpr int kStartMs = 15000;
 const char kUsageFile[] = "pelkmenu.pkr";  // the program path lower-cased, .exe -> .pkr
 const char kTaskApp[] =
     "#CMD #NAME(Task App) #PATH(\\pelk\\taskapp.exe) #PARAMETERS(record(\\pelk\\starts.txt))";

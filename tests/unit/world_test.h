@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "launcher/launcher_state.h"
+#include "launcher/startup/launcher_reset.h"
 #include "platform/fake/files.h"
 #include "platform/fake/world.h"
 

@@ -13,6 +13,7 @@
 #include "launcher/menu/menu_file.h"
 #include "launcher/settings/display_settings.h"
 #include "launcher/settings/settings_file.h"
+#include "launcher/startup/launcher_reset.h"
 #include "platform/fake/system.h"
 
 namespace {

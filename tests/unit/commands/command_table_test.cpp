@@ -107,8 +107,9 @@ TEST_F(Commands, TheLanguageModuleWinsAndMissingStringsFallBack) {
   EXPECT_EQ(MakeCommandItem(u"#EXIT", 4)->label, u"Exit");
 }
 
-// The five special menus are the rows marked special: an item made from such a row names its
-// menu, the name is recognised exactly or anywhere in a text, and no other row is special.
+// The five special menus are the rows marked special: each names its builder, an item made from
+// such a row names its menu, the name is recognised exactly or anywhere in a text, and no other
+// row is special or has a builder.
 TEST_F(Commands, SpecialMenuRowsNameTheirMenu) {
   const struct {
     int row;
@@ -120,7 +121,10 @@ TEST_F(Commands, SpecialMenuRowsNameTheirMenu) {
                   {35, u"#VIEWCLOG", u"#VIEWCLOG"},
                   {36, u"#CONTROLPANEL", u"#CONTROLPANEL"}};
   int specialRows = 0;
-  for (const CommandEntry& row : commandTable) specialRows += row.special != NOT_SPECIAL;
+  for (const CommandEntry& row : commandTable) {
+    specialRows += row.special != NOT_SPECIAL;
+    EXPECT_EQ(row.buildMenu != nullptr, row.special != NOT_SPECIAL) << fake::Utf8(row.name);
+  }
   EXPECT_EQ(specialRows, 5);
   for (const auto& s : specials) {
     SCOPED_TRACE(fake::Utf8(s.name));

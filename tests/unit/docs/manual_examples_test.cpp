@@ -20,6 +20,7 @@
 #include "launcher/settings/settings_file.h"
 #include "launcher/startup/command_line.h"
 #include "launcher/startup/instance.h"
+#include "launcher/startup/launcher_reset.h"
 #include "platform/fake/device_status.h"
 #include "platform/fake/system.h"
 

@@ -6,6 +6,7 @@
 
 #include "launcher/indicators/icons_panel.h"
 #include "launcher/launcher_messages.h"
+#include "launcher/tasks/task_tests.h"
 #include "platform/fake/draw.h"
 #include "platform/fake/gesture.h"
 #include "platform/fake/process.h"

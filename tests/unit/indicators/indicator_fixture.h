@@ -6,6 +6,7 @@
 
 #include "launcher/launcher_state.h"
 #include "launcher/settings/display_settings.h"
+#include "launcher/startup/launcher_reset.h"
 #include "platform/fake/screen.h"
 #include "platform/fake/window.h"
 #include "platform/window.h"

@@ -56,7 +56,7 @@ TEST_F(IconCacheTest, RootsAndTheirSubMenuFilesAndFoldersAreCachedOnce) {
   EXPECT_EQ(Cached(u"\\Docs\\Sub"), "shell:\\Docs\\Sub");
   EXPECT_EQ(Cached(u"\\Windows\\word.exe"), "") << "a line not starting with '#' is not read";
   EXPECT_EQ(iconCache.readyCount, 5) << "calc, notes, a.txt, Sub, b.txt: the loop ends";
-  EXPECT_EQ(iconCacheReady, 5);
+  EXPECT_EQ(iconCache.ready, 5);
 
   ClearIconCache();
   EXPECT_EQ(fake::LiveIcons(), 0) << "the cache destroys its icons";

@@ -6,6 +6,7 @@
 #include "launcher/menu/menu_file.h"
 #include "launcher/menu/menu_text.h"
 #include "launcher/menu/new_menu.h"
+#include "launcher/menuwindow/item_activation.h"
 #include "platform/fake/call_log.h"
 #include "platform/fake/control_panel.h"
 #include "platform/fake/gdi.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "launcher/menu/menu_file.h"
+#include "launcher/menuwindow/item_activation.h"
 #include "platform/fake/draw.h"
 #include "platform/fake/gdi.h"
 #include "platform/fake/registry.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "launcher/commands/command_table.h"
+#include "launcher/menuwindow/window_placement.h"
 #include "launcher/usage/usage_window.h"
 #include "menu_fixture.h"
 #include "platform/fake/handles.h"

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "launcher/menu/popup_placement.h"
 #include "launcher/menuwindow/popup_paging.h"
-#include "launcher/menuwindow/popup_placement.h"
 #include "menu_fixture.h"
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "menu_fixture.h"
 #include "platform/fake/gesture.h"
+#include "launcher/menuwindow/window_placement.h"
 #include "platform/fake/modules.h"
 #include "platform/fake/notify_icon.h"
 #include "platform/fake/system.h"

@@ -8,6 +8,7 @@
 #include "common/text.h"
 #include "launcher/settings/display_settings.h"
 #include "launcher/settings/settings_file.h"
+#include "launcher/startup/launcher_reset.h"
 #include "platform/fake/registry.h"
 #include "platform/fake/system.h"
 

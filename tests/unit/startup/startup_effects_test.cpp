@@ -4,6 +4,7 @@
 
 #include "launcher/launcher_state.h"
 #include "launcher/menu/icon_cache.h"
+#include "launcher/tasks/task_tests.h"
 #include "launcher/usage/usage_window.h"
 #include "platform/fake/files.h"
 #include "platform/fake/handles.h"
@@ -116,7 +117,7 @@ TEST_F(StartupTest, TaskListsFromTheProgramFolder) {
   EXPECT_EQ(keepOpenTasks.count, 0u);
 }
 
-// Step 22: a resident run hands the menus opened directly to the icon cache, in order, and
+// A resident run hands the menus opened directly to the icon cache, in order, and
 // starts its builder; a display run, a tasks run and "#SKIPICONS" do not.
 TEST_F(StartupTest, IconCacheRootsAndWhenItIsBuilt) {
   struct Case {
@@ -167,7 +168,7 @@ TEST_F(StartupTest, RestartThroughTheAlias) {
                             c.parameters + " show=0");
     // The new instance's process handle (the first one given out, 0x60000) is closed at once.
     EXPECT_EQ(Log("CloseHandle").back(), "CloseHandle 393216");
-    EXPECT_EQ(fake::OpenKernelHandles(), std::vector<pl::HANDLE>{usageStartEvent})
+    EXPECT_EQ(fake::OpenKernelHandles(), std::vector<pl::HANDLE>{usageThreadState.startEvent})
         << "only the usage thread's event, which that thread (never run here) closes";
   }
   fake::Reset();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "launcher/launcher_state.h"
+#include "launcher/menuwindow/window_placement.h"
 #include "launcher/settings/display_settings.h"
 #include "launcher/startup/instance.h"
 #include "platform/fake/registry.h"
@@ -49,7 +50,7 @@ Lines ScreenLines(int barBottom) {
           "RegSetValue HKCU\\SOFTWARE\\PELK\\PelkMenu shs 4 640"};
 }
 
-// Step 23: the usage thread and its start-up event (the thread itself runs only when a test
+// The usage thread and its start-up event (the thread itself runs only when a test
 // asks, so the event stays with it).
 Lines UsageThreadLines(int event) {
   return {"CreateEvent \"\" manual=0 initial=0 -> " + std::to_string(event),

@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "common/string_list.h"
 #include "launcher/menu/menu_item.h"
 #include "launcher/launcher_state.h"
 #include "launcher/settings/display_settings.h"
+#include "launcher/startup/launcher_reset.h"
 #include "platform/fake/process.h"
 #include "platform/fake/strings.h"
 #include "platform/fake/window.h"

@@ -13,10 +13,10 @@ class Favourites : public MenuTest {
  protected:
   void SetUp() override {
     MenuTest::SetUp();
-    usageList = &list;
+    usageThreadState.list = &list;
   }
   void TearDown() override {
-    usageList = nullptr;
+    usageThreadState.list = nullptr;
     EXPECT_EQ(fake::HeldLocks(), 0) << "the usage lock is let go";
     MenuTest::TearDown();
   }
@@ -84,7 +84,7 @@ TEST_F(Favourites, TheReturnItemFollowsWhereTheMenuWasOpenedFrom) {
   list.records.clear();
   lastMenuName = u"main.pkm";
   EXPECT_EQ(BuildFavouritesMenu(), 0) << "no entries: not even \"..\"";
-  usageList = nullptr;
+  usageThreadState.list = nullptr;
   EXPECT_EQ(BuildFavouritesMenu(), 0) << "no usage list: an empty menu";
 }
 

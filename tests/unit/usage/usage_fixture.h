@@ -7,6 +7,7 @@
 
 #include "launcher/launcher_state.h"
 #include "launcher/settings/display_settings.h"
+#include "launcher/startup/launcher_reset.h"
 #include "launcher/usage/usage_list.h"
 #include "launcher/usage/usage_window.h"
 #include "platform/fake/files.h"

@@ -6,6 +6,7 @@
 #include <functional>
 #include <iterator>
 
+#include "launcher/startup/launcher_reset.h"
 #include "launcher/usage/favourites_menu.h"
 #include "platform/fake/critical_section.h"
 #include "platform/fake/handles.h"
@@ -39,7 +40,7 @@ TEST_F(UsageThread, MakesItsHiddenWindowSeedsAndLeavesNothingBehind) {
   pl::HWND seen = nullptr;
   RunThread([&] {
     seen = usageListWindow;
-    ASSERT_NE(usageList, nullptr);
+    ASSERT_NE(usageThreadState.list, nullptr);
     EXPECT_EQ(relayTargets.usageWindow.load(), seen) << "the watcher's events go there";
     const fake::FakeWindow* w = fake::FindFakeWindow(seen);
     ASSERT_NE(w, nullptr);
@@ -47,7 +48,7 @@ TEST_F(UsageThread, MakesItsHiddenWindowSeedsAndLeavesNothingBehind) {
     EXPECT_EQ(w->style, pl::WS_BORDER);
     EXPECT_EQ(w->exStyle, pl::WS_EX_NOANIMATION);
     EXPECT_FALSE(w->visible);
-    EXPECT_EQ(usageList->records.size(), 2u) << "loaded, then seeded from the recent list";
+    EXPECT_EQ(usageThreadState.list->records.size(), 2u) << "loaded, then seeded from the recent list";
     pl::SendMessageW(seen, pl::WM_CLOSE, 0, 0);
   });
   ASSERT_NE(seen, nullptr);
@@ -55,7 +56,7 @@ TEST_F(UsageThread, MakesItsHiddenWindowSeedsAndLeavesNothingBehind) {
             std::vector<std::string>{"SetTimer " +
                                      std::to_string(reinterpret_cast<std::uintptr_t>(seen)) +
                                      " 21 120000"});
-  EXPECT_EQ(usageList, nullptr);
+  EXPECT_EQ(usageThreadState.list, nullptr);
   EXPECT_EQ(usageListWindow, nullptr);
   EXPECT_EQ(relayTargets.usageWindow.load(), nullptr);
   EndUsageList();
@@ -70,16 +71,16 @@ TEST_F(UsageThread, OnlyQueuedTextsAreCountedSoAForeignMessageChangesNothing) {
     const std::string before = UsageFileBytes();
     // Another program's 1025 with a junk address: nothing queued, nothing to follow.
     pl::SendMessageW(usageListWindow, MSG_USAGE_COUNT, 0xDEADBEEF, 0);
-    EXPECT_TRUE(usageList->records.empty());
+    EXPECT_TRUE(usageThreadState.list->records.empty());
     EXPECT_EQ(UsageFileBytes(), before) << "and the file is not rewritten";
 
     QueueUsageCount(u"#CMD #NAME(calc) #PATH(\\windows\\calc.exe)");
     QueueUsageCount(u"#cmd #name(calc) #path(\\windows\\calc.exe)");
     fake::RunPostedMessages();
-    ASSERT_EQ(usageList->records.size(), 1u);
-    EXPECT_EQ(usageList->records[0].count, 2);
+    ASSERT_EQ(usageThreadState.list->records.size(), 1u);
+    EXPECT_EQ(usageThreadState.list->records[0].count, 2);
     pl::SendMessageW(usageListWindow, MSG_USAGE_COUNT, 0, 0);
-    EXPECT_EQ(usageList->records[0].count, 2) << "each queued text is counted once";
+    EXPECT_EQ(usageThreadState.list->records[0].count, 2) << "each queued text is counted once";
   });
   EXPECT_EQ(fake::HeldLocks(), 0);
 }
@@ -91,19 +92,19 @@ TEST_F(UsageThread, CountsCreatedWindowsOnlyForTheCreatedCodeAndResetsOn1427) {
   const pl::LPARAM w = reinterpret_cast<pl::LPARAM>(notes);
   RunThread([&] {
     pl::SendMessageW(usageListWindow, pl::WM_USER, 1, w);  // activated, not created (code 6)
-    EXPECT_TRUE(usageList->records.empty());
+    EXPECT_TRUE(usageThreadState.list->records.empty());
     pl::SendMessageW(usageListWindow, pl::WM_USER, 6, w);
     pl::SendMessageW(usageListWindow, pl::WM_USER, 6, w);
-    ASSERT_EQ(usageList->records.size(), 1u);
-    EXPECT_EQ(usageList->records[0].count, 2);
+    ASSERT_EQ(usageThreadState.list->records.size(), 1u);
+    EXPECT_EQ(usageThreadState.list->records[0].count, 2);
 
     SetRecent({u"\\windows\\notes.exe"});
     pl::SendMessageW(usageListWindow, pl::WM_TIMER, kUsagePollTimer, 0);
-    EXPECT_EQ(usageList->records[0].count, 2) << "the first poll after an empty seed counts none";
+    EXPECT_EQ(usageThreadState.list->records[0].count, 2) << "the first poll after an empty seed counts none";
 
     pl::SendMessageW(usageListWindow, MSG_USAGE_RESET, 0, 0);
-    ASSERT_EQ(usageList->records.size(), 1u);
-    EXPECT_EQ(usageList->records[0].count, 1);
+    ASSERT_EQ(usageThreadState.list->records.size(), 1u);
+    EXPECT_EQ(usageThreadState.list->records[0].count, 1);
   });
 }
 
@@ -117,7 +118,7 @@ TEST_F(UsageThread, ResetsInARowSaveOnceAndAResetAfterACountStillForgetsIt) {
     fake::RunPostedMessages();
     EXPECT_EQ(Log(saves).size() - before, 3u)
         << "one save for three resets in a row, one for the count, one for the last reset";
-    EXPECT_TRUE(usageList->records.empty()) << "the reset after the count still forgot it";
+    EXPECT_TRUE(usageThreadState.list->records.empty()) << "the reset after the count still forgot it";
     pl::SendMessageW(usageListWindow, pl::WM_CLOSE, 0, 0);
   });
 }
@@ -143,7 +144,7 @@ TEST_F(UsageThread, EndClosesTheWindowAndWaitsForTheThreadBeforeLettingGoOfIt) {
   EXPECT_LT(closed, waited);
   EXPECT_LT(waited, released);
   EXPECT_LT(released, std::ptrdiff_t(log.size()));
-  EXPECT_EQ(usageThread, nullptr);
+  EXPECT_EQ(usageThreadState.thread, nullptr);
 }
 
 // A display-only run makes its thread after its menu, or earlier for the first reader that
@@ -167,7 +168,7 @@ TEST_F(UsageThread, ADisplayOnlyRunStartsItForTheFirstReaderThatNeedsItAndWaitsF
       }
       ASSERT_EQ(started.size(), 1u);
       EXPECT_EQ(Log("WaitForSingleObject "),
-                std::vector<std::string>{"WaitForSingleObject " + Id(usageStartEvent) +
+                std::vector<std::string>{"WaitForSingleObject " + Id(usageThreadState.startEvent) +
                                          " 4000"});
       fake::RunThreads();
       EndUsageList();
@@ -186,8 +187,8 @@ TEST_F(UsageThread, ReadersOfADisplayOnlyRunDoNotWaitOnceTheWindowIsUp) {
     EXPECT_TRUE(Log("WaitForSingleObject ").empty());
     EXPECT_TRUE(Log("CreateThread ").empty());
     fake::RunPostedMessages();
-    ASSERT_EQ(usageList->records.size(), 1u);
-    EXPECT_EQ(usageList->records[0].count, 1);
+    ASSERT_EQ(usageThreadState.list->records.size(), 1u);
+    EXPECT_EQ(usageThreadState.list->records[0].count, 1);
   });
 }
 
@@ -195,7 +196,7 @@ TEST_F(UsageThread, ReadersOfADisplayOnlyRunDoNotWaitOnceTheWindowIsUp) {
 // window saves the list, and a thread still starting must not outlive the process.
 TEST_F(UsageThread, EndWaitsForTheWindowOfAThreadStillStarting) {
   StartUsageList();
-  const std::string event = Id(usageStartEvent), thread = Id(usageThread);
+  const std::string event = Id(usageThreadState.startEvent), thread = Id(usageThreadState.thread);
   EndUsageList();
   const std::vector<std::string> log = Log();
   const auto waited = std::find(log.begin(), log.end(), "WaitForSingleObject " + event + " 4000");

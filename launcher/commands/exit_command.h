@@ -1,4 +1,4 @@
-// Handlers of the command table that act on the launcher's own main window.
+// The command table's handler that ends the launcher through its main window.
 #pragma once
 #include "launcher/menu/menu_item.h"
 

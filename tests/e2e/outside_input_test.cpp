@@ -9,8 +9,6 @@
 namespace e2e {
 namespace {
 
-constexpr int kStartMs = 15000;
-
 using LongLabels = DeviceTest;
 
 // A 127-character label at either corner and either dpi: the popup lies inside the screen.

@@ -1,5 +1,5 @@
 // Popup placement from the anchor corner; the shell keeps the popup on the screen.
-#include "launcher/menuwindow/popup_placement.h"
+#include "launcher/menu/popup_placement.h"
 
 #include "common/text.h"
 

@@ -1,5 +1,5 @@
 // "#EXIT" ends the launcher the way its own quit message does.
-#include "launcher/menuwindow/menu_commands.h"
+#include "launcher/commands/exit_command.h"
 
 #include "launcher/launcher_messages.h"
 #include "launcher/launcher_state.h"
