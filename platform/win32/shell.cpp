@@ -5,6 +5,21 @@
 
 #include <shellapi.h>
 
+void w32::SplitCommandLine(const std::wstring& line, std::wstring* program, std::wstring* rest) {
+  size_t end;
+  if (!line.empty() && line[0] == L'"') {
+    end = line.find(L'"', 1);
+    *program = line.substr(1, end == std::wstring::npos ? std::wstring::npos : end - 1);
+    end = end == std::wstring::npos ? line.size() : end + 1;
+  } else {
+    end = line.find(L' ');
+    if (end == std::wstring::npos) end = line.size();
+    *program = line.substr(0, end);
+  }
+  size_t start = line.find_first_not_of(L' ', end);
+  *rest = start == std::wstring::npos ? std::wstring() : line.substr(start);
+}
+
 namespace pl {
 
 BOOL ShellExecuteExW(SHELLEXECUTEINFOW* info) {

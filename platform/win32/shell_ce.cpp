@@ -17,23 +17,6 @@ std::vector<std::pair<std::wstring, std::wstring>> g_aliases;  // alias, command
 
 // Aliases, like the shell's, are told apart regardless of case.
 bool SameAlias(const std::wstring& a, const wchar_t* b) { return ::_wcsicmp(a.c_str(), b) == 0; }
-
-// Splits an alias command line into the program (quoted or up to the first space) and the rest.
-void SplitCommandLine(const std::wstring& line, std::wstring* program, std::wstring* rest) {
-  size_t end;
-  if (!line.empty() && line[0] == L'"') {
-    end = line.find(L'"', 1);
-    *program = line.substr(1, end == std::wstring::npos ? std::wstring::npos : end - 1);
-    end = end == std::wstring::npos ? line.size() : end + 1;
-  } else {
-    end = line.find(L' ');
-    if (end == std::wstring::npos) end = line.size();
-    *program = line.substr(0, end);
-  }
-  size_t start = line.find_first_not_of(L' ', end);
-  *rest = start == std::wstring::npos ? std::wstring() : line.substr(start);
-}
-
 }  // namespace
 
 bool w32::ExpandAlias(const char16_t* file, const char16_t* parameters, std::wstring* program,
@@ -46,7 +29,7 @@ bool w32::ExpandAlias(const char16_t* file, const char16_t* parameters, std::wst
   }
   for (const auto& alias : g_aliases) {
     if (!SameAlias(alias.first, w32::W(file))) continue;
-    SplitCommandLine(alias.second, program, arguments);
+    w32::SplitCommandLine(alias.second, program, arguments);
     if (*given) {
       if (!arguments->empty()) *arguments += L' ';
       *arguments += given;

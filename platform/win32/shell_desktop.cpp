@@ -26,23 +26,6 @@ bool WriteAlias(const wchar_t* alias, const wchar_t* commandLine) {
   return RegSetKeyValueW(HKEY_CURRENT_USER, kAliasKey, alias, REG_SZ, commandLine, bytes) ==
          ERROR_SUCCESS;
 }
-
-// Splits an alias command line into the program and what follows it.
-void SplitCommandLine(const std::wstring& line, std::wstring* program, std::wstring* rest) {
-  size_t end;
-  if (!line.empty() && line[0] == L'"') {
-    end = line.find(L'"', 1);
-    *program = line.substr(1, end == std::wstring::npos ? std::wstring::npos : end - 1);
-    end = end == std::wstring::npos ? line.size() : end + 1;
-  } else {
-    end = line.find(L' ');
-    if (end == std::wstring::npos) end = line.size();
-    *program = line.substr(0, end);
-  }
-  size_t start = line.find_first_not_of(L' ', end);
-  *rest = start == std::wstring::npos ? std::wstring() : line.substr(start);
-}
-
 }  // namespace
 
 bool w32::ExpandAlias(const char16_t* file, const char16_t* parameters, std::wstring* program,
@@ -55,7 +38,7 @@ bool w32::ExpandAlias(const char16_t* file, const char16_t* parameters, std::wst
   }
   std::wstring line;
   if (!ReadAlias(w32::W(file), &line)) return false;
-  SplitCommandLine(line, program, arguments);
+  w32::SplitCommandLine(line, program, arguments);
   if (*given) {
     if (!arguments->empty()) *arguments += L' ';
     *arguments += given;

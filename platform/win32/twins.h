@@ -17,6 +17,10 @@ std::wstring PlatformPath(const char16_t* devicePath);
 bool ExpandAlias(const char16_t* file, const char16_t* parameters, std::wstring* program,
                  std::wstring* arguments);
 
+// An alias's command line split into the program (quoted, or up to the first blank) and the rest
+// (shell).
+void SplitCommandLine(const std::wstring& line, std::wstring* program, std::wstring* rest);
+
 // The show command a started program gets from ShellExecuteEx for the caller's `nShow`: a
 // device shows a started program whatever the field holds, a desktop hides it for 0 (SW_HIDE),
 // so there 0 means SW_SHOWNORMAL (shell).

@@ -37,20 +37,6 @@ bool Above(Hwnd upper, Hwnd lower) {
 
 std::vector<int> Rect(const WindowInfo& w) { return {w.left, w.top, w.right, w.bottom}; }
 
-// The visible window of a class, once it shows.
-std::optional<WindowInfo> WaitShown(const std::string& className) {
-  std::optional<WindowInfo> info;
-  WaitUntil(
-      [&] {
-        Hwnd w = FindWindow(className);
-        info = w ? GetWindowInfo(w) : std::nullopt;
-        return info && info->visible;
-      },
-      kStartMs);
-  if (info && !info->visible) info.reset();
-  return info;
-}
-
 std::vector<std::string> Record(const std::string& file) {
   return Lines(ReadFile(file).value_or(""));
 }

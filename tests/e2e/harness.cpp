@@ -631,6 +631,19 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
+std::optional<WindowInfo> WaitShown(const std::string& className, int timeoutMs) {
+  std::optional<WindowInfo> info;
+  WaitUntil(
+      [&] {
+        Hwnd w = FindWindow(className);
+        info = w ? GetWindowInfo(w) : std::nullopt;
+        return info && info->visible;
+      },
+      timeoutMs);
+  if (info && !info->visible) info.reset();
+  return info;
+}
+
 std::optional<WindowInfo> WaitPopup(int timeoutMs) {
   std::optional<WindowInfo> info;
   WaitUntil([&] { return (info = ParseWindowInfo(Winctl({"menu"}))).has_value(); }, timeoutMs);

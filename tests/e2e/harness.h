@@ -120,6 +120,8 @@ Hwnd WaitWindow(const std::string& className, const std::string& title,
                 int timeoutMs);  // 0 on time-out
 bool WaitNoWindow(const std::string& className, const std::string& title, int timeoutMs);
 std::optional<WindowInfo> GetWindowInfo(Hwnd window);
+// The visible window of a class, once it shows; none after the time-out.
+std::optional<WindowInfo> WaitShown(const std::string& className, int timeoutMs = kStartMs);
 // The open popup menu's window once it takes input (visible, its thread in the menu loop with
 // the capture: a tap in the moment before would miss it); none after the time-out.
 std::optional<WindowInfo> WaitPopup(int timeoutMs = kStartMs);

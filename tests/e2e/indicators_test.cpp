@@ -36,20 +36,6 @@ std::string At(int x, int y) { return std::to_string(x) + " " + std::to_string(y
 
 std::vector<int> Rect(const WindowInfo& w) { return {w.left, w.top, w.right, w.bottom}; }
 
-// The visible window of a class, once it shows.
-std::optional<WindowInfo> WaitShown(const std::string& className, int timeoutMs = kStartMs) {
-  std::optional<WindowInfo> info;
-  WaitUntil(
-      [&] {
-        Hwnd w = FindWindow(className);
-        info = w ? GetWindowInfo(w) : std::nullopt;
-        return info && info->visible;
-      },
-      timeoutMs);
-  if (info && !info->visible) info.reset();
-  return info;
-}
-
 bool Shown(const std::string& className) {
   Hwnd w = FindWindow(className);
   std::optional<WindowInfo> info = w ? GetWindowInfo(w) : std::nullopt;
