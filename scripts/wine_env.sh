@@ -21,7 +21,9 @@ pelk_start_xvfb() {
   local args=("${@:3}")
   [ ${#args[@]} -gt 0 ] || args=(-screen 0 480x640x24)
   for ((n = ${PELK_DISPLAY_FIRST:-100}; n < ${PELK_DISPLAY_FIRST:-100} + 100; n++)); do
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+    # A display is taken by its lock, its socket, or the lock an X server makes while it starts
+    # (left behind when one could not finish, e.g. on a full disk; such a server waits on it).
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.tX$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
     "$server" ":$n" "${args[@]}" -nolisten tcp >"$state/xvfb.log" 2>&1 </dev/null &
     pid=$!
     for ((tries = 0; tries < 100; tries++)); do
