@@ -150,17 +150,26 @@ TEST_F(Tasks, TheTasksMenuWithThreeTasksAt192Dpi) {
   EXPECT_NEAR(popup->top, 52, 2) << "below the top bar of ScaleToDpi(26)";
   EXPECT_GE(popup->bottom - popup->top, (3 + 4) * 40 + 3 * 4);
   EXPECT_LT(popup->bottom - popup->top, (3 + 4 + 1) * 40);
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  const char* state = std::getenv("PELK_E2E_STATE");
-  EXPECT_TRUE(SaveScreenshotPng(std::string(state ? state : ".") + "/tasks_menu_192.png"));
-  Screenshot shot = TakeScreenshot();
-  for (int row = 0; row < 3; ++row) {
+  // The dark pixels of each entry's title, once the popup is painted.
+  auto titlePixels = [&](const Screenshot& shot, int row) {
     int text = 0;
     const int top = popup->top + 3 + row * 40;
     for (int y = top; y < top + 40; ++y)
       for (int x = popup->left + 48; x < popup->right - 8; ++x) text += shot.Pixel(x, y) == 0;
-    EXPECT_GT(text, 40) << "the title of task " << row << " is drawn";
-  }
+    return text;
+  };
+  auto titlesDrawn = [&] {
+    Screenshot shot = TakeScreenshot();
+    for (int row = 0; row < 3; ++row)
+      if (titlePixels(shot, row) <= 40) return false;
+    return true;
+  };
+  EXPECT_TRUE(WaitUntil(titlesDrawn, 5000));
+  const char* state = std::getenv("PELK_E2E_STATE");
+  EXPECT_TRUE(SaveScreenshotPng(std::string(state ? state : ".") + "/tasks_menu_192.png"));
+  Screenshot shot = TakeScreenshot();
+  for (int row = 0; row < 3; ++row)
+    EXPECT_GT(titlePixels(shot, row), 40) << "the title of task " << row << " is drawn";
   ASSERT_TRUE(Xdo("mousemove 470 630 click 1"));
   EXPECT_EQ(menu.Wait(kStartMs), 0);
 }

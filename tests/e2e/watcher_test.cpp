@@ -222,16 +222,29 @@ TEST_F(Watcher, StopAndStartOnTheRunningWatcher) {
   EXPECT_EQ(requests, (std::vector<std::string>{"Stop watch request", "Start watch request"}));
 }
 
+// A window opened and closed while stopped is never tracked; the rules apply again after
+// "#start". The window's events reach the watcher before "#start" does: both are queued to it
+// before the window is gone.
 TEST_F(Watcher, InstallStopAppliesNoRulesUntilStart) {
   Hwnd w = Install(NotesRule(), {"#stop"});
   ASSERT_NE(w, 0u);
   EXPECT_EQ(Title(w), "s");
-  std::unique_ptr<Program> notes;
-  ASSERT_NE(OpenNotes(&notes, "Memo"), 0u);
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
-  EXPECT_EQ(Starts(kOnRecord), 0);
+  std::unique_ptr<Program> stopped;
+  const Hwnd memo = OpenNotes(&stopped, "Memo");
+  ASSERT_NE(memo, 0u);
+  ASSERT_TRUE(PostMessage(memo, 0x0010));
+  ASSERT_TRUE(WaitNoWindow("NotesMain", "Memo", kWaitMs));
+  EXPECT_EQ(RunProgram("pelksw.exe", {"#start"}), 0);
+  ASSERT_TRUE(WaitUntil([&] { return Title(w) == "w"; }, kWaitMs));
+  std::unique_ptr<Program> started;
+  ASSERT_NE(OpenNotes(&started, "After"), 0u);
+  ASSERT_TRUE(WaitUntil([] { return Starts(kOnRecord) >= 1; }, kWaitMs));
+  EXPECT_EQ(Starts(kOnRecord), 1);
+  EXPECT_EQ(Starts(kOffRecord), 0);
+  for (const std::string& l : Lines(kLog)) EXPECT_EQ(l.find(Hex(memo)), std::string::npos) << l;
 }
 
+// "#reload" forgets the open window (closing it runs no "#off") and the new rules apply.
 TEST_F(Watcher, ReloadForgetsTheOpenWindowAndUsesTheNewRules) {
   ASSERT_NE(Install(NotesRule()), 0u);
   std::unique_ptr<Program> notes;
@@ -240,11 +253,22 @@ TEST_F(Watcher, ReloadForgetsTheOpenWindowAndUsesTheNewRules) {
   ASSERT_TRUE(WaitUntil([] { return Starts(kOnRecord) == 1; }, kWaitMs));
   WriteFile(kRules, "#c[calcmain] #on[C:\\pelk\\taskapp.exe] #onp[class(CalcOn) record(" + kOnRecord + ")]\r\n");
   EXPECT_EQ(RunProgram("pelksw.exe", {"#reload"}), 0);
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  // A window of the new rules' class starts its command once the rules are read again.
+  std::unique_ptr<Program> calc = std::make_unique<Program>("taskapp.exe", std::vector<std::string>{"class(CalcMain)", "title(Calc)"});
+  ASSERT_TRUE(WaitUntil([] { return Starts(kOnRecord) == 2; }, kWaitMs));
   ASSERT_TRUE(PostMessage(w, 0x0010));
   ASSERT_TRUE(WaitNoWindow("NotesMain", "Memo", kWaitMs));
-  std::unique_ptr<Program> calc = std::make_unique<Program>("taskapp.exe", std::vector<std::string>{"class(CalcMain)", "title(Calc)"});
-  EXPECT_TRUE(WaitUntil([] { return Starts(kOnRecord) == 2; }, kWaitMs));
+  const std::string destroyed = "Destroyed ";
+  std::vector<std::string> after;  // the log from the notes window's destruction on
+  ASSERT_TRUE(WaitUntil([&] {
+    after.clear();
+    for (const std::string& l : Lines(kLog))
+      if (!after.empty() || (l.rfind(destroyed, 0) == 0 && l.find(Hex(w)) != std::string::npos))
+        after.push_back(l);
+    return after.size() >= 2;
+  }, kWaitMs));
+  EXPECT_EQ(after[1], "DoDestroy find result 0");
+  for (const std::string& l : after) EXPECT_NE(l.rfind("DoCommand", 0), 0u) << l;
   EXPECT_EQ(Starts(kOffRecord), 0);
 }
 
