@@ -84,31 +84,6 @@ TEST_F(CommandsTest, MakeCallReachesThePhoneLibraryWithTheNumber) {
   EXPECT_EQ(*log, "PhoneMakeCall size=24 flags=2 number=+1 555 0100\n");
 }
 
-// Wine's notepad, ended when the test ends (it lives in the system folder, which the fixture's
-// clean-up leaves alone).
-class Notepad {
- public:
-  Notepad() : program_("C:\\windows\\notepad.exe") {
-    window_ = WaitWindow("Notepad", "*", 15000);
-  }
-  // Its window must be gone before the next test looks at the screen.
-  ~Notepad() {
-    program_.Stop();
-    WaitNoWindow("Notepad", "*", 5000);
-  }
-  Hwnd window() const { return window_; }
-  // Waits until the edit control holds text; its text at the end either way.
-  std::string WaitText(const std::string& text) {
-    std::string seen;
-    WaitUntil([&] { return (seen = ChildText(window_, "Edit").value_or("")) == text; }, 5000);
-    return seen;
-  }
-
- private:
-  Program program_;
-  Hwnd window_ = 0;
-};
-
 TEST_F(CommandsTest, KeywordTypesIntoTheTopApplication) {
   Notepad notepad;
   ASSERT_NE(notepad.window(), 0u);

@@ -18,23 +18,6 @@ constexpr std::uint32_t kTodayColour = 0xF0F4F4;    // devshell's Today screen
 constexpr std::uint32_t kCommand = 0x0111;          // WM_COMMAND
 constexpr std::uint64_t kIdOk = 1;
 
-bool Xdo(const std::string& args) {
-  return std::system(("xdotool " + args + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-std::string At(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
-
-// Whether upper lies above lower in Z order.
-bool Above(Hwnd upper, Hwnd lower) {
-  int u = -1, l = -1, i = 0;
-  for (const ListedWindow& w : ListWindows()) {
-    if (w.hwnd == upper) u = i;
-    if (w.hwnd == lower) l = i;
-    ++i;
-  }
-  return u >= 0 && l >= 0 && u < l;
-}
-
 std::vector<int> Rect(const WindowInfo& w) { return {w.left, w.top, w.right, w.bottom}; }
 
 std::vector<std::string> Record(const std::string& file) {

@@ -17,48 +17,8 @@ constexpr std::uint32_t kBarColour = 0x6C3C1C;  // devshell's bar, RGB(0x1C, 0x3
 constexpr std::uint64_t kRequestButton = 6;     // rig/devshell/device_requests.h
 constexpr char kTasksButton[] = "button windows\\AppButtons\\pelkmenutasks.lnk";
 
-bool Xdo(const std::string& args) {
-  return std::system(("xdotool " + args + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-std::string At(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
-
 // Centre of the popup's entry i (20 pixels tall at 96 dpi, below the menu's frame).
 int EntryY(const WindowInfo& popup, int i) { return popup.top + 3 + 10 + 20 * i; }
-
-// Wine's notepad, ended when the test ends.
-class Notepad {
- public:
-  // Placed below the top bar, as a device places its programs.
-  Notepad() : placed_(PlaceBelowTheBar()), program_("C:\\windows\\notepad.exe") {
-    window_ = WaitWindow("Notepad", "*", kStartMs);
-  }
-  ~Notepad() {
-    program_.Stop();
-    WaitNoWindow("Notepad", "*", 5000);
-    RegDeleteKey(kPlacementKey);
-  }
-  Hwnd window() const { return window_; }
-  // Waits until the edit control holds text; its text at the end either way.
-  std::string WaitText(const std::string& text) {
-    std::string seen;
-    WaitUntil([&] { return (seen = ChildText(window_, "Edit").value_or("")) == text; }, 5000);
-    return seen;
-  }
-
- private:
-  static constexpr char kPlacementKey[] = "Software\\Microsoft\\Notepad";
-  static bool PlaceBelowTheBar() {
-    return RegSetDword(kPlacementKey, "iWindowPosX", 0) &&
-           RegSetDword(kPlacementKey, "iWindowPosY", 60) &&
-           RegSetDword(kPlacementKey, "iWindowPosDX", 480) &&
-           RegSetDword(kPlacementKey, "iWindowPosDY", 400);
-  }
-
-  bool placed_;
-  Program program_;
-  Hwnd window_ = 0;
-};
 
 class Focus : public DeviceTest {
  protected:

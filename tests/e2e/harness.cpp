@@ -655,4 +655,48 @@ bool TypeText(const std::string& text) {
   return r && r->code == 0;
 }
 
+bool Xdo(const std::string& args) {
+  return std::system(("xdotool " + args + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+std::string At(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
+
+bool Above(Hwnd upper, Hwnd lower) {
+  int u = -1, l = -1, i = 0;
+  for (const ListedWindow& w : ListWindows()) {
+    if (w.hwnd == upper) u = i;
+    if (w.hwnd == lower) l = i;
+    ++i;
+  }
+  return u >= 0 && l >= 0 && u < l;
+}
+
+namespace {
+constexpr char kNotepadPlacement[] = "Software\\Microsoft\\Notepad";
+
+bool PlaceNotepadBelowTheBar() {
+  return RegSetDword(kNotepadPlacement, "iWindowPosX", 0) &&
+         RegSetDword(kNotepadPlacement, "iWindowPosY", 60) &&
+         RegSetDword(kNotepadPlacement, "iWindowPosDX", 480) &&
+         RegSetDword(kNotepadPlacement, "iWindowPosDY", 400);
+}
+}  // namespace
+
+Notepad::Notepad() : placed_(PlaceNotepadBelowTheBar()), program_("C:\\windows\\notepad.exe") {
+  window_ = WaitWindow("Notepad", "*", kStartMs);
+}
+
+// Its window must be gone before the next test looks at the screen.
+Notepad::~Notepad() {
+  program_.Stop();
+  WaitNoWindow("Notepad", "*", 5000);
+  RegDeleteKey(kNotepadPlacement);
+}
+
+std::string Notepad::WaitText(const std::string& text) {
+  std::string seen;
+  WaitUntil([&] { return (seen = ChildText(window_, "Edit").value_or("")) == text; }, 5000);
+  return seen;
+}
+
 }  // namespace e2e

@@ -190,4 +190,27 @@ class DeviceTest : public ::testing::Test {
 // keyboard, as a user's typing does.
 bool TypeText(const std::string& text);
 
+// ---- Pointer and windows seen from outside --------------------------------------------------
+
+// Runs xdotool on the screen (for example "mousemove 10 20 click 1"); true when it succeeded.
+bool Xdo(const std::string& args);
+std::string At(int x, int y);       // "x y", as xdotool takes a point
+bool Above(Hwnd upper, Hwnd lower);  // whether upper lies above lower in Z order
+
+// Wine's notepad, placed below the top bar as a device places its programs, and ended with its
+// window when the test ends (it lives in the system folder, which the clean-up leaves alone).
+class Notepad {
+ public:
+  Notepad();
+  ~Notepad();
+  Hwnd window() const { return window_; }
+  // Waits until the edit control holds text; its text at the end either way.
+  std::string WaitText(const std::string& text);
+
+ private:
+  bool placed_;  // the placement is written before notepad starts and reads it
+  Program program_;
+  Hwnd window_ = 0;
+};
+
 }  // namespace e2e

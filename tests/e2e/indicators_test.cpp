@@ -28,12 +28,6 @@ bool WriteSettings(const std::string& extra = "") {
                    "#CLOSEBUTTON\r\n#BCCOLOR 10,200,10\r\n" + extra);
 }
 
-bool Xdo(const std::string& args) {
-  return std::system(("xdotool " + args + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-std::string At(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
-
 std::vector<int> Rect(const WindowInfo& w) { return {w.left, w.top, w.right, w.bottom}; }
 
 bool Shown(const std::string& className) {
@@ -83,17 +77,6 @@ TEST_F(Indicators, ATapOnTheStatusWindowOpensItsMenuInTheNearestCorner) {
   EXPECT_NEAR(popup->top, 26, 2) << "a tap in the top half: below the top bar";
   ASSERT_TRUE(Xdo("mousemove 300 500 click 1"));  // outside: the menu closes
   EXPECT_TRUE(WaitNoWindow("#32768", "*", 3000) || !Shown("#32768"));
-}
-
-// Whether upper lies above lower in Z order.
-bool Above(Hwnd upper, Hwnd lower) {
-  int u = -1, l = -1, i = 0;
-  for (const ListedWindow& w : ListWindows()) {
-    if (w.hwnd == upper) u = i;
-    if (w.hwnd == lower) l = i;
-    ++i;
-  }
-  return u >= 0 && l >= 0 && u < l;
 }
 
 // The icons panel's width once it is shown with that many 16-pixel icons, within timeoutMs.

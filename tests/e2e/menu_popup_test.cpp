@@ -22,14 +22,8 @@ bool WriteSettings(const std::string& extra = "") {
                    "#BGCOLOR 200,220,240\r\n#SLCOLOR 200,30,30\r\n" + extra);
 }
 
-bool Xdo(const std::string& args) {
-  return std::system(("xdotool " + args + " >/dev/null 2>&1").c_str()) == 0;
-}
-
 // Centre of the popup's first entry (20 pixels tall at 96 dpi, below the menu's frame).
 int FirstEntryY(const WindowInfo& popup) { return popup.top + 3 + 10; }
-
-std::string At(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
 
 using MenuPopup = DeviceTest;
 

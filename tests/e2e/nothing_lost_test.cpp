@@ -20,12 +20,6 @@ const char kTaskApp[] =
 const char kSettings[] =
     "#MENU lost_e2e.pkm\r\n#FONTNAME Tahoma\r\n#FONTSIZE 9\r\n#WINDOW(460,1,16,16)\r\n";
 
-bool Xdo(const std::string& args) {
-  return std::system(("xdotool " + args + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-std::string At(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
-
 // A click on the first entry of the open popup.
 bool ClickFirstEntry(const WindowInfo& popup) {
   return Xdo("mousemove " + At(popup.left + 40, popup.top + 13) + " click 1");

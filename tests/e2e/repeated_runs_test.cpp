@@ -8,10 +8,6 @@
 namespace e2e {
 namespace {
 
-bool Xdo(const std::string& args) {
-  return std::system(("xdotool " + args + " >/dev/null 2>&1").c_str()) == 0;
-}
-
 using RepeatedRuns = DeviceTest;
 
 // The device's show button runs "#DISPLAY" beside the resident launcher: after eight such runs

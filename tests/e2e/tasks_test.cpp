@@ -16,12 +16,6 @@ constexpr int kExitCommandRan = 33;
 constexpr std::uint64_t kRequestButton = 6;  // rig/devshell/device_requests.h
 constexpr char kTasksButton[] = "button windows\\AppButtons\\pelkmenutasks.lnk";
 
-bool Xdo(const std::string& args) {
-  return std::system(("xdotool " + args + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-std::string At(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
-
 class Tasks : public DeviceTest {
  protected:
   // A task window of its own taskapp process, in front once it is shown.

@@ -20,10 +20,6 @@ const char kUsageFile[] = "pelkmenu.pkr";  // the program path lower-cased, .exe
 const char kTaskApp[] =
     "#CMD #NAME(Task App) #PATH(\\pelk\\taskapp.exe) #PARAMETERS(record(\\pelk\\starts.txt))";
 
-bool Xdo(const std::string& args) {
-  return std::system(("xdotool " + args + " >/dev/null 2>&1").c_str()) == 0;
-}
-
 // Settings whose main menu is `menu`, in the look the other menu tests use.
 bool WriteSettings(const std::string& menu) {
   return WriteFile("usage_e2e.pkc", "#MENU " + menu + "\r\n#FONTNAME Tahoma\r\n#FONTSIZE 9\r\n");
