@@ -43,30 +43,24 @@ ProcessSnapshot::~ProcessSnapshot() {
 
 ProcessSnapshot TakeProcessSnapshot() {
   ProcessSnapshot snapshot;
-  pl::HANDLE h = pl::CreateToolhelp32Snapshot(
-      pl::TH32CS_SNAPNOHEAPS | pl::TH32CS_SNAPPROCESS | pl::TH32CS_SNAPTHREAD, 0);
-  if (!h) return snapshot;
-  pl::PROCESSENTRY32W entry{};
-  entry.dwSize = sizeof entry;
-  for (pl::BOOL more = pl::Process32FirstW(h, &entry); more; more = pl::Process32NextW(h, &entry)) {
+  WalkProcesses([&snapshot](const pl::PROCESSENTRY32W& entry) {
     auto* copy = new (std::nothrow) pl::PROCESSENTRY32W(entry);
-    if (!copy) break;
-    if (!snapshot.AddPointer(copy)) {
-      delete copy;
-      break;
-    }
-  }
-  pl::CloseToolhelp32Snapshot(h);
+    if (copy && snapshot.AddPointer(copy)) return true;
+    delete copy;
+    return false;
+  });
   return snapshot;
 }
 
 bool FindProgramName(std::uint32_t processId, char16_t* out) {
   out[0] = 0;
-  const ProcessSnapshot snapshot = TakeProcessSnapshot();
-  for (std::uint32_t i = snapshot.count; i-- > 0;) {
-    if (snapshot.At(i).th32ProcessID != processId) continue;
-    CopyTruncated(out, 260, snapshot.At(i).szExeFile);
+  bool found = false;
+  WalkProcesses([&](const pl::PROCESSENTRY32W& entry) {
+    if (entry.th32ProcessID == processId) {
+      CopyTruncated(out, 260, entry.szExeFile);
+      found = true;
+    }
     return true;
-  }
-  return false;
+  });
+  return found;
 }
