@@ -67,7 +67,8 @@ void ChooseCodes(UINT* codes) {
 }
 
 void Report(Event e, HWND w) {
-  g_source.hook(g_source.taskbar, pl::kTaskbarEvent, g_source.codes[e], reinterpret_cast<pl::LPARAM>(w));
+  g_source.hook(g_source.taskbar, pl::kTaskbarEvent, g_source.codes[e],
+                reinterpret_cast<pl::LPARAM>(w));
 }
 
 // The sink turns the library's observations into taskbar events: a window is created when it
