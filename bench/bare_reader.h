@@ -89,7 +89,7 @@ inline std::size_t ProjectRead(const char16_t* path) {
   std::size_t characters = 0;
   if (file.Open(path, TextOpen::kReadUpdate)) {
     char16_t* piece;
-    while (file.NextPiece(piece, 255)) characters += piece[0];
+    while (file.NextPiece(piece, kReadPiece)) characters += piece[0];
   }
   return characters;
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/shell_classes.h"
 #include "common/text.h"
 #include "platform/fake/files.h"
 #include "platform/fake/process.h"
@@ -17,7 +18,7 @@ namespace {
 void CreateAndDestroy(benchmark::State& state) {
   const int ruleCount = int(state.range(0)), processCount = int(state.range(1));
   fake::Reset();
-  fake::AddWindow(u"HHTaskBar", u"", pl::RECT{0, 0, 480, 52}, 1);
+  fake::AddWindow(kTopBarClass, u"", pl::RECT{0, 0, 480, 52}, 1);
   for (int i = 0; i < processCount; ++i)
     fake::AddProcess(pl::DWORD(100 + i), u"program" + fake::Utf16(std::to_string(i)) + u".exe");
   std::string rules;

@@ -1,11 +1,11 @@
 // One way each to start a program, to start a file through the shell, and to walk a process
-// snapshot for a program file.
+// snapshot.
 #include "common/programs.h"
 
+#include <new>
 #include <string>
 
 #include "common/text.h"
-#include "platform/process.h"
 #include "platform/sync.h"
 #include "platform/system.h"
 
@@ -32,20 +32,35 @@ bool ShellStart(const char16_t* file, const char16_t* parameters, pl::DWORD mask
   return true;
 }
 
+ProcessSnapshot::ProcessSnapshot(ProcessSnapshot&& other) noexcept : CLPA(other) {
+  static_cast<CLPA&>(other) = CLPA{};
+}
+
+ProcessSnapshot::~ProcessSnapshot() {
+  for (std::uint32_t i = 0; i < count; ++i) delete PointerAt<pl::PROCESSENTRY32W>(i);
+  Free();
+}
+
+ProcessSnapshot TakeProcessSnapshot() {
+  ProcessSnapshot snapshot;
+  WalkProcesses([&snapshot](const pl::PROCESSENTRY32W& entry) {
+    auto* copy = new (std::nothrow) pl::PROCESSENTRY32W(entry);
+    if (copy && snapshot.AddPointer(copy)) return true;
+    delete copy;
+    return false;
+  });
+  return snapshot;
+}
+
 bool FindProgramName(std::uint32_t processId, char16_t* out) {
   out[0] = 0;
-  pl::HANDLE snapshot = pl::CreateToolhelp32Snapshot(
-      pl::TH32CS_SNAPPROCESS | pl::TH32CS_SNAPTHREAD | pl::TH32CS_SNAPNOHEAPS, 0);
-  if (!snapshot) return false;
   bool found = false;
-  pl::PROCESSENTRY32W entry{};
-  entry.dwSize = sizeof entry;
-  for (bool more = pl::Process32FirstW(snapshot, &entry); more;
-       more = pl::Process32NextW(snapshot, &entry)) {
-    if (entry.th32ProcessID != processId) continue;
-    CopyTruncated(out, 260, entry.szExeFile);
-    found = true;
-  }
-  pl::CloseToolhelp32Snapshot(snapshot);
+  WalkProcesses([&](const pl::PROCESSENTRY32W& entry) {
+    if (entry.th32ProcessID == processId) {
+      CopyTruncated(out, 260, entry.szExeFile);
+      found = true;
+    }
+    return true;
+  });
   return found;
 }

@@ -1,9 +1,10 @@
 // The watcher's hook on the shell's taskbar window: the taskbar's window procedure is replaced
 // (SetWindowLongW with GWL_WNDPROC on the device) and the old one is called on. The taskbar
-// reports window events with message 1024 (WM_USER): wParam the event code, lParam the window.
+// reports window events with kTaskbarEvent (platform/shell_messages.h).
 // Where cross-process subclassing is refused (a desktop), the backend feeds the hook the same
 // messages from an event source of its own, so the hook cannot tell the difference.
 #pragma once
+#include "platform/shell_messages.h"
 #include "platform/types.h"
 #include "platform/window.h"
 

@@ -1,10 +1,10 @@
 // Shared by the rig's stand-ins: tells the stand-in shell what a device program did, as one
-// line of its device log (the request protocol of rig/devshell/device_requests.h).
+// line of its device log (the request protocol of platform/win32/devshell_link.h).
 #pragma once
 #include <windows.h>
 #include <wchar.h>
 
-#include "rig/devshell/device_requests.h"
+#include "platform/win32/devshell_link.h"
 
 namespace rig {
 

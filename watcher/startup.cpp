@@ -137,7 +137,7 @@ pl::LRESULT PELK_WINAPI TaskbarHook(pl::HWND hwnd, pl::UINT msg, pl::WPARAM wPar
                                     pl::LPARAM lParam) {
   Watcher* w = g_running;
   if (!w) return 0;
-  if (msg == kTaskbarEvent && w->window) pl::PostMessageW(w->window, kMsgEvent, wParam, lParam);
+  if (msg == pl::kTaskbarEvent && w->window) pl::PostMessageW(w->window, kMsgEvent, wParam, lParam);
   return pl::CallWindowProcW(w->previousProc, hwnd, msg, wParam, lParam);
 }
 

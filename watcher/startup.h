@@ -19,8 +19,8 @@ bool StartWatching(Watcher* watcher);
 // clients.
 void StopWatching(Watcher* watcher);
 
-// The procedure put on the taskbar: window events (1024) go to the watcher window as 1524,
-// and every message goes on to the taskbar's previous procedure.
+// The procedure put on the taskbar: window events (kTaskbarEvent) go to the watcher window as
+// 1524, and every message goes on to the taskbar's previous procedure.
 pl::LRESULT PELK_WINAPI TaskbarHook(pl::HWND hwnd, pl::UINT msg, pl::WPARAM wParam,
                                     pl::LPARAM lParam);
 

@@ -12,8 +12,6 @@
 
 namespace watcher {
 
-constexpr pl::UINT kTaskbarEvent = 1024;     // what the taskbar receives for a window event
-
 // The minor version number: "#version" exits with it.
 constexpr int kVersion = PELKSW_VERSION_MINOR;
 

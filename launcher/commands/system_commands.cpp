@@ -21,6 +21,7 @@
 #include "platform/modules.h"
 #include "platform/screen.h"
 #include "platform/shell_bar.h"
+#include "platform/shell_messages.h"
 #include "platform/sync.h"
 #include "platform/window.h"
 
@@ -28,7 +29,6 @@ namespace {
 
 constexpr pl::UINT kAskStyle = 0x40034;  // Yes/No, exclamation, topmost
 constexpr pl::DWORD kResetFallbackDelayMs = 500;
-constexpr pl::WPARAM kTodayItemsChanged = 0xF2;
 constexpr std::size_t kPhoneNumberChars = 64;  // the number and its terminator
 constexpr int kClassText = 64;
 
@@ -171,7 +171,7 @@ int ToggleInputPanel(MenuItem&) {
 }
 
 int RefreshToday(MenuItem&) {
-  pl::SendMessageW(pl::GetDesktopWindow(), pl::WM_SETTINGCHANGE, kTodayItemsChanged, 0);
+  pl::SendMessageW(pl::GetDesktopWindow(), pl::WM_SETTINGCHANGE, pl::kTodayItemsChanged, 0);
   return 0;
 }
 

@@ -1,10 +1,8 @@
 // The task icons panel. Everything runs on the main thread; the watcher supervision only posts
-// it the events (1024) that make it collect its icons again.
+// it the window events (kTaskbarEvent) that make it collect its icons again.
 #include "launcher/indicators/icons_panel.h"
 
-#include <string_view>
-
-#include "common/strings.h"
+#include "common/shell_classes.h"
 #include "launcher/indicators/indicator_window.h"
 #include "launcher/launcher_messages.h"
 #include "launcher/launcher_state.h"
@@ -14,7 +12,7 @@
 #include "platform/draw.h"
 #include "platform/gesture.h"
 #include "platform/keyboard.h"
-#include "platform/process_file.h"
+#include "platform/shell_messages.h"
 #include "platform/sync.h"
 #include "platform/task_control.h"
 #include "platform/window.h"
@@ -22,9 +20,6 @@
 namespace {
 
 constexpr char16_t kPanelClass[] = u"PelkMIcons";
-constexpr pl::UINT MSG_WINDOW_EVENT = pl::WM_USER;  // relayed by the watcher supervision
-
-bool IsClass(const char16_t* name, const char16_t* cls) { return std::u16string_view(name) == cls; }
 
 }  // namespace
 
@@ -32,24 +27,14 @@ bool ShowsInIconsPanel(pl::HWND window, pl::HWND foreground) {
   if (!IsAppWindow(window) || pl::SameApplication(window, foreground) ||
       !pl::IsWindowVisible(window))
     return false;
-  char16_t cls[32];
+  char16_t cls[32] = u"";
   pl::GetClassNameW(window, cls, 32);
-  if (IsClass(cls, u"DesktopExplorerWindow") || IsClass(cls, u"Explore")) return false;
+  if (IsShellWindowClass(cls)) return false;
   if (IsClass(cls, u"Dialog") || IsClass(cls, u"MSPOutlook")) {
     char16_t title[2];
     if (pl::GetWindowTextW(window, title, 2) == 0) return false;
   }
   return true;
-}
-
-pl::HICON TaskIcon(pl::HWND window) {
-  pl::DWORD processId = 0;
-  pl::GetWindowThreadProcessId(window, &processId);
-  char16_t path[kPathText];
-  if (!pl::GetProcessProgramFile(processId, path, kPathText))
-    return pl::GetSmallFileIcon(u"\\windows\\shell32.exe");
-  if (ContainsNoCase(path, u"gwes.exe") || ContainsNoCase(path, u"shell32.exe")) return nullptr;
-  return pl::GetSmallFileIcon(path);
 }
 
 bool IconsPanel::Create() {
@@ -62,7 +47,7 @@ bool IconsPanel::Create() {
   if (!hwnd) return false;
   pl::ShowWindow(hwnd, pl::SW_HIDE);
   relayTargets.iconsPanel = hwnd;
-  pl::PostMessageW(hwnd, MSG_WINDOW_EVENT, 0, 0);
+  pl::PostMessageW(hwnd, pl::kTaskbarEvent, 0, 0);
   return true;
 }
 
@@ -74,7 +59,7 @@ pl::LRESULT IconsPanel::Handle(pl::HWND hwnd, pl::UINT msg, pl::WPARAM wParam,
       layout_ = LayOutIconsPanel(displaySettings, CurrentScreen());
       Refresh();
       return 0;
-    case MSG_WINDOW_EVENT:
+    case pl::kTaskbarEvent:
     case pl::WM_TIMER: Refresh(); return 0;
     case MSG_REPOSITION:
       layout_ = LayOutIconsPanel(displaySettings, CurrentScreen());
@@ -123,7 +108,7 @@ void IconsPanel::Collect() {
     bool listed = false;
     for (int i = 0; i < count && !listed; ++i) listed = pl::SameApplication(w, tasks[i]);
     if (listed) continue;
-    pl::HICON icon = TaskIcon(w);
+    pl::HICON icon = TaskIcon(w, true);
     if (!icon) continue;
     tasks[count] = w;
     icons[count++] = icon;

@@ -33,6 +33,3 @@ class IconsPanel {
 // Whether the panel shows a window: an application window other than the one in front,
 // visible, not the Today screen or an explorer, not an untitled dialog or mail window.
 bool ShowsInIconsPanel(pl::HWND window, pl::HWND foreground);
-// The small icon of the window's program; shell32's when its process cannot be opened, none
-// for the shell's own processes.
-pl::HICON TaskIcon(pl::HWND window);

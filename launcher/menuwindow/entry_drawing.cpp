@@ -2,11 +2,11 @@
 // grayed colours, the menu background behind unselected entries.
 #include "launcher/menuwindow/entry_drawing.h"
 
-#include "common/programs.h"
 #include "common/text.h"
 #include "launcher/launcher_state.h"
 #include "launcher/menu/icon_cache.h"
 #include "launcher/menuwindow/menu_view.h"
+#include "launcher/tasks/task_tests.h"
 #include "platform/draw.h"
 #include "platform/gdi.h"
 #include "platform/modules.h"
@@ -37,20 +37,12 @@ void FileIcon(const std::u16string& path, Picture& p) {
   if (!p.icon) p.icon = pl::GetSmallFileIcon(path.c_str());
 }
 
-pl::HICON TaskIcon(pl::HWND window) {
-  pl::DWORD pid = 0;
-  pl::GetWindowThreadProcessId(window, &pid);
-  char16_t program[260];
-  pl::HICON icon = pid && FindProgramName(pid, program) ? pl::GetSmallFileIcon(program) : nullptr;
-  return icon ? icon : pl::GetSmallFileIcon(u"\\windows\\shell32.exe");
-}
-
 Picture PictureOf(MenuView& view, const MenuItem& item) {
   Picture p;
   const int s16 = ScaleToDpi(16, dpiX);
   switch (item.kind) {
     case KIND_TASK:
-      p.icon = TaskIcon(item.window);
+      p.icon = TaskIcon(item.window, false);
       break;
     case KIND_PROGRAM:
       if (item.icon) {

@@ -4,12 +4,15 @@
 
 #include <vector>
 
+#include "common/programs.h"
+#include "common/shell_classes.h"
 #include "common/strings.h"
 #include "launcher/launcher_state.h"
 #include "launcher/menu/menu_text.h"
 #include "launcher/settings/display_settings.h"
 #include "launcher/tasks/task_tests.h"
 #include "platform/keyboard.h"
+#include "platform/shell_messages.h"
 #include "platform/sync.h"
 #include "platform/task_control.h"
 #include "platform/window.h"
@@ -23,7 +26,6 @@ constexpr std::size_t kNextTaskWindows = 40;  // "#NEXTTASK" considers no more
 constexpr std::size_t kRememberedTasks = 50;  // the tasks menu's duplicate test
 constexpr int kClassTestText = 32;
 constexpr std::size_t kStopNamesText = 256;
-constexpr pl::WPARAM kTodayRefresh = 0xF2;
 
 // The waits between the close steps of one window, per operation.
 struct CloseSteps {
@@ -98,15 +100,11 @@ int CloseOneTask(MenuItem& item) {
   return 0;
 }
 
-bool IsShellWindowClass(const std::u16string& className) {
-  return className == u"DesktopExplorerWindow" || className == u"Explore";
-}
-
 void AddTaskItems(ItemHandler action) {
   std::vector<pl::HWND> listed;
   for (pl::HWND w = FirstTopLevelWindow(); w; w = NextTopLevelWindow(w)) {
     if (!IsListedTask(w)) continue;
-    char16_t className[kClassTestText];
+    char16_t className[kClassTestText] = u"";
     pl::GetClassNameW(w, className, kClassTestText);
     if (IsShellWindowClass(className)) continue;
     bool duplicate = false;
@@ -224,7 +222,7 @@ int SwitchToNextTask(MenuItem&) {
 }
 
 int BringTodayForward(MenuItem&) {
-  if (pl::HWND today = pl::FindWindowW(u"DesktopExplorerWindow", u"Desktop"))
+  if (pl::HWND today = pl::FindWindowW(kTodayClass, kTodayTitle))
     pl::SetForegroundWindow(today);
   return 0;
 }
@@ -239,6 +237,6 @@ int StopProcesses(MenuItem& item) {
         StopProcess(snapshot.At(i).th32ProcessID);
   }
   pl::SetKMode(previousMode);
-  pl::SendMessageW(pl::GetDesktopWindow(), pl::WM_SETTINGCHANGE, kTodayRefresh, 0);
+  pl::SendMessageW(pl::GetDesktopWindow(), pl::WM_SETTINGCHANGE, pl::kTodayItemsChanged, 0);
   return 0;
 }

@@ -2,8 +2,6 @@
 // which of the tests it rejects the window for.
 #include "launcher/tasks/task_tests.h"
 
-#include <new>
-
 #include "common/files.h"
 #include "common/programs.h"
 #include "common/shell_classes.h"
@@ -13,6 +11,8 @@
 #include "launcher/launcher_state.h"
 #include "launcher/resources/string_table.h"
 #include "launcher/settings/display_settings.h"
+#include "platform/draw.h"
+#include "platform/process_file.h"
 #include "platform/window.h"
 
 TaskListsState taskListsState;
@@ -41,8 +41,8 @@ struct RejectRow {
 
 constexpr RejectRow kRejectRows[] = {
     {Look::kUntitledClass, u"Dialog", kListed | kClose},
-    {Look::kClassIs, u"Explore", kListed | kClose},
-    {Look::kClassIs, u"DesktopExplorerWindow", kClose},
+    {Look::kClassIs, kExplorerClass, kListed | kClose},
+    {Look::kClassIs, kTodayClass, kClose},
     {Look::kIgnoreListed, nullptr, kListed | kApp},
     {Look::kClassIs, kTopBarClass, kAll},
     {Look::kClassIs, u"SipWndClass", kAll},
@@ -84,11 +84,6 @@ WindowTexts ReadTexts(pl::HWND window) {
   return t;
 }
 
-bool Equal(const char16_t* a, const char16_t* b) {
-  for (; *a && *a == *b; ++a, ++b) {}
-  return *a == *b;
-}
-
 bool InList(const StringList& list, const char16_t* text) {
   for (std::uint32_t i = 0; i < list.count; ++i)
     if (CompareNoCase(list.At(i), text) == 0) return true;
@@ -101,10 +96,10 @@ bool NamedIn(const StringList& list, const WindowTexts& t) {
 
 bool RowApplies(const RejectRow& row, const WindowTexts& t) {
   switch (row.look) {
-    case Look::kClassIs: return Equal(t.className, row.text);
+    case Look::kClassIs: return IsClass(t.className, row.text);
     case Look::kClassContains: return FindNoCase(t.className, row.text) != nullptr;
     case Look::kTitleContains: return FindNoCase(t.title, row.text) != nullptr;
-    case Look::kUntitledClass: return t.title[0] == 0 && Equal(t.className, row.text);
+    case Look::kUntitledClass: return t.title[0] == 0 && IsClass(t.className, row.text);
     case Look::kIgnoreListed: return NamedIn(ignoreTasks, t);
   }
   return false;
@@ -143,11 +138,11 @@ bool ClosesWithOkCancel(pl::HWND window) {
   if (pl::DWORD(pl::GetWindowLongW(window, pl::GWL_EXSTYLE)) & pl::WS_EX_CAPTIONOKBTN) return false;
   char16_t className[kTestText];
   ReadClass(window, className);
-  if (Equal(className, u"DesktopExplorerWindow") || Equal(className, u"Explore")) return true;
-  if (!Equal(className, u"Dialog")) return false;
+  if (IsShellWindowClass(className)) return true;
+  if (!IsClass(className, u"Dialog")) return false;
   char16_t nextClass[kTestText];
   ReadClass(pl::GetWindow(window, pl::GW_HWNDNEXT), nextClass);
-  return Equal(nextClass, u"Worker") || FindNoCase(nextClass, u"MS_SOFTKEY") != nullptr;
+  return IsClass(nextClass, u"Worker") || FindNoCase(nextClass, u"MS_SOFTKEY") != nullptr;
 }
 
 bool MayTerminateProcess(pl::DWORD processId) {
@@ -202,32 +197,16 @@ std::u16string TaskLabel(pl::HWND window) {
   return LoadText(kStrNoName);
 }
 
-ProcessSnapshot::ProcessSnapshot(ProcessSnapshot&& other) noexcept : CLPA(other) {
-  static_cast<CLPA&>(other) = CLPA{};
-}
-
-ProcessSnapshot::~ProcessSnapshot() {
-  for (std::uint32_t i = 0; i < count; ++i) delete PointerAt<pl::PROCESSENTRY32W>(i);
-  Free();
-}
-
-ProcessSnapshot TakeProcessSnapshot() {
-  ProcessSnapshot snapshot;
-  pl::HANDLE h = pl::CreateToolhelp32Snapshot(
-      pl::TH32CS_SNAPNOHEAPS | pl::TH32CS_SNAPPROCESS | pl::TH32CS_SNAPTHREAD, 0);
-  if (!h) return snapshot;
-  pl::PROCESSENTRY32W entry{};
-  entry.dwSize = sizeof entry;
-  for (pl::BOOL more = pl::Process32FirstW(h, &entry); more; more = pl::Process32NextW(h, &entry)) {
-    auto* copy = new (std::nothrow) pl::PROCESSENTRY32W(entry);
-    if (!copy) break;
-    if (!snapshot.AddPointer(copy)) {
-      delete copy;
-      break;
-    }
-  }
-  pl::CloseToolhelp32Snapshot(h);
-  return snapshot;
+pl::HICON TaskIcon(pl::HWND window, bool skipShellPrograms) {
+  pl::DWORD processId = 0;
+  pl::GetWindowThreadProcessId(window, &processId);
+  char16_t path[kPathText];
+  if (!pl::GetProcessProgramFile(processId, path, kPathText))
+    return pl::GetSmallFileIcon(u"\\windows\\shell32.exe");
+  if (skipShellPrograms &&
+      (ContainsNoCase(path, u"gwes.exe") || ContainsNoCase(path, u"shell32.exe")))
+    return nullptr;
+  return pl::GetSmallFileIcon(path);
 }
 
 void LoadTaskLists() {

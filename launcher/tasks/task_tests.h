@@ -1,12 +1,10 @@
 // Which top-level windows are tasks: the three rejection tests, the keep-open and OK/Cancel
-// tests, the process snapshot and the operations on tasks that other areas share. Nothing is
-// cached: every test reads the window anew, since task operations run only on request.
+// tests and the operations on tasks that other areas share. Nothing is cached: every test reads
+// the window anew, since task operations run only on request.
 #pragma once
 #include <string>
 
-#include "common/clpa.h"
 #include "common/string_list.h"
-#include "platform/process.h"
 #include "platform/types.h"
 
 // The task lists the settings name, loaded by LoadTaskLists.
@@ -45,21 +43,10 @@ pl::HWND FindProcessWindow(pl::DWORD processId);
 
 // A task's label: its title (up to 259 characters), else its class name, else "No Name".
 std::u16string TaskLabel(pl::HWND window);
-
-// The running processes: a CLPA of copies of the snapshot's records, owned (and freed) here.
-struct ProcessSnapshot : CLPA {
-  ProcessSnapshot() = default;
-  ProcessSnapshot(ProcessSnapshot&& other) noexcept;
-  ProcessSnapshot(const ProcessSnapshot&) = delete;
-  ProcessSnapshot& operator=(const ProcessSnapshot&) = delete;
-  ~ProcessSnapshot();
-
-  const pl::PROCESSENTRY32W& At(std::uint32_t index) const {
-    return *PointerAt<const pl::PROCESSENTRY32W>(index);
-  }
-};
-// Empty when no snapshot can be taken.
-ProcessSnapshot TakeProcessSnapshot();
+// The shell's small icon of the program file of the window's process, or of shell32's when the
+// process cannot be opened. With skipShellPrograms, the shell's own programs (gwes.exe,
+// shell32.exe) get none: the icons panel shows none of their windows.
+pl::HICON TaskIcon(pl::HWND window, bool skipShellPrograms);
 
 // Loads ignoreTasks and keepOpenTasks from the files the settings name, in the program's folder;
 // a missing file leaves its list empty.

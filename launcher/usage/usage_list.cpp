@@ -19,7 +19,7 @@
 #include "platform/files.h"
 #include "platform/memory.h"
 #include "platform/process.h"
-#include "platform/process_image.h"
+#include "platform/process_file.h"
 #include "platform/sync.h"
 #include "platform/system.h"
 #include "platform/window.h"
@@ -335,7 +335,7 @@ void CountCreatedWindow(UsageList& list, pl::HWND window) {
   pl::GetWindowThreadProcessId(window, &processId);
   if (!processId) return;
   char16_t path[kPathText];
-  if (!pl::GetProcessImageFileName(processId, path, kPathText)) return;
+  if (!pl::GetProcessProgramFile(processId, path, kPathText)) return;
   if (GetPathKind(path) == PATH_FILE) CountProgram(list, path, true, nullptr);
 }
 

@@ -4,6 +4,7 @@
 #include "launcher/launcher_state.h"
 #include "launcher/settings/display_settings.h"
 #include "platform/critical_section.h"
+#include "platform/shell_messages.h"
 #include "platform/sync.h"
 #include "platform/window.h"
 
@@ -82,7 +83,7 @@ pl::LRESULT UsageWindow::Handle(pl::HWND window, pl::UINT message, pl::WPARAM wP
         PollRecentList(list);
       }
       return 0;
-    case pl::WM_USER:
+    case pl::kTaskbarEvent:
       if (int(wParam) == windowCreatedCode) {
         UsageLock hold;
         CountCreatedWindow(list, reinterpret_cast<pl::HWND>(lParam));

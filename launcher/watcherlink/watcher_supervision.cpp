@@ -7,6 +7,7 @@
 #include "launcher/launcher_state.h"
 #include "launcher/settings/display_settings.h"
 #include "launcher/watcherlink/watcher_deploy.h"
+#include "platform/shell_messages.h"
 #include "platform/sync.h"
 #include "platform/window.h"
 
@@ -69,8 +70,8 @@ pl::LRESULT PELK_WINAPI SupervisionWndProc(pl::HWND hwnd, pl::UINT msg, pl::WPAR
       PostIfThere(relayTargets.iconsPanel, MSG_REPOSITION, 0, 0);
       return 0;
     case watcher::kMsgEvent:
-      PostIfThere(relayTargets.iconsPanel, pl::WM_USER, wParam, lParam);
-      PostIfThere(relayTargets.usageWindow, pl::WM_USER, wParam, lParam);
+      PostIfThere(relayTargets.iconsPanel, pl::kTaskbarEvent, wParam, lParam);
+      PostIfThere(relayTargets.usageWindow, pl::kTaskbarEvent, wParam, lParam);
       return 0;
   }
   return pl::DefWindowProcW(hwnd, msg, wParam, lParam);

@@ -49,7 +49,7 @@ pl::LRESULT SendTaskbar(pl::UINT msg, pl::WPARAM wParam, pl::LPARAM lParam) {
 }
 
 pl::LRESULT TaskbarEvent(pl::UINT code, pl::HWND window) {
-  return SendTaskbar(1024, code, reinterpret_cast<pl::LPARAM>(window));
+  return SendTaskbar(pl::kTaskbarEvent, code, reinterpret_cast<pl::LPARAM>(window));
 }
 
 }  // namespace fake

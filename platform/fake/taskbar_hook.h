@@ -10,7 +10,7 @@ void RefuseTaskbarHook(bool refuse);
 bool TaskbarHooked();
 // Delivers a message to the taskbar's current window procedure, as the shell would.
 pl::LRESULT SendTaskbar(pl::UINT msg, pl::WPARAM wParam, pl::LPARAM lParam);
-// A window event as the taskbar reports it: message 1024 (code, window).
+// A window event as the taskbar reports it: kTaskbarEvent (code, window).
 pl::LRESULT TaskbarEvent(pl::UINT code, pl::HWND window);
 
 }  // namespace fake

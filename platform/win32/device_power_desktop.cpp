@@ -2,6 +2,7 @@
 // the reset that follows SetCleanRebootFlag in this process.
 #include "platform/device_power.h"
 #include "platform/win32/devshell_link.h"
+#include "platform/win32/win32.h"
 
 namespace {
 bool cleanReboot = false;

@@ -2,12 +2,15 @@
 // so that a hung shell cannot hang the program.
 #include "platform/win32/devshell_link.h"
 
+#include "common/shell_classes.h"
+#include "platform/win32/win32.h"
+
 namespace {
 
 constexpr UINT kTimeoutMs = 2000;
 
 bool Send(ULONG_PTR code, const wchar_t* text, DWORD_PTR* answer) {
-  HWND bar = ::FindWindowW(L"HHTaskBar", nullptr);
+  HWND bar = ::FindWindowW(w32::W(kTopBarClass), nullptr);
   if (!bar || !text) return false;
   COPYDATASTRUCT data{code, DWORD((::lstrlenW(text) + 1) * sizeof(wchar_t)),
                       const_cast<wchar_t*>(text)};

@@ -13,7 +13,9 @@ constexpr pl::DWORD kTest = pl::CDS_TEST;
 
 }  // namespace
 
+#include "common/shell_classes.h"
 #include "platform/win32/devshell_link.h"
+#include "platform/win32/win32.h"
 
 namespace {
 
@@ -35,7 +37,9 @@ int ExtEscape(HDC, int escape, int inSize, const void* in, int, void*) {
   DWORD first;
   std::memcpy(&first, in, 4);
   if (escape == QUERYESCSUPPORT)  // supported while there is a shell to take the request
-    return first == DWORD(SETPOWERMANAGEMENT) && ::FindWindowW(L"HHTaskBar", nullptr) ? 1 : 0;
+    return first == DWORD(SETPOWERMANAGEMENT) && ::FindWindowW(w32::W(kTopBarClass), nullptr)
+               ? 1
+               : 0;
   if (escape != SETPOWERMANAGEMENT || inSize < int(sizeof(VIDEO_POWER_MANAGEMENT))) return 0;
   VIDEO_POWER_MANAGEMENT power;
   std::memcpy(&power, in, sizeof power);

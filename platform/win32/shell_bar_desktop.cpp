@@ -2,6 +2,7 @@
 // shown and takes the requests ("sip show", "fullscreen on").
 #include "platform/shell_bar.h"
 #include "platform/win32/devshell_link.h"
+#include "platform/win32/win32.h"
 
 namespace pl {
 

@@ -6,8 +6,8 @@
 // sink window here while it happens. The sink's queue thus holds the events of all processes in the
 // order they occurred and loses none while this thread is busy; the sink reports each window's
 // creation (its first showing), activations, title changes and destruction (once the window is
-// gone) once, by calling the hook with exactly what the device's taskbar would send it: message
-// 1024 with the event code and the window.
+// gone) once, by calling the hook with exactly what the device's taskbar would send it:
+// kTaskbarEvent with the event code and the window.
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -67,7 +67,8 @@ void ChooseCodes(UINT* codes) {
 }
 
 void Report(Event e, HWND w) {
-  g_source.hook(g_source.taskbar, WM_USER, g_source.codes[e], reinterpret_cast<pl::LPARAM>(w));
+  g_source.hook(g_source.taskbar, pl::kTaskbarEvent, g_source.codes[e],
+                reinterpret_cast<pl::LPARAM>(w));
 }
 
 // The sink turns the library's observations into taskbar events: a window is created when it

@@ -5,6 +5,7 @@
 // popup, as on the device; the device-only extended styles are dropped. The stand-in shell's
 // Today window is the desktop window, and the platform's own windows are no part of any walk.
 #include "common/platform_windows.h"
+#include "common/shell_classes.h"
 #include "platform/window.h"
 #include "platform/win32/common_controls.h"
 #include "platform/win32/twins.h"
@@ -26,7 +27,7 @@ bool OtherProcessWindow(HWND hwnd) {
 }  // namespace
 
 HWND w32::DesktopWindow() {
-  ::HWND today = ::FindWindowW(L"DesktopExplorerWindow", L"Desktop");
+  ::HWND today = ::FindWindowW(W(kTodayClass), W(kTodayTitle));
   return today ? today : ::GetDesktopWindow();
 }
 

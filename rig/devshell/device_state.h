@@ -1,7 +1,7 @@
 // What the stand-in shell keeps of the device requests it took: the screen orientation and
 // whether the input panel is shown, which programs ask for with kRequestQuery.
 #pragma once
-#include "rig/devshell/device_requests.h"
+#include "platform/win32/devshell_link.h"
 
 namespace devshell {
 

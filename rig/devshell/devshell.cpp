@@ -5,10 +5,11 @@
 // Usage: devshell.exe [log file]   (else the variable PELK_DEVICE_LOG, else device.log beside it)
 #include <windows.h>
 
+#include "platform/shell_messages.h"
+#include "platform/win32/devshell_link.h"
 #include "rig/append_line.h"
 #include "rig/devshell/button_press.h"
 #include "rig/devshell/desktop_order.h"
-#include "rig/devshell/device_requests.h"
 #include "rig/devshell/device_state.h"
 #include "rig/devshell/task_switch.h"
 
@@ -25,7 +26,6 @@ constexpr COLORREF kTodayText = RGB(0x30, 0x30, 0x30);
 constexpr UINT_PTR kTrayTimer = 1;
 constexpr UINT kTrayPeriodMs = 200;
 constexpr UINT kBringTodayForward = WM_APP;
-constexpr WPARAM kTodayItemsChanged = 0xF2;  // WM_SETTINGCHANGE's code for the Today items
 
 struct Shell {
   int dpiX = 96, dpiY = 96;
@@ -150,7 +150,7 @@ LRESULT CALLBACK TodayProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
       return 0;
     }
     case WM_SETTINGCHANGE:  // the Today screen reloads its items
-      if (wParam != kTodayItemsChanged) break;
+      if (wParam != pl::kTodayItemsChanged) break;
       AppendLogLine(L"today refresh");
       InvalidateRect(window, nullptr, TRUE);
       return 0;

@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "rig/devshell/device_requests.h"
+#include "platform/win32/devshell_link.h"
 #include "tests/e2e/harness.h"
 
 namespace e2e {

@@ -14,7 +14,7 @@ namespace e2e {
 namespace {
 
 constexpr std::uint32_t kBarColour = 0x6C3C1C;  // devshell's bar, RGB(0x1C, 0x3C, 0x6C)
-constexpr std::uint64_t kRequestButton = 6;     // rig/devshell/device_requests.h
+constexpr std::uint64_t kRequestButton = 6;     // platform/win32/devshell_link.h
 constexpr char kTasksButton[] = "button windows\\AppButtons\\pelkmenutasks.lnk";
 
 // Centre of the popup's entry i (20 pixels tall at 96 dpi, below the menu's frame).

@@ -139,7 +139,7 @@ std::optional<std::int64_t> SendMessage(Hwnd window, std::uint32_t message,
 // Gives the window a new title (SetWindowTextW); true once the window has taken it.
 bool SetWindowTitle(Hwnd window, const std::string& title);
 // WM_COPYDATA with dwData = code and the text as UTF-16 (the device-request protocol of
-// rig/devshell/device_requests.h); the receiver's answer.
+// platform/win32/devshell_link.h); the receiver's answer.
 std::optional<std::int64_t> SendCopyData(Hwnd window, std::uint64_t code, const std::string& text);
 // The text of the window's first child of that class (an edit control's contents, lines
 // separated by "\r\n"); none when there is no such child.

@@ -1,5 +1,5 @@
 // The rig itself under Wine: devshell's windows and device log, and the test task taskapp.
-#include "rig/devshell/device_requests.h"
+#include "platform/win32/devshell_link.h"
 #include "tests/e2e/harness.h"
 
 namespace e2e {

@@ -13,7 +13,7 @@ namespace e2e {
 namespace {
 
 constexpr int kExitCommandRan = 33;
-constexpr std::uint64_t kRequestButton = 6;  // rig/devshell/device_requests.h
+constexpr std::uint64_t kRequestButton = 6;  // platform/win32/devshell_link.h
 constexpr char kTasksButton[] = "button windows\\AppButtons\\pelkmenutasks.lnk";
 
 class Tasks : public DeviceTest {

@@ -12,6 +12,7 @@
 #include "platform/fake/process.h"
 #include "platform/fake/process_file.h"
 #include "platform/gesture.h"
+#include "platform/shell_messages.h"
 #include "tests/unit/indicators/indicator_fixture.h"
 
 namespace {
@@ -92,7 +93,7 @@ TEST_F(IconsPanelTest, WidthFollowsTheIconsUpToTheSettingAndHidesWhenEmpty) {
   pl::SendMessageW(panel.window, MSG_REPOSITION, 0, 0);
   for (pl::DWORD i = 0; i < 5; ++i) Program(u"p" + std::u16string(1, char16_t(u'0' + i)), 30 + i);
   fake::world().log.clear();
-  pl::PostMessageW(panel.window, pl::WM_USER, 1, 0);  // a window event, as relayed
+  pl::PostMessageW(panel.window, pl::kTaskbarEvent, 1, 0);  // a window event, as relayed
   fake::RunPostedMessages();
   EXPECT_EQ(panel.count, 5);
   EXPECT_EQ(Edges(panel.window), (std::vector<int>{12, 5, 60, 21}));
@@ -107,7 +108,7 @@ TEST_F(IconsPanelTest, HoldsAtMost52AndFreesItsIconsOnEachRefresh) {
   Open();
   EXPECT_EQ(panel.count, 52);
   const int live = fake::LiveIcons();
-  pl::SendMessageW(panel.window, pl::WM_USER, 0, 0);
+  pl::SendMessageW(panel.window, pl::kTaskbarEvent, 0, 0);
   EXPECT_EQ(fake::LiveIcons(), live);
   pl::SendMessageW(panel.window, pl::WM_CLOSE, 0, 0);
   EXPECT_EQ(fake::LiveIcons(), 0);

@@ -8,6 +8,7 @@
 #include "launcher/menuwindow/window_placement.h"
 #include "platform/fake/draw.h"
 #include "platform/fake/screen.h"
+#include "platform/shell_messages.h"
 #include "tests/unit/indicators/indicator_fixture.h"
 
 namespace {
@@ -68,7 +69,7 @@ TEST_F(MainWindowIndicators, LayThemselvesOutAgainForARotatedScreen) {
   // With no icons the panel stays hidden; its place is kept for the next refresh.
   fake::AddWindow(u"App", u"Notes", {0, 26, 640, 480}, 21);
   fake::AddShellIcon(u"\\windows\\shell32.exe");  // what a process not opened shows
-  pl::SendMessageW(object->iconsPanel.window, pl::WM_USER, 0, 0);
+  pl::SendMessageW(object->iconsPanel.window, pl::kTaskbarEvent, 0, 0);
   EXPECT_EQ(Edges(object->iconsPanel.window)[1], 450);
   pl::DestroyWindow(window);
   mainWindow = nullptr;

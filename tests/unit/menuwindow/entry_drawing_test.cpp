@@ -8,7 +8,7 @@
 #include "platform/draw.h"
 #include "platform/fake/gdi.h"
 #include "platform/fake/modules.h"
-#include "platform/fake/process.h"
+#include "platform/fake/process_file.h"
 #include "platform/gdi.h"
 
 namespace {
@@ -387,23 +387,30 @@ TEST_F(EntryDrawing, PicturesOfSubMenusInfoLinesCommandsAndTasks) {
   fake::AddBitmapResource(nullptr, 117);
   fake::AddShellIcon(u"\\Windows\\notes.exe");
   fake::AddShellIcon(u"\\windows\\shell32.exe");
-  fake::AddShellIcon(u"tmail.exe");
-  fake::AddProcess(44, u"tmail.exe");
+  fake::AddShellIcon(u"\\Windows\\tmail.exe");
+  fake::SetProgramFile(44, u"\\Windows\\tmail.exe");
   pl::HWND mail = fake::AddWindow(u"Mail", u"Inbox", {0, 0, 100, 100}, 44);
   pl::HWND orphan = fake::AddWindow(u"Gone", u"", {0, 0, 100, 100}, 45);
+  fake::AddShellIcon(u"\\Windows\\gwes.exe");
+  fake::SetProgramFile(46, u"\\Windows\\gwes.exe");
+  pl::HWND system = fake::AddWindow(u"Sys", u"Power", {0, 0, 100, 100}, 46);
+  fake::SetProgramFile(47, u"\\Windows\\plain.exe");  // a program file without an icon
+  pl::HWND plain = fake::AddWindow(u"Plain", u"Plain", {0, 0, 100, 100}, 47);
   const struct {
     ItemKind kind;
     const char16_t* iconSpec;
     pl::HWND window;
-    std::string picture;  // "bitmap" for the item's own bitmap
+    std::string picture;  // "bitmap" for the item's own bitmap, "" for none
   } cases[] = {
       {KIND_SUBMENU, u"\\Windows\\notes.exe", nullptr, "DrawIconEx 1,2 shell:\\Windows\\notes.exe"},
       {KIND_SUBMENU, u"", nullptr, "bitmap"},
       {KIND_INFO, u"\\Windows\\notes.exe", nullptr, "DrawIconEx 1,2 shell:\\Windows\\notes.exe"},
       {KIND_COMMAND, u"\\Windows\\notes.exe", nullptr, "bitmap"},
       {KIND_NEXT_PAGE, u"", nullptr, "bitmap"},
-      {KIND_TASK, u"", mail, "DrawIconEx 1,2 shell:tmail.exe"},
+      {KIND_TASK, u"", mail, "DrawIconEx 1,2 shell:\\Windows\\tmail.exe"},
       {KIND_TASK, u"", orphan, "DrawIconEx 1,2 shell:\\windows\\shell32.exe"},
+      {KIND_TASK, u"", system, "DrawIconEx 1,2 shell:\\Windows\\gwes.exe"},  // unlike the panel
+      {KIND_TASK, u"", plain, ""},
   };
   for (const auto& c : cases) {
     MenuItem i;
@@ -419,9 +426,9 @@ TEST_F(EntryDrawing, PicturesOfSubMenusInfoLinesCommandsAndTasks) {
                                           reinterpret_cast<std::uintptr_t>(&i)}))
       if (line.rfind("DrawIconEx", 0) == 0 || line.rfind("TransparentImage", 0) == 0)
         drawn = line;
-    const std::string want = c.picture == "bitmap"
-                                 ? bitmap + " src=0,0,16,16 key=0x01FE01"
-                                 : c.picture + " 0x0 flags=3";
+    const std::string want = c.picture == "bitmap" ? bitmap + " src=0,0,16,16 key=0x01FE01"
+                             : c.picture.empty()   ? "none"
+                                                   : c.picture + " 0x0 flags=3";
     EXPECT_EQ(drawn, want) << int(c.kind) << " " << fake::Utf8(c.iconSpec);
     pl::DeleteObject(pl::Gdi(i.icon));
     i.icon = nullptr;

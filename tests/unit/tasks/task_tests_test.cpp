@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 
+#include "common/programs.h"
 #include "launcher/tasks/task_tests.h"
 #include "platform/fake/handles.h"
 #include "platform/fake/system.h"

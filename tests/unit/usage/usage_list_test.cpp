@@ -4,7 +4,7 @@
 #include "platform/fake/files.h"
 #include "platform/fake/code_page.h"
 #include "platform/fake/process.h"
-#include "platform/fake/process_image.h"
+#include "platform/fake/process_file.h"
 #include "platform/fake/sync.h"
 #include "platform/fake/window.h"
 #include "tests/unit/usage/usage_fixture.h"
@@ -244,8 +244,8 @@ TEST_F(Counting, PickedItemsAreMatchedByTheirWholeTextWithoutCase) {
 
 TEST_F(Counting, CreatedWindowsCountTheirProgramFileUnlessChildOrGone) {
   WriteDeviceFile(u"\\Windows\\notes.exe", "MZ");
-  fake::SetProcessImage(40, u"\\Windows\\notes.exe");
-  fake::SetProcessImage(41, u"\\Windows\\gone.exe");
+  fake::SetProgramFile(40, u"\\Windows\\notes.exe");
+  fake::SetProgramFile(41, u"\\Windows\\gone.exe");
   const pl::HWND notes = fake::AddWindow(u"Notes", u"Notes", {0, 0, 9, 9}, 40);
   const pl::HWND child =
       fake::AddWindow(u"Notes", u"", {0, 0, 9, 9}, 40, pl::WS_VISIBLE | pl::WS_CHILD);

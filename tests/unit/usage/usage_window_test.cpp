@@ -10,9 +10,10 @@
 #include "launcher/usage/favourites_menu.h"
 #include "platform/fake/critical_section.h"
 #include "platform/fake/handles.h"
-#include "platform/fake/process_image.h"
+#include "platform/fake/process_file.h"
 #include "platform/fake/sync.h"
 #include "platform/fake/window.h"
+#include "platform/shell_messages.h"
 #include "platform/window.h"
 #include "tests/unit/usage/usage_fixture.h"
 
@@ -87,14 +88,14 @@ TEST_F(UsageThread, OnlyQueuedTextsAreCountedSoAForeignMessageChangesNothing) {
 
 TEST_F(UsageThread, CountsCreatedWindowsOnlyForTheCreatedCodeAndResetsOn1427) {
   WriteDeviceFile(u"\\Windows\\notes.exe", "MZ");
-  fake::SetProcessImage(40, u"\\Windows\\notes.exe");
+  fake::SetProgramFile(40, u"\\Windows\\notes.exe");
   const pl::HWND notes = fake::AddWindow(u"Notes", u"Notes", {0, 0, 9, 9}, 40);
   const pl::LPARAM w = reinterpret_cast<pl::LPARAM>(notes);
   RunThread([&] {
-    pl::SendMessageW(usageListWindow, pl::WM_USER, 1, w);  // activated, not created (code 6)
+    pl::SendMessageW(usageListWindow, pl::kTaskbarEvent, 1, w);  // activated, not created (code 6)
     EXPECT_TRUE(usageThreadState.list->records.empty());
-    pl::SendMessageW(usageListWindow, pl::WM_USER, 6, w);
-    pl::SendMessageW(usageListWindow, pl::WM_USER, 6, w);
+    pl::SendMessageW(usageListWindow, pl::kTaskbarEvent, 6, w);
+    pl::SendMessageW(usageListWindow, pl::kTaskbarEvent, 6, w);
     ASSERT_EQ(usageThreadState.list->records.size(), 1u);
     EXPECT_EQ(usageThreadState.list->records[0].count, 2);
 
