@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/win32/devshell_link.h"
 #include "tests/e2e/harness.h"
 
 namespace e2e {
 namespace {
 
 constexpr std::uint32_t kBarColour = 0x6C3C1C;  // devshell's bar, RGB(0x1C, 0x3C, 0x6C)
-constexpr std::uint64_t kRequestButton = 6;     // platform/win32/devshell_link.h
 constexpr char kTasksButton[] = "button windows\\AppButtons\\pelkmenutasks.lnk";
 
 // Centre of the popup's entry i (20 pixels tall at 96 dpi, below the menu's frame).
@@ -98,7 +98,7 @@ TEST_F(Focus, AfterATasksRunClosedByAnOutsideTapTheHotSpotStillOpensItsMenu) {
   ASSERT_NO_FATAL_FAILURE(StartResident("#BATTERY(150,9,60,8) bitemplate(#IS[Q:\\])\r\n"));
   for (int run = 0; run < 3; ++run) {
     SCOPED_TRACE(run);
-    std::optional<std::int64_t> taken = SendCopyData(TopBar(), kRequestButton, kTasksButton);
+    std::optional<std::int64_t> taken = SendCopyData(TopBar(), devshell::kRequestButton, kTasksButton);
     ASSERT_TRUE(taken && *taken == 1);
     ASSERT_TRUE(WaitUntil([] { return ProcessCount("pelkmenu.exe") == 2 && WaitPopup(0); },
                           kStartMs))

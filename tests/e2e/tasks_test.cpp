@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/win32/devshell_link.h"
 #include "tests/e2e/harness.h"
 
 namespace e2e {
 namespace {
 
 constexpr int kExitCommandRan = 33;
-constexpr std::uint64_t kRequestButton = 6;  // platform/win32/devshell_link.h
 constexpr char kTasksButton[] = "button windows\\AppButtons\\pelkmenutasks.lnk";
 
 class Tasks : public DeviceTest {
@@ -50,7 +50,7 @@ class Tasks : public DeviceTest {
   }
 
   static bool PressTasksButton() {
-    std::optional<std::int64_t> taken = SendCopyData(TopBar(), kRequestButton, kTasksButton);
+    std::optional<std::int64_t> taken = SendCopyData(TopBar(), devshell::kRequestButton, kTasksButton);
     return taken && *taken == 1;
   }
 
