@@ -13,7 +13,7 @@ set(PELK_DEVICE_LIBS pelk_win32 coredll aygshell toolhelp commctrl ole32)
 # The entry files define wWinMain.
 function(pelk_device_program name entry)
   add_executable(${name} WIN32 ${CMAKE_SOURCE_DIR}/platform/win32/entry/${entry} ${ARGN})
-  target_link_libraries(${name} PRIVATE ${PELK_PROGRAM_LIBS} ${PELK_DEVICE_LIBS} ${PELK_PROGRAM_LIBS})
+  target_link_libraries(${name} PRIVATE ${PELK_PROGRAM_LIBS} ${PELK_DEVICE_LIBS})
   target_link_options(${name} PRIVATE /entry:wWinMainCRTStartup)
 endfunction()
 
