@@ -22,7 +22,7 @@ TEST(FakeTextCodec, Utf8BothWaysAndTheCodePageForOtherBytes) {
       // not UTF-8: the whole text is read in the code page
       {"\x80x", u"\u20ACx", false},
       {"\xC3\xA9\xE9", u"\u00C3\u00A9\u00E9", false},
-      {"\xC0\xAF", u"\u00C0\u00AF", false},             // overlong "/"
+      {"\xE0\x80\xAF", u"\u00E0\u20AC\u00AF", false},  // overlong "/"
       {"\xE2\x82", u"\u00E2\u201A", false},             // cut short
       {"\xED\xA0\x80", u"\u00ED\u00A0\u20AC", false},   // a surrogate
       {"\xF4\x90\x80\x80", u"\u00F4\u0090\u20AC\u20AC", false},  // above U+10FFFF
