@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "common/shell_classes.h"
+#include "platform/shell_classes.h"
 #include "common/text.h"
 #include "platform/fake/files.h"
 #include "platform/fake/process.h"

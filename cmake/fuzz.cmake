@@ -22,7 +22,7 @@ foreach(src ${FUZZ_SRC})
   get_filename_component(name ${src} NAME_WE)
   add_executable(fuzz_${name} ${src})
   target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
-  target_link_libraries(fuzz_${name} PRIVATE -Wl,--start-group ${PELK_NATIVE_LIBS} -Wl,--end-group)
+  target_link_libraries(fuzz_${name} PRIVATE ${PELK_NATIVE_LIBS})
   list(APPEND PELK_FUZZ_TARGETS fuzz_${name})
 endforeach()
 # `cmake --build <dir> --target fuzz` builds every fuzz executable and nothing else.

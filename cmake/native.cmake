@@ -6,17 +6,20 @@ enable_testing()
 
 pelk_library(pelk_fake platform/fake)
 
-# The configuration checker's walk (its entry files pelkcheck_*.cpp apart).
-file(GLOB CHECKER_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/checker/*.cpp)
-list(FILTER CHECKER_SRC EXCLUDE REGEX "/pelkcheck_[a-z]+\\.cpp$")
-add_library(pelk_checker STATIC ${CHECKER_SRC})
+add_library(pelk_checker STATIC ${PELK_CHECKER_SRC})
 
-# The portable libraries call the seam; the fake world supplies it.
+# The libraries in link order, each using only those after it: the portable libraries call the
+# seam, and the fake world, which supplies it, uses none of them.
 set(PELK_NATIVE_LIBS pelk_checker pelk_launcher pelk_watcher pelk_common pelk_fake)
+# A link in that order fails on a use of an earlier library only where no earlier object happens
+# to pull the definition in; the check reads every use.
+list(TRANSFORM PELK_NATIVE_LIBS REPLACE ".+" "$<TARGET_FILE:\\0>" OUTPUT_VARIABLE archives)
+add_test(NAME link_order COMMAND python3 ${CMAKE_SOURCE_DIR}/scripts/link_order_check.py
+                                 ${CMAKE_NM} ${archives})
 
 # pelkcheck reads a host folder as the device through the fake world.
 add_executable(pelkcheck ${CMAKE_SOURCE_DIR}/checker/pelkcheck_native.cpp)
-target_link_libraries(pelkcheck PRIVATE -Wl,--start-group ${PELK_NATIVE_LIBS} -Wl,--end-group)
+target_link_libraries(pelkcheck PRIVATE ${PELK_NATIVE_LIBS})
 add_test(NAME pelkcheck_samples COMMAND pelkcheck ${CMAKE_SOURCE_DIR}/samples/pelkmenu.pkc)
 
 # Test programs compile unoptimised and without debug data: they take most of the compile
@@ -31,8 +34,7 @@ foreach(dir ${UNIT_DIRS})
     file(GLOB_RECURSE src CONFIGURE_DEPENDS ${dir}/*.cpp)
     if(src)
       add_executable(unit_${area} ${src})
-      target_link_libraries(unit_${area} PRIVATE
-        -Wl,--start-group ${PELK_NATIVE_LIBS} -Wl,--end-group GTest::gtest_main)
+      target_link_libraries(unit_${area} PRIVATE ${PELK_NATIVE_LIBS} GTest::gtest_main)
       target_compile_definitions(unit_${area} PRIVATE
         PELK_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/unit/${area}/data")
       target_compile_options(unit_${area} PRIVATE ${PELK_TEST_COMPILE})
@@ -49,8 +51,7 @@ file(GLOB BENCH_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*.cpp)
 foreach(src ${BENCH_SRC})
   get_filename_component(name ${src} NAME_WE)
   add_executable(bench_${name} ${src})
-  target_link_libraries(bench_${name} PRIVATE
-    -Wl,--start-group ${PELK_NATIVE_LIBS} -Wl,--end-group benchmark::benchmark)
+  target_link_libraries(bench_${name} PRIVATE ${PELK_NATIVE_LIBS} benchmark::benchmark)
 endforeach()
 
 file(GLOB E2E_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/*.cpp)
@@ -72,3 +73,5 @@ set_tests_properties(web_view PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 60)
 add_test(NAME manual_coverage COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/docs/manual_coverage_test.py)
 # The layer check finds what it must on small trees (scripts/test runs it on launcher/).
 add_test(NAME layer_check COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/scripts/layer_check_test.py)
+add_test(NAME link_order_check
+         COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/scripts/link_order_check_test.py)

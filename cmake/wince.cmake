@@ -1,8 +1,13 @@
 # Device build (cmake/wince-arm.cmake; never run here, see there): every backend file but the
 # desktop twins, the two programs, and none of the rig, the benchmarks or the image libraries
 # (resource files a device may lack).
-file(GLOB DEVICE_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/win32/*.cpp)
-list(FILTER DEVICE_SRC EXCLUDE REGEX "_desktop\\.cpp$")
+# The backend library takes the platform/win32/ files of the device's list
+# (cmake/device_files.cmake, which the ARM check reads too); its entry files go to the programs,
+# and its portable folders are those of the portable libraries (CMakeLists.txt).
+include(cmake/device_files.cmake)
+set(DEVICE_SRC ${PELK_DEVICE_FILES})
+list(FILTER DEVICE_SRC INCLUDE REGEX "^platform/win32/[^/]+$")
+list(TRANSFORM DEVICE_SRC PREPEND ${CMAKE_SOURCE_DIR}/)
 add_library(pelk_win32 STATIC ${DEVICE_SRC})
 target_compile_definitions(pelk_win32 PUBLIC UNICODE _UNICODE WIN32_LEAN_AND_MEAN)
 
@@ -13,7 +18,7 @@ set(PELK_DEVICE_LIBS pelk_win32 coredll aygshell toolhelp commctrl ole32)
 # The entry files define wWinMain.
 function(pelk_device_program name entry)
   add_executable(${name} WIN32 ${CMAKE_SOURCE_DIR}/platform/win32/entry/${entry} ${ARGN})
-  target_link_libraries(${name} PRIVATE ${PELK_PROGRAM_LIBS} ${PELK_DEVICE_LIBS} ${PELK_PROGRAM_LIBS})
+  target_link_libraries(${name} PRIVATE ${PELK_PROGRAM_LIBS} ${PELK_DEVICE_LIBS})
   target_link_options(${name} PRIVATE /entry:wWinMainCRTStartup)
 endfunction()
 

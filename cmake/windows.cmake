@@ -59,6 +59,7 @@ foreach(dll comctl32 shell32 msimg32 ole32 winmm)
   endif()
   list(APPEND PELK_DELAYED_LIBS ${delayed})
 endforeach()
+# Linked after the portable libraries, which call the seam; the backend uses none of them.
 set(PELK_WIN32_LIBS pelk_win32 gdi32 user32 ${PELK_DELAYED_LIBS} advapi32)
 
 # Device-only services: compiled against our own declarations so they cannot rot, never linked.
@@ -70,7 +71,7 @@ endif()
 
 function(pelk_program name entry)
   add_executable(${name} ${CMAKE_SOURCE_DIR}/platform/win32/entry/${entry} ${ARGN})
-  target_link_libraries(${name} PRIVATE -Wl,--start-group ${PELK_PROGRAM_LIBS} ${PELK_WIN32_LIBS} -Wl,--end-group)
+  target_link_libraries(${name} PRIVATE ${PELK_PROGRAM_LIBS} ${PELK_WIN32_LIBS})
 endfunction()
 
 if(EXISTS ${CMAKE_SOURCE_DIR}/platform/win32/entry/pelksw.cpp)
@@ -92,8 +93,7 @@ if(EXISTS ${CMAKE_SOURCE_DIR}/platform/win32/entry/pelkmenu.cpp)
 endif()
 # The stopwatch of the folder-menu benchmark under Wine (bench/folder_listing.cpp).
 add_executable(folder_clock ${CMAKE_SOURCE_DIR}/bench/win/folder_clock.cpp)
-target_link_libraries(folder_clock PRIVATE
-  -Wl,--start-group pelk_launcher pelk_common ${PELK_WIN32_LIBS} -Wl,--end-group)
+target_link_libraries(folder_clock PRIVATE pelk_launcher pelk_common ${PELK_WIN32_LIBS})
 include(${CMAKE_SOURCE_DIR}/launcher/resources/glyphset.cmake)
 include(${CMAKE_SOURCE_DIR}/watcher/watcher_icon.cmake)
 include(${CMAKE_SOURCE_DIR}/platform/win32/window_events_desktop/window_events_desktop.cmake)
@@ -128,9 +128,6 @@ endforeach()
 add_custom_target(taskapps ALL DEPENDS ${PELK_TASKAPPS})
 
 # The configuration checker: a console program over the real backend, beside the launcher.
-file(GLOB CHECKER_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/checker/*.cpp)
-list(FILTER CHECKER_SRC EXCLUDE REGEX "/pelkcheck_native\\.cpp$")
-add_executable(pelkcheck ${CHECKER_SRC})
+add_executable(pelkcheck ${CMAKE_SOURCE_DIR}/checker/pelkcheck_windows.cpp ${PELK_CHECKER_SRC})
 target_link_options(pelkcheck PRIVATE -mconsole)
-target_link_libraries(pelkcheck PRIVATE
-  -Wl,--start-group pelk_launcher pelk_watcher pelk_common ${PELK_WIN32_LIBS} -Wl,--end-group)
+target_link_libraries(pelkcheck PRIVATE pelk_launcher pelk_watcher pelk_common ${PELK_WIN32_LIBS})

@@ -2,11 +2,11 @@
 # Check of the device build: every file a Windows Mobile (CE 5.x) build compiles, as 32-bit ARM
 # objects against the mingw-w64 headers and our own declarations of the device-only calls
 # (platform/win32/ce_api.h), and the backend's once more, as a syntax pass, beside the
-# declarations a CE SDK's headers make (tests/ce_sdk). That is every backend file but the desktop
-# twins, the entry files and the portable code. Files are found by folder, so new files are
-# checked without an edit here. No device libraries exist here (cmake/wince-arm.cmake is for a
-# real SDK): instead the objects' imports and the names looked up at run time are checked against
-# the lists of what the device's libraries export (scripts/ce_link_check.py).
+# declarations a CE SDK's headers make (tests/ce_sdk). The files are the device build's own list
+# (cmake/device_files.cmake), found by folder, so new files are checked without an edit here. No
+# device libraries exist here (cmake/wince-arm.cmake is for a real SDK): instead the objects'
+# imports and the names looked up at run time are checked against the lists of what the device's
+# libraries export (scripts/ce_link_check.py).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,10 +24,8 @@ if [ ${#includes[@]} -eq 0 ]; then
   exit 1
 fi
 
-mapfile -t files < <({
-  find platform/win32 -name '*.cpp' ! -name '*_desktop.cpp'
-  find common launcher watcher -name '*.cpp'
-} | sort)
+list=$(cmake -P cmake/device_files.cmake)
+mapfile -t files <<<"$list"
 
 # clang's default warnings (a pointer cut to 32 bits and the like) fail the pass; the style
 # warnings of -Wall -Wextra are the native build's to report.

@@ -7,7 +7,7 @@
 #include "common/message_box.h"
 #include "common/os_version.h"
 #include "common/registry.h"
-#include "common/shell_classes.h"
+#include "platform/shell_classes.h"
 #include "common/strings.h"
 #include "common/watcher_variants.h"
 #include "platform/files.h"

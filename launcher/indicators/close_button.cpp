@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/files.h"
-#include "common/shell_classes.h"
+#include "platform/shell_classes.h"
 #include "common/text.h"
 #include "launcher/indicators/close_faces.h"
 #include "launcher/indicators/indicator_window.h"

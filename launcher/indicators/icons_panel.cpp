@@ -2,7 +2,7 @@
 // it the window events (kTaskbarEvent) that make it collect its icons again.
 #include "launcher/indicators/icons_panel.h"
 
-#include "common/shell_classes.h"
+#include "platform/shell_classes.h"
 #include "launcher/indicators/indicator_window.h"
 #include "launcher/launcher_messages.h"
 #include "launcher/launcher_state.h"

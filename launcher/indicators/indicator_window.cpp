@@ -1,7 +1,7 @@
 // Creation of the indicator windows on or beside the top bar.
 #include "launcher/indicators/indicator_window.h"
 
-#include "common/shell_classes.h"
+#include "platform/shell_classes.h"
 #include "launcher/launcher_messages.h"
 #include "launcher/launcher_state.h"
 #include "platform/screen.h"

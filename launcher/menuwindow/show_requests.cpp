@@ -3,7 +3,7 @@
 #include "launcher/menuwindow/show_requests.h"
 
 #include "common/programs.h"
-#include "common/shell_classes.h"
+#include "platform/shell_classes.h"
 #include "common/strings.h"
 #include "launcher/commands/command_table.h"
 #include "launcher/launcher_messages.h"

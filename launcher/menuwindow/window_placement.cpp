@@ -1,7 +1,7 @@
 // The main window's rectangle and its creation on or off the top bar.
 #include "launcher/menuwindow/window_placement.h"
 
-#include "common/shell_classes.h"
+#include "platform/shell_classes.h"
 #include "common/text.h"
 #include "launcher/launcher_messages.h"
 #include "launcher/launcher_state.h"

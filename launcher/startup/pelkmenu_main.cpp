@@ -10,7 +10,7 @@
 #include "common/os_version.h"
 #include "common/programs.h"
 #include "common/registry.h"
-#include "common/shell_classes.h"
+#include "platform/shell_classes.h"
 #include "common/strings.h"
 #include "common/text.h"
 #include "launcher/commands/command_table.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "common/programs.h"
-#include "common/shell_classes.h"
+#include "platform/shell_classes.h"
 #include "common/strings.h"
 #include "launcher/launcher_state.h"
 #include "launcher/menu/menu_text.h"

@@ -4,7 +4,7 @@
 
 #include "common/files.h"
 #include "common/programs.h"
-#include "common/shell_classes.h"
+#include "platform/shell_classes.h"
 #include "common/strings.h"
 #include "common/text.h"
 #include "launcher/launcher_messages.h"

@@ -2,7 +2,7 @@
 // so that a hung shell cannot hang the program.
 #include "platform/win32/devshell_link.h"
 
-#include "common/shell_classes.h"
+#include "platform/shell_classes.h"
 #include "platform/win32/win32.h"
 
 namespace {

@@ -13,7 +13,7 @@ constexpr pl::DWORD kTest = pl::CDS_TEST;
 
 }  // namespace
 
-#include "common/shell_classes.h"
+#include "platform/shell_classes.h"
 #include "platform/win32/devshell_link.h"
 #include "platform/win32/win32.h"
 

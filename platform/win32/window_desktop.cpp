@@ -4,10 +4,10 @@
 // cross-process child but never paints it. A top-level window without a caption style is a
 // popup, as on the device; the device-only extended styles are dropped. The stand-in shell's
 // Today window is the desktop window, and the platform's own windows are no part of any walk.
-#include "common/platform_windows.h"
-#include "common/shell_classes.h"
+#include "platform/shell_classes.h"
 #include "platform/window.h"
 #include "platform/win32/common_controls.h"
+#include "platform/win32/platform_windows.h"
 #include "platform/win32/twins.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "common/platform_windows.h"
+#include "platform/win32/platform_windows.h"
 
 #include <gtest/gtest.h>
 
