@@ -90,6 +90,13 @@ bool FromUtf8(const unsigned char* p, std::size_t n, char16_t* begin, char16_t*&
       out += plain;
       i += plain;
       if (plain == 8) continue;
+      // The usual line end, "\r\n", written as Put writes the pair.
+      if (kFold && i + 1 < n && p[i] == '\r' && p[i + 1] == '\n') {
+        marks.feeds.push_back(std::uint32_t(out - begin));
+        *out++ = u'\n';
+        i += 2;
+        continue;
+      }
     }
     const unsigned char b = p[i];
     if (b < 0x80) {
