@@ -35,14 +35,19 @@ int CompareNoCase(const char16_t* a, const char16_t* b) {
 
 namespace {
 
-// The first `unit` in [at, end), or end; whole words of units without it are passed at once.
-inline const char16_t* FindUnit(const char16_t* at, const char16_t* end, char16_t unit) {
-  for (std::size_t words = std::size_t(end - at) / 4; words; --words, at += 4)
-    if (AnyUnitIs(FourUnits(at), unit)) {
-      while (*at != unit) ++at;
-      return at;
-    }
-  while (at != end && *at != unit) ++at;
+// The first unit in [at, end) that equals `unit` once ORed with `spread` (so, for a spread of
+// one bit, `unit` or the unit that differs from it in that bit), or end. Whole words of units
+// without one are passed at once; in a word with one, the lowest mark (UnitsBelow) moved to its
+// unit's lowest bit shifts the unit indexes 3..0 so that the top unit holds the index.
+inline const char16_t* FindUnit(const char16_t* at, const char16_t* end, char16_t unit,
+                                char16_t spread = 0) {
+  const char16_t wanted = unit | spread;
+  for (std::size_t words = std::size_t(end - at) / 4; words; --words, at += 4) {
+    const std::uint64_t units = (FourUnits(at) | kEachUnit * spread) ^ kEachUnit * wanted;
+    if (const std::uint64_t marked = UnitsBelow(units, 1))
+      return at + ((((marked & (0 - marked)) >> 15) * 0x0000000100020003ull) >> 48);
+  }
+  while (at != end && (*at | spread) != wanted) ++at;
   return at;
 }
 
@@ -196,12 +201,14 @@ const char16_t* FindMarkerBySearch(std::u16string_view key, std::u16string_view 
   }
 }
 
+// How far after its marker a value's close character is looked for.
+constexpr std::size_t kScanned = 1023;
+
 // The length of the value that begins after a marker and runs to `end` at most: up to the
-// close character that ends the open one, nested pairs counted, within the first 1023
+// close character that ends the open one, nested pairs counted, within the first kScanned
 // characters; SIZE_MAX when it does not end there.
 std::size_t ValueLength(const char16_t* value, const char16_t* end, char16_t open,
                         char16_t close) {
-  constexpr std::size_t kScanned = 1023;
   const char16_t* const stop = std::size_t(end - value) > kScanned ? value + kScanned : end;
   int depth = 1;
   for (const char16_t* at = value;; ++at) {
@@ -218,6 +225,24 @@ ValueAfterWord Bracketed(std::size_t keyLength, const char16_t* marker, const ch
   const std::size_t length = ValueLength(marker, end, open, close);
   if (length == SIZE_MAX) return {};
   return {marker - 1 - keyLength, marker, length};
+}
+
+// Whether keys[k] ends right before `at`, the unit i of a text, without regard to case: its
+// tail (see BracketKeyTable) is compared in one step where the text's units are ASCII.
+bool KeyEndsBefore(const std::u16string_view* keys, std::size_t k, const BracketKeyTable& table,
+                   const char16_t* at, std::size_t i) {
+  const std::u16string_view key = keys[k];
+  if (i < key.size()) return false;
+  std::size_t rest = key.size();
+  if (i >= 4 && (table.asciiTail >> k & 1)) {
+    const std::uint64_t units = FourUnits(at - 4) & table.care[k];
+    if ((units | table.fold[k]) == table.tail[k]) {
+      rest = key.size() > 4 ? key.size() - 4 : 0;
+    } else if (!(units & 0xFF80FF80FF80FF80ull)) {
+      return false;
+    }
+  }
+  return std::equal(key.begin(), key.begin() + rest, at - key.size(), SameNoCase);
 }
 
 }  // namespace
@@ -240,37 +265,58 @@ bool GetBracketed(const char16_t* key, const char16_t* text, char16_t* out,
 void FindBracketedAll(const std::u16string_view* keys, std::size_t count,
                       const BracketKeyTable& table, std::u16string_view text, char16_t open,
                       char16_t close, ValueAfterWord* found) {
-  const char16_t* const end = text.data() + text.size();
+  const char16_t* const begin = text.data();
+  const char16_t* const end = begin + text.size();
   const bool plainOpen = open < 0x80 && LowerChar(open) == open && UpperChar(open) == open;
-  if (!text.data() || !plainOpen || count > BracketKeyTable::kMostKeys) {
+  // The walk below finds open and close characters in one test: they differ in one bit.
+  const char16_t spread = open ^ close;
+  if (!begin || !plainOpen || !spread || (spread & (spread - 1)) ||
+      count > BracketKeyTable::kMostKeys) {
     for (std::size_t k = 0; k < count; ++k)
       found[k] = Bracketed(keys[k].size(), FindMarkerBySearch(keys[k], text, open), end, open,
                            close);
     return;
   }
+  // One walk stops only at open and close characters (ASCII signs no other unit lowers to).
   // Markers all have their key's length, so a key's first marker ends at the first open
-  // character that the key precedes: one walk stops only at open characters (an ASCII sign no
-  // other unit lowers to) and tries there only the keys not found yet that may end in the unit
-  // before it. An empty key precedes the first one.
-  const char16_t* marker[BracketKeyTable::kMostKeys] = {};
+  // character that the key precedes: there the walk tries only the keys not found yet that may
+  // end in the unit before it (an empty key precedes the first one). The value after a marker
+  // ends at the close character that brings the count of open characters not closed yet back
+  // below what it was after the marker, if that comes within kScanned characters.
+  struct Opened {
+    int depth;
+    unsigned keys;
+    const char16_t* value;
+  };
+  Opened opened[BracketKeyTable::kMostKeys];  // markers whose value has not ended, innermost last
+  std::size_t waiting = 0;
+  int depth = 0;
   unsigned missing = (1u << count) - 1;
-  for (const char16_t* at = text.data(); missing; ++at) {
-    at = FindUnit(at, end, open);
+  for (std::size_t k = 0; k < count; ++k) found[k] = {};
+  for (const char16_t* at = begin; missing || waiting; ++at) {
+    at = FindUnit(at, end, open, spread);
     if (at == end) break;
-    const std::size_t i = std::size_t(at - text.data());
-    unsigned tried = missing & table.empty;
-    if (i) tried = missing & table.endingIn[at[-1] < 0x80 ? at[-1] % 16 : 16];
-    for (std::size_t k = 0; tried; ++k, tried >>= 1) {
-      if (!(tried & 1)) continue;
-      const std::u16string_view key = keys[k];
-      if (i < key.size() || !std::equal(key.begin(), key.end(), at - key.size(), SameNoCase))
-        continue;
-      marker[k] = at + 1;
-      missing &= ~(1u << k);
+    if (*at == close) {
+      if (waiting && opened[waiting - 1].depth == depth) {
+        const Opened& ended = opened[--waiting];
+        const std::size_t length = std::size_t(at - ended.value);
+        for (unsigned left = ended.keys, k = 0; left && length < kScanned; left >>= 1, ++k)
+          if (left & 1) found[k] = {ended.value - 1 - keys[k].size(), ended.value, length};
+      }
+      if (depth) --depth;
+      continue;
+    }
+    ++depth;
+    const std::size_t i = std::size_t(at - begin);
+    unsigned tried = missing & (i ? table.endingIn[at[-1] < 0x80 ? at[-1] % 16 : 16] : table.empty);
+    unsigned here = 0;
+    for (std::size_t k = 0; tried; ++k, tried >>= 1)
+      if ((tried & 1) && KeyEndsBefore(keys, k, table, at, i)) here |= 1u << k;
+    if (here) {
+      missing &= ~here;
+      opened[waiting++] = {depth, here, at + 1};
     }
   }
-  for (std::size_t k = 0; k < count; ++k)
-    found[k] = Bracketed(keys[k].size(), marker[k], end, open, close);
 }
 
 char16_t* ToLower(char16_t* s) { return CharLowerW(s); }

@@ -3,6 +3,7 @@
 // Case-insensitive means: each code unit of both sides goes through LowerChar first.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "common/text.h"
@@ -104,24 +105,42 @@ bool GetBracketed(const char16_t* key, const char16_t* text, char16_t* out,
 // only those before an open character. An ASCII unit and its capital share their slot; an
 // empty key, or one that ends in a unit from 0x80 up, is in every slot; slot 16 (for such units
 // in the text) holds every key, and `empty` the keys a bracket at the very start may end.
+// For a key whose last four units (or all, when it is shorter) are ASCII, `tail` holds them
+// lowered as one word of four units, ending with its last; a text's four units are the same
+// without regard to case where `care` keeps them when, ORed with `fold` (the case bit of its
+// letters), they equal `tail`, or when they hold a unit from 0x80 up and compare so one by one.
 // Made once for a constant list.
 struct BracketKeyTable {
   static constexpr std::size_t kMostKeys = 8;
   unsigned char endingIn[17] = {};
   unsigned char empty = 0;
+  unsigned char asciiTail = 0;  // the keys that have a tail
+  std::uint64_t tail[kMostKeys] = {}, fold[kMostKeys] = {}, care[kMostKeys] = {};
 };
 constexpr BracketKeyTable MakeBracketKeyTable(const std::u16string_view* keys,
                                               std::size_t count) {
   BracketKeyTable table;
   for (std::size_t k = 0; k < count && k < BracketKeyTable::kMostKeys; ++k) {
     const auto bit = static_cast<unsigned char>(1u << k);
+    const std::u16string_view key = keys[k];
     table.endingIn[16] |= bit;
-    if (keys[k].empty()) table.empty |= bit;
-    if (!keys[k].empty() && keys[k].back() < 0x80) {
-      table.endingIn[keys[k].back() % 16] |= bit;
+    if (key.empty()) table.empty |= bit;
+    if (!key.empty() && key.back() < 0x80) {
+      table.endingIn[key.back() % 16] |= bit;
     } else {
       for (unsigned char& slot : table.endingIn) slot |= bit;
     }
+    bool ascii = !key.empty();
+    for (std::size_t j = 0; j < 4 && j < key.size(); ++j) {
+      const char16_t c = key[key.size() - 1 - j];
+      const bool letter = (c | 0x20) >= u'a' && (c | 0x20) <= u'z';
+      const int shift = 16 * (3 - int(j));
+      ascii = ascii && c < 0x80;
+      table.tail[k] |= std::uint64_t(letter ? c | 0x20 : c) << shift;
+      table.fold[k] |= std::uint64_t(letter ? 0x20 : 0) << shift;
+      table.care[k] |= std::uint64_t(0xFFFF) << shift;
+    }
+    if (ascii) table.asciiTail |= bit;
   }
   return table;
 }

@@ -32,8 +32,13 @@ inline std::uint64_t FourUnits(const char16_t* at) {
   return units;
 }
 constexpr std::uint64_t kEachUnit = 0x0001000100010001;
+// UnitsBelow marks them with that top bit: the lowest mark is always a true one (a borrow only
+// goes upwards).
+inline std::uint64_t UnitsBelow(std::uint64_t units, char16_t limit) {
+  return (units - kEachUnit * limit) & ~units & kEachUnit << 15;
+}
 inline bool AnyUnitBelow(std::uint64_t units, char16_t limit) {
-  return ((units - kEachUnit * limit) & ~units & kEachUnit << 15) != 0;
+  return UnitsBelow(units, limit) != 0;
 }
 inline bool AnyUnitIs(std::uint64_t units, char16_t unit) {
   return AnyUnitBelow(units ^ kEachUnit * unit, 1);

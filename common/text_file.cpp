@@ -53,16 +53,21 @@ inline void Put(char16_t*& out, const char16_t* begin, char16_t c, Marks& marks)
   *out++ = c;
 }
 
-// Eight ASCII bytes, as one word, into eight UTF-16 units: each half's bytes are spread apart
-// with shifts (the byte order is the little-endian one of every target).
+// Eight ASCII bytes, as one word, into eight UTF-16 units (written so that compilers widen
+// them in one vector step where the target has one).
 inline void WidenEight(std::uint64_t word, char16_t* out) {
-  const auto widen = [](std::uint64_t four) {
-    four = (four | four << 16) & 0x0000FFFF0000FFFFull;
-    return (four | four << 8) & 0x00FF00FF00FF00FFull;
-  };
-  const std::uint64_t first = widen(word & 0xFFFFFFFFu), second = widen(word >> 32);
-  std::memcpy(out, &first, sizeof first);
-  std::memcpy(out + 4, &second, sizeof second);
+  unsigned char bytes[8];
+  std::memcpy(bytes, &word, sizeof bytes);
+  char16_t units[8];
+  for (int k = 0; k < 8; ++k) units[k] = bytes[k];
+  std::memcpy(out, units, sizeof units);
+}
+
+// The index of the lowest byte whose top bit is set in `marked` (which has one): that bit
+// alone, moved to the byte's lowest bit, shifts the byte indexes 7..0 so that the top byte
+// holds the index.
+inline std::size_t FirstMarkedByte(std::uint64_t marked) {
+  return std::size_t((((marked & (0 - marked)) >> 7) * 0x0001020304050607ull) >> 56);
 }
 
 // Strict UTF-8 into `begin`, which has room for n units; false if invalid.
@@ -71,16 +76,25 @@ bool FromUtf8(const unsigned char* p, std::size_t n, char16_t* begin, char16_t*&
               Marks& marks) {
   out = begin;
   for (std::size_t i = 0; i < n;) {
-    // Eight printable ASCII bytes at a time (none of them a line break or a zero): most of
-    // every text file. A byte below 0x0E borrows a top bit it did not have.
+    // Printable ASCII bytes (no line break or zero among them), most of every text file, go
+    // eight at a time: all eight are written, and those before the first other byte are kept
+    // (the rest is written again). A byte below 0x0E borrows a top bit it did not have; the
+    // lowest marked byte is always a true one.
     if (i + 8 <= n) {
       std::uint64_t word;
       std::memcpy(&word, p + i, 8);
       const std::uint64_t low = (word - 0x0E0E0E0E0E0E0E0Eull) & ~word;
-      if (!((word | low) & 0x8080808080808080ull)) {
-        WidenEight(word, out);
-        out += 8;
-        i += 8;
+      const std::uint64_t marked = (word | low) & 0x8080808080808080ull;
+      WidenEight(word, out);
+      const std::size_t plain = marked ? FirstMarkedByte(marked) : 8;
+      out += plain;
+      i += plain;
+      if (plain == 8) continue;
+      // The usual line end, "\r\n", written as Put writes the pair.
+      if (kFold && i + 1 < n && p[i] == '\r' && p[i + 1] == '\n') {
+        marks.feeds.push_back(std::uint32_t(out - begin));
+        *out++ = u'\n';
+        i += 2;
         continue;
       }
     }

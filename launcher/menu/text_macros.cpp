@@ -158,17 +158,26 @@ constexpr std::array<std::uint32_t, N> LetterPairs(const std::u16string_view (&n
   return pairs;
 }
 
-// Which of the "#" and two-letter names the text holds, without regard to case, as bits in the
-// names' order: one pass over the text's "#"s instead of a search for each name.
+// The name whose "#" and two letters stand at `at` of the text, without regard to case, as its
+// index; N for none.
 template <std::size_t N>
-unsigned NamedMacros(const std::u16string& text, const std::array<std::uint32_t, N>& pairs) {
-  unsigned named = 0;
-  for (std::size_t at = text.find(u'#'); at != std::u16string::npos && at + 2 < text.size();
-       at = text.find(u'#', at + 1)) {
-    const std::uint32_t pair =
-        std::uint32_t(LowerChar(text[at + 1])) << 16 | LowerChar(text[at + 2]);
-    for (std::size_t i = 0; i < N; ++i) named |= unsigned(pair == pairs[i]) << i;
-  }
+std::size_t MacroAt(const std::u16string& text, std::size_t at,
+                    const std::array<std::uint32_t, N>& pairs) {
+  if (at + 2 >= text.size()) return N;
+  const std::uint32_t pair =
+      std::uint32_t(LowerChar(text[at + 1])) << 16 | LowerChar(text[at + 2]);
+  return std::size_t(std::find(pairs.begin(), pairs.end(), pair) - pairs.begin());
+}
+
+// How often each name stands in the text: one pass over its "#"s instead of a search for each.
+template <std::size_t N>
+std::array<unsigned, N> CountMacros(const std::u16string& text,
+                                    const std::array<std::uint32_t, N>& pairs) {
+  std::array<unsigned, N + 1> counts{};
+  for (std::size_t at = text.find(u'#'); at != std::u16string::npos; at = text.find(u'#', at + 1))
+    ++counts[MacroAt(text, at, pairs)];
+  std::array<unsigned, N> named{};
+  std::copy(counts.begin(), counts.begin() + N, named.begin());
   return named;
 }
 
@@ -178,11 +187,32 @@ void ReportUnknownMacros(const std::u16string& text, const std::array<std::uint3
   auto letter = [](char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); };
   for (std::size_t at = text.find(u'#'); at != std::u16string::npos; at = text.find(u'#', at + 1)) {
     if (at + 2 >= text.size() || !letter(text[at + 1]) || !letter(text[at + 2])) continue;
-    const std::uint32_t pair =
-        std::uint32_t(LowerChar(text[at + 1])) << 16 | LowerChar(text[at + 2]);
-    if (std::find(pairs.begin(), pairs.end(), pair) == pairs.end())
+    if (MacroAt(text, at, pairs) == N)
       Report(text.substr(at, 3) + u": unknown macro: it is shown as written");
   }
+}
+
+// Replaces in one pass the first fits[m] occurrences of each name m by values[m].
+template <std::size_t N>
+void ReplaceMacros(std::u16string& text, const std::array<std::uint32_t, N>& pairs,
+                   std::array<unsigned, N> fits, const std::u16string* values) {
+  char16_t out[kMenuText];
+  std::size_t written = 0, copied = 0;
+  const auto put = [&](const char16_t* from, std::size_t n) {
+    std::copy(from, from + n, out + written);
+    written += n;
+  };
+  for (std::size_t at = text.find(u'#'); at != std::u16string::npos; at = text.find(u'#', at + 1)) {
+    const std::size_t m = MacroAt(text, at, pairs);
+    if (m == N || !fits[m]) continue;
+    --fits[m];
+    put(text.data() + copied, at - copied);
+    put(values[m].data(), values[m].size());
+    copied = at + 3;
+    at += 2;
+  }
+  put(text.data() + copied, text.size() - copied);
+  text.assign(out, written);
 }
 
 }  // namespace
@@ -207,14 +237,11 @@ MenuItem* MakeInfoItem(std::u16string_view line) {
   enum Macro { kMF, kMA, kSA, kSF, kBA, kDA, kTI, kMacroCount };
   static constexpr std::u16string_view kNames[kMacroCount] = {u"#MF", u"#MA", u"#SA", u"#SF",
                                                               u"#BA", u"#DA", u"#TI"};
-  static constexpr SearchWord kSearched[kMacroCount] = {
-      SearchWord(kNames[kMF]), SearchWord(kNames[kMA]), SearchWord(kNames[kSA]),
-      SearchWord(kNames[kSF]), SearchWord(kNames[kBA]), SearchWord(kNames[kDA]),
-      SearchWord(kNames[kTI])};
+  static constexpr SearchWord kTime(kNames[kTI]);
   static constexpr std::array<std::uint32_t, kMacroCount> kPairs = LetterPairs(kNames);
-  const unsigned named = NamedMacros(text, kPairs);
+  const std::array<unsigned, kMacroCount> counts = CountMacros(text, kPairs);
   if (FindingsWanted()) ReportUnknownMacros(text, kPairs);
-  auto names = [named](Macro m) { return (named >> m & 1u) != 0; };
+  auto names = [&counts](Macro m) { return counts[m] != 0; };
   std::u16string values[kMacroCount];
   if (names(kDA) || names(kTI)) {
     pl::SYSTEMTIME now;
@@ -240,8 +267,18 @@ MenuItem* MakeInfoItem(std::u16string_view line) {
     values[kSA] = FormatSize(store.total, unit);
     values[kSF] = FormatSize(store.free, unit);
   }
-  for (int m = 0; m < kMacroCount; ++m)
-    if (names(Macro(m))) ReplaceEvery(text, kSearched[m], values[m]);
+  // The macros are replaced as ReplaceEvery would replace one after the other, in their order:
+  // each occurrence while the caption stays within kMenuText - 1 characters, and none of a
+  // macro after one that did not fit. Numbers hold no "#" and no letter, so no replacement makes
+  // or breaks an occurrence of another macro, and all but the time go in one pass. Only a date
+  // can hold, or with the "#" before it make, a time macro: the time goes after, as before.
+  std::array<unsigned, kMacroCount> fits{};
+  std::size_t length = text.size();
+  for (int m = 0; m < kTI; ++m)
+    for (; fits[m] < counts[m] && length - 3 + values[m].size() <= kMenuText - 1; ++fits[m])
+      length += values[m].size() - 3;
+  if (fits != std::array<unsigned, kMacroCount>{}) ReplaceMacros(text, kPairs, fits, values);
+  if (names(kTI)) ReplaceEvery(text, kTime, values[kTI]);
 
   return AddItem(std::move(item));
 }

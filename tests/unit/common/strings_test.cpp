@@ -256,6 +256,39 @@ TEST(GetBracketed, AllKeysAtOnceAsEachAlone) {
   }
 }
 
+// Round brackets take the one walk over open and close characters; square ones (which differ
+// in more than one bit) the search for each key and its value. Both find the same in the same
+// texts: values nested, unclosed, after stray closes, holding other keys, near the scan limit.
+TEST(GetBracketed, OneWalkFindsWhatEachKeysSearchFinds) {
+  const std::u16string_view keys[] = {u"#NAME", u"#PATH", u"NAME", u"#ICON", u"", u"#k"};
+  const std::u16string lines[] = {
+      u"#CMD #NAME(a(b)c) #PATH(x) #ICON(i)",
+      u"#CMD #nAmE(a) #Path(b) xyz #\u212A(k) #ICO(n) #ICON(i)",  // the Kelvin sign: "k"
+      u") #NAME(a)) #PATH((b)",
+      u"#NAME((a) #PATH(b))",
+      u"#PATH(#NAME(x) y",
+      u"((#ICON(i)))#name(z",
+      u"#NAME(" + std::u16string(1022, u'v') + u") #PATH(" + std::u16string(1023, u'w') + u")",
+      u"#NAME(" + std::u16string(1021, u'(') + std::u16string(1022, u')') + u"#PATH(p)",
+  };
+  for (const std::u16string& round : lines) {
+    std::u16string square = round;
+    std::replace(square.begin(), square.end(), u'(', u'[');
+    std::replace(square.begin(), square.end(), u')', u']');
+    SCOPED_TRACE(fake::Utf8(round.substr(0, 40).c_str()));
+    ValueAfterWord walked[std::size(keys)], searched[std::size(keys)];
+    FindBracketedAll(keys, std::size(keys), round, u'(', u')', walked);
+    FindBracketedAll(keys, std::size(keys), square, u'[', u']', searched);
+    for (std::size_t k = 0; k < std::size(keys); ++k) {
+      ASSERT_EQ(walked[k].value != nullptr, searched[k].value != nullptr) << k;
+      if (!walked[k].value) continue;
+      EXPECT_EQ(walked[k].word - round.data(), searched[k].word - square.data()) << k;
+      EXPECT_EQ(walked[k].value - round.data(), searched[k].value - square.data()) << k;
+      EXPECT_EQ(walked[k].length, searched[k].length) << k;
+    }
+  }
+}
+
 TEST(GetBracketed, NestedCloseBeforeEndIsNotFound) {
   char16_t out[16] = u"junk";
   EXPECT_FALSE(GetBracketed(u"#a", u"#a[x[y]", out, 16, u'[', u']'));

@@ -108,8 +108,8 @@ TEST_F(TextFileTest, PiecesInPlaceAreTheCopiedPiecesAndMayBeChanged) {
   EXPECT_EQ(DecodeText("a\r\nb"), u"a\r\nb") << "decoding alone keeps the line ends";
 }
 
-// ASCII is decoded eight bytes at a time: a multi-byte character, a "\r\n" and an invalid byte
-// at every offset inside and across those runs.
+// ASCII is decoded eight bytes at a time: a multi-byte character, a "\r\n", an invalid byte and
+// a last "\r" at every offset inside and across those runs.
 TEST_F(TextFileTest, EveryOffsetOfOtherBytesAmongAsciiRuns) {
   for (std::size_t at = 0; at <= 17; ++at) {
     std::string bytes(20, 'a');
@@ -120,6 +120,10 @@ TEST_F(TextFileTest, EveryOffsetOfOtherBytesAmongAsciiRuns) {
     std::u16string joined;
     for (const std::u16string& piece : Pieces(u"\\t.txt")) joined += piece;
     EXPECT_EQ(joined, text) << at;
+    WriteDeviceFile(u"\\t.txt", std::string(at, 'a') + "\r");  // a carriage return ends the file
+    joined.clear();
+    for (const std::u16string& piece : Pieces(u"\\t.txt")) joined += piece;
+    EXPECT_EQ(joined, std::u16string(at, u'a') + u"\r") << at;
     EXPECT_EQ(DecodeText(std::string(at, 'a') + "\xC3\xA9" + std::string(9, 'b')),
               std::u16string(at, u'a') + u"\u00E9" + std::u16string(9, u'b'));
     EXPECT_EQ(DecodeText(std::string(at, 'a') + "\xE9" + std::string(9, 'b')),

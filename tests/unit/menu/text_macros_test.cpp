@@ -216,9 +216,43 @@ TEST_F(TextMacrosTest, ANumberThatDoesNotFitLeavesItsMacro) {
   }
 }
 
+// Macros go in their order (#MF #MA #SA #SF #BA #DA #TI), each occurrence while the caption
+// fits: an earlier macro may leave no room for a later one standing before it in the caption,
+// and a macro stops at its first occurrence that does not fit.
+TEST_F(TextMacrosTest, MacrosTakeTheRoomInTheirOrder) {
+  fake::AddVolume(u"\\", 0, 4000000000u, 0);  // #SA: "4000000000"; #MA: "67108864"
+  struct Case {
+    std::size_t padding;
+    const char16_t* macros;
+    const char16_t* shown;
+  };
+  const Case cases[] = {
+      {240, u"#SA#sa#SA", u"4000000000#sa#SA"},
+      {245, u"#SA #MA", u"#SA 67108864"},
+      {238, u"#SA #MA", u"4000000000 67108864"},
+      {243, u"#MA#SA#ma", u"67108864#SA#ma"},
+      {238, u"#MA#SA#ma", u"67108864#SA67108864"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(fake::Utf8(c.macros) + " after " + std::to_string(c.padding));
+    const std::u16string padding(c.padding, u'.');
+    EXPECT_EQ(Caption(u"#info #TEXT(" + padding + c.macros + u")"), padding + c.shown);
+  }
+}
+
 TEST_F(TextMacrosTest, AValueHoldingItsOwnMacroIsNotExpandedAgain) {
   CopyTruncated(displaySettings.dateFormat, kSettingsPicture, u"'#DA'");
   EXPECT_EQ(Caption(u"#info #TEXT(#DA)"), u"#DA");
+}
+
+// A date is replaced before the time and after the numbers: a time macro it holds, or makes
+// with a "#" before it, is replaced when the caption names the time; a number macro is not.
+TEST_F(TextMacrosTest, ATimeMacroInADateIsReplacedWithTheTime) {
+  CopyTruncated(displaySettings.dateFormat, kSettingsPicture, u"'#TI #MF'");
+  EXPECT_EQ(Caption(u"#info #TEXT(#DA #TI)"), u"14:07 #MF 14:07");
+  EXPECT_EQ(Caption(u"#info #TEXT(#DA)"), u"#TI #MF");
+  CopyTruncated(displaySettings.dateFormat, kSettingsPicture, u"'TI'");
+  EXPECT_EQ(Caption(u"#info #TEXT(##DA #TI)"), u"14:07 14:07");
 }
 
 TEST(SquareBracketed, FindsTheValueAfterTheKey) {
