@@ -41,30 +41,10 @@ void BM_DisplayToPopup(benchmark::State& state) {
   // the first batch), and the runs below are warm.
   static const double firstFloor = TimeToPopup(kFloor);
   static const double firstMenu = TimeToPopup(kMenu);
-  // Medians: on a shared machine one start in a few is held up by something else. The two
-  // take turns at going first, so that neither always starts while the other's killed process
-  // is still being cleared away.
-  std::vector<double> menus, floors;
-  bool menuFirst = true;
-  for (auto _ : state) {
-    double menu, floor;
-    if (menuFirst) {
-      menu = TimeToPopup(kMenu);
-      floor = TimeToPopup(kFloor);
-    } else {
-      floor = TimeToPopup(kFloor);
-      menu = TimeToPopup(kMenu);
-    }
-    menuFirst = !menuFirst;
-    if (menu < 0 || floor <= 0) {
-      state.SkipWithError("no popup appeared");
-      return;
-    }
-    state.SetIterationTime(menu / 1e6);
-    menus.push_back(menu);
-    floors.push_back(floor);
-  }
-  const double menu = pelk_bench::Median(menus), floor = pelk_bench::Median(floors);
+  const auto medians = pelk_bench::InterleavedMedians(
+      state, [] { return TimeToPopup(kMenu); }, [] { return TimeToPopup(kFloor); });
+  if (!medians) return;
+  const auto [menu, floor] = *medians;
   state.counters["pelkmenu_ms"] = menu / 1000;
   state.counters["floor_ms"] = floor / 1000;
   state.counters["ratio"] = menu / floor;

@@ -61,28 +61,10 @@ void BM_TopFrom10000Against10Records(benchmark::State& state) {
   const std::string small = UsageFile(10), large = UsageFile(10000);
   TopToPopup(device, small);  // Wine's first start in a fresh prefix is slower
   TopToPopup(device, large);
-  // Medians of interleaved rounds, each side going first in turn (as the popup benchmark).
-  std::vector<double> smalls, larges;
-  bool largeFirst = true;
-  for (auto _ : state) {
-    double s, l;
-    if (largeFirst) {
-      l = TopToPopup(device, large);
-      s = TopToPopup(device, small);
-    } else {
-      s = TopToPopup(device, small);
-      l = TopToPopup(device, large);
-    }
-    largeFirst = !largeFirst;
-    if (s <= 0 || l < 0) {
-      state.SkipWithError("no popup appeared");
-      return;
-    }
-    state.SetIterationTime(l / 1e6);
-    smalls.push_back(s);
-    larges.push_back(l);
-  }
-  const double s = pelk_bench::Median(smalls), l = pelk_bench::Median(larges);
+  const auto medians = pelk_bench::InterleavedMedians(
+      state, [&] { return TopToPopup(device, large); }, [&] { return TopToPopup(device, small); });
+  if (!medians) return;
+  const auto [l, s] = *medians;
   state.counters["records10000_ms"] = l / 1000;
   state.counters["records10_ms"] = s / 1000;
   state.counters["ratio"] = l / s;

@@ -2,9 +2,16 @@
 // and a Wine prefix of their own through scripts/wine_env.sh, with the programs of PELK_WIN_BIN
 // (default build/win) in C:\pelk; state in PELK_BENCH_STATE (default build/<name>).
 #pragma once
+#include <benchmark/benchmark.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "bench/bench_main.h"
 
 namespace pelk_bench {
 
@@ -64,5 +71,36 @@ class WineDevice {
  private:
   std::string state_;
 };
+
+// Times of two runs to a popup, in microseconds, in rounds of one each: the two take turns at
+// going first, so that neither always starts while the other's ended process is still being
+// cleared away. The round's time is the first side's. The medians of both sides (on a shared
+// machine one start in a few is held up by something else); none, with the benchmark marked as
+// failed, once a run shows no popup (a time of 0 or less).
+template <class RunA, class RunB>
+std::optional<std::pair<double, double>> InterleavedMedians(benchmark::State& state, RunA runA,
+                                                            RunB runB) {
+  std::vector<double> as, bs;
+  bool aFirst = true;
+  for (auto _ : state) {
+    double a, b;
+    if (aFirst) {
+      a = runA();
+      b = runB();
+    } else {
+      b = runB();
+      a = runA();
+    }
+    aFirst = !aFirst;
+    if (a <= 0 || b <= 0) {
+      state.SkipWithError("no popup appeared");
+      return std::nullopt;
+    }
+    state.SetIterationTime(a / 1e6);
+    as.push_back(a);
+    bs.push_back(b);
+  }
+  return std::make_pair(Median(as), Median(bs));
+}
 
 }  // namespace pelk_bench
