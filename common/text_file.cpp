@@ -121,6 +121,9 @@ std::size_t Decode(std::string_view bytes, std::unique_ptr<char16_t[]>& text, Ma
   std::size_t n = bytes.size();
   char16_t* out;
   marks = {};
+  // Room for a line feed every 16 bytes at once: growing the list from nothing as they come
+  // copies it a dozen times.
+  if (kFold) marks.feeds.reserve(n / 16);
   if (n >= 2 && p[0] == 0xFF && p[1] == 0xFE) {
     text.reset(new char16_t[(n - 2) / 2 + 1]);
     out = text.get();
