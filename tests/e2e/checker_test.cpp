@@ -1,7 +1,6 @@
 // pelkcheck.exe on the device: the samples are clean; it sees the device's files, so programs
 // that are not there are reported with the other mistakes; it checks a folder other than its
 // own as that folder's launcher would read it, with the same findings as the native checker.
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -23,10 +22,7 @@ std::vector<std::string> WithoutFolder(const std::string& out, const std::string
 
 // The native checker beside this program, on a host folder.
 std::string NativeCheck(const std::string& folder) {
-  char exe[4096];
-  const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-  std::string command = std::string(exe, n > 0 ? std::size_t(n) : 0);
-  command = "'" + command.substr(0, command.rfind('/')) + "/pelkcheck' '" + folder + "'";
+  const std::string command = "'" + DriverDir() + "/pelkcheck' '" + folder + "'";
   std::string out;
   if (FILE* pipe = popen(command.c_str(), "r")) {
     char buffer[512];

@@ -246,7 +246,7 @@ class DeviceEnvironment : public ::testing::Environment {
     device.bin = Absolute(bin);
     const char* state = std::getenv("PELK_E2E_STATE");
     device.state =
-        state && *state ? std::string(state) : Dirname(Absolute("/proc/self/exe")) + "/e2e-state";
+        state && *state ? std::string(state) : DriverDir() + "/e2e-state";
     mkdir(device.state.c_str(), 0755);
     device.state = Absolute(device.state);
 
@@ -303,6 +303,8 @@ std::string ResolveBelow(std::string dir, const std::string& relative) {
 
 std::string WinBin() { return device.bin; }
 std::string ProgramDir() { return device.prefix + "/drive_c/pelk"; }
+std::string StateDir() { return device.state; }
+std::string DriverDir() { return Dirname(Absolute("/proc/self/exe")); }
 
 std::string HostPath(const std::string& windowsPath) {
   const std::string driveC = device.prefix + "/drive_c";

@@ -45,6 +45,8 @@ bool WaitUntil(Condition cond, int timeoutMs, int stepMs = 20) {
 
 std::string WinBin();                                  // the Windows build folder (PELK_WIN_BIN)
 std::string ProgramDir();                              // host folder of C:\pelk
+std::string StateDir();    // host folder of this run's state: programs.log, screenshots
+std::string DriverDir();   // host folder of e2e_tests, beside which the native programs lie
 std::string HostPath(const std::string& windowsPath);  // host path of a file in the prefix
 std::optional<std::string> ReadFile(const std::string& windowsPath);  // bytes, none if missing
 bool WriteFile(const std::string& windowsPath, const std::string& bytes);

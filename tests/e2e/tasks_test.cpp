@@ -159,8 +159,7 @@ TEST_F(Tasks, TheTasksMenuWithThreeTasksAt192Dpi) {
     return true;
   };
   EXPECT_TRUE(WaitUntil(titlesDrawn, 5000));
-  const char* state = std::getenv("PELK_E2E_STATE");
-  EXPECT_TRUE(SaveScreenshotPng(std::string(state ? state : ".") + "/tasks_menu_192.png"));
+  EXPECT_TRUE(SaveScreenshotPng(StateDir() + "/tasks_menu_192.png"));
   Screenshot shot = TakeScreenshot();
   for (int row = 0; row < 3; ++row)
     EXPECT_GT(titlePixels(shot, row), 40) << "the title of task " << row << " is drawn";

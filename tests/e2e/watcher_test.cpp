@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <unistd.h>
 
 #include "tests/e2e/harness.h"
 
@@ -55,15 +54,7 @@ std::vector<std::string> Lines(const std::string& windowsPath) {
 // The texts of the message boxes shown so far, as Wine's message-box trace reports them in the
 // programs' output (the harness's state folder, programs.log).
 std::vector<std::string> BoxTexts() {
-  const char* state = std::getenv("PELK_E2E_STATE");
-  std::string folder = state && *state ? state : "";
-  if (folder.empty()) {
-    char exe[4096];
-    ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-    folder = std::string(exe, n > 0 ? std::size_t(n) : 0);
-    folder = folder.substr(0, folder.rfind('/')) + "/e2e-state";
-  }
-  std::ifstream in(folder + "/programs.log", std::ios::binary);
+  std::ifstream in(StateDir() + "/programs.log", std::ios::binary);
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   const std::string marker = "MSGBOX_OnInit L\"";
   std::vector<std::string> out;
