@@ -25,6 +25,14 @@ add_test(NAME pelkcheck_samples COMMAND pelkcheck ${CMAKE_SOURCE_DIR}/samples/pe
 # Test programs compile unoptimised and without debug data: they take most of the compile
 # time and run for seconds. The code they test keeps the build type's flags.
 set(PELK_TEST_COMPILE -O0 -g0)
+# GoogleTest's header, compiled once for every test program (this target's empty unit is never
+# linked). A program can use it only with the same flags, so the per-folder PELK_TEST_DATA is
+# set on each program's sources, not on the program.
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/test_header.cpp CONTENT "")
+add_library(pelk_test_header OBJECT ${CMAKE_BINARY_DIR}/test_header.cpp)
+target_compile_options(pelk_test_header PRIVATE ${PELK_TEST_COMPILE})
+target_link_libraries(pelk_test_header PRIVATE GTest::gtest)
+target_precompile_headers(pelk_test_header PRIVATE <gtest/gtest.h>)
 
 set(PELK_UNIT_TARGETS)
 file(GLOB UNIT_DIRS LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/unit/*)
@@ -35,9 +43,10 @@ foreach(dir ${UNIT_DIRS})
     if(src)
       add_executable(unit_${area} ${src})
       target_link_libraries(unit_${area} PRIVATE ${PELK_NATIVE_LIBS} GTest::gtest_main)
-      target_compile_definitions(unit_${area} PRIVATE
-        PELK_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/unit/${area}/data")
+      set_source_files_properties(${src} PROPERTIES
+        COMPILE_DEFINITIONS PELK_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/unit/${area}/data")
       target_compile_options(unit_${area} PRIVATE ${PELK_TEST_COMPILE})
+      target_precompile_headers(unit_${area} REUSE_FROM pelk_test_header)
       add_test(NAME unit_${area} COMMAND unit_${area})
       list(APPEND PELK_UNIT_TARGETS unit_${area})
     endif()
@@ -58,6 +67,7 @@ file(GLOB E2E_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/*.cpp)
 if(E2E_SRC)
   add_executable(e2e_tests ${E2E_SRC})
   target_compile_options(e2e_tests PRIVATE ${PELK_TEST_COMPILE})
+  target_precompile_headers(e2e_tests REUSE_FROM pelk_test_header)
   target_link_libraries(e2e_tests PRIVATE GTest::gtest_main)
 endif()
 

@@ -3,13 +3,18 @@
 # programs and rig once more as 32-bit Windows code, as a device runs them (build/win32).
 #   scripts/build.sh        all three
 #   scripts/build.sh win    only the 64-bit Windows programs and the rig (what scripts/run needs)
+#   scripts/build.sh e2e    what the e2e suite needs first: the 64-bit Windows programs and rig,
+#                           the e2e driver and the native checker its results are compared with
 # PELK_JOBS (default: the number of processors) bounds the parallel compile jobs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=${PELK_JOBS:-$(nproc)}
-if [ "${1:-}" != win ]; then
+what=${1:-all}
+native_targets=()
+[ "$what" != e2e ] || native_targets=(--target e2e_tests pelkcheck)
+if [ "$what" != win ]; then
   cmake -S . -B build/native -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build build/native -j"$jobs"
+  cmake --build build/native -j"$jobs" "${native_targets[@]}"
 fi
 # The toolchain file is named on the first configure only: the cache keeps it.
 windows_build() {
@@ -19,4 +24,4 @@ windows_build() {
   cmake --build "$1" -j"$jobs"
 }
 windows_build build/win cmake/mingw-w64-x86_64.cmake
-[ "${1:-}" = win ] || windows_build build/win32 cmake/mingw-w64-i686.cmake
+[ "$what" != all ] || windows_build build/win32 cmake/mingw-w64-i686.cmake

@@ -70,7 +70,10 @@ TEST_F(CommandsTest, FindAndSettingsStartTheirProgramsWithTheirCommandLines) {
     RemoveFile(c.record);
     ASSERT_EQ(RunProgram("pelkmenu.exe", {c.command}), kCommandExit);
     std::optional<std::string> record;
-    EXPECT_TRUE(WaitUntil([&] { return bool(record = ReadFile(c.record)); }, 10000));
+    // The stand-in creates its log before it writes the line in it: wait for the whole line.
+    EXPECT_TRUE(WaitUntil([&] {
+      return (record = ReadFile(c.record)) && !record->empty() && record->back() == '\n';
+    }, 10000));
     EXPECT_EQ(record.value_or("(none)"), std::string(c.line) + "\n");
     RemoveFile(c.record);
   }

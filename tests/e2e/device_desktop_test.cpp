@@ -121,8 +121,10 @@ TEST_F(DeviceDesktop, HelpStartsTheGeneralHelpOnTodayAndReachesTheProgramInFront
   ASSERT_TRUE(TapToday(helped));
   EXPECT_EQ(RunProgram("pelkmenu.exe", {"#HELP"}), kCommandExit);
   std::optional<std::string> started;
-  EXPECT_TRUE(WaitUntil([&] { return bool(started = ReadFile(kHelpLog)); }, 10000))
-      << "no general help with Today in front";
+  // The stand-in creates its log before it writes the line in it: wait for the whole line.
+  EXPECT_TRUE(WaitUntil([&] {
+    return (started = ReadFile(kHelpLog)) && !started->empty() && started->back() == '\n';
+  }, 10000)) << "no general help with Today in front";
   EXPECT_EQ(started.value_or(""), "\"Windows\\peghelp.exe\"\n");
   EXPECT_EQ(Record(kRecord).size(), 2u) << "the program behind Today got help too";
   RemoveFile(kHelpLog);
