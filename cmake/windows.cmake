@@ -34,6 +34,14 @@ list(FILTER WIN32_SRC EXCLUDE REGEX "_ce\\.cpp$")
 add_library(pelk_win32 STATIC ${WIN32_SRC} ${CMAKE_SOURCE_DIR}/platform/win32/win32.h)
 set_target_properties(pelk_win32 PROPERTIES LINKER_LANGUAGE CXX)
 target_compile_definitions(pelk_win32 PUBLIC UNICODE _UNICODE WIN32_LEAN_AND_MEAN)
+# <windows.h> compiled once for the backend's files, which all read it through win32.h: after
+# every seam header, whose names <windows.h> would otherwise turn into its macros.
+file(GLOB PELK_SEAM_HEADERS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/*.h)
+target_precompile_headers(pelk_win32 PRIVATE ${PELK_SEAM_HEADERS}
+                          ${CMAKE_SOURCE_DIR}/platform/win32/win32.h)
+# It reads the device's values of names that <windows.h> makes macros of before it includes it.
+set_source_files_properties(${CMAKE_SOURCE_DIR}/platform/win32/display_desktop.cpp PROPERTIES
+                            SKIP_PRECOMPILE_HEADERS ON)
 # The libraries a popup started with "#DISPLAY" does not call are loaded when first used: their
 # calls go through delay-load import libraries made from the toolchain's own, every export listed.
 # Not at 32 bits: there the delayed calls jumped to address 0 (measured: the watcher's rules and
