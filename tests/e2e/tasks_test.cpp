@@ -127,7 +127,7 @@ TEST_F(Tasks, TheTasksButtonShowsTheTasksBesideTheResidentLauncher) {
   EXPECT_EQ(open[0].bottom, popup->bottom);
 
   ASSERT_TRUE(Xdo("mousemove " + At(popup->left + 40, popup->top + 3 + 20 + 10) + " click 1"));
-  EXPECT_TRUE(WaitUntil([&] { return ForegroundWindow() == lower; }, 5000))
+  EXPECT_TRUE(WaitUntil([&] { return ForegroundWindow() == lower; }, kStartMs))
       << "the second entry, the lower task, is in front";
   EXPECT_TRUE(WaitUntil([] { return ProcessCount("pelkmenu.exe") == 1; }, kStartMs))
       << "the tasks run ends with its menu";
