@@ -95,7 +95,7 @@ class Watcher : public DeviceTest {
   // Opens a window that the notes rule matches; its handle.
   Hwnd OpenNotes(std::unique_ptr<Program>* holder, const std::string& title) {
     *holder = std::make_unique<Program>("taskapp.exe", std::vector<std::string>{"class(NotesMain)", "title(" + title + ")"});
-    return WaitWindow("NotesMain", title, kWaitMs);
+    return WaitWindow("NotesMain", title, kStartMs);
   }
   // Waits until the watcher's log has a line that begins with `start`.
   static bool WaitLogLine(const std::string& start) {
