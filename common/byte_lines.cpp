@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "common/utf8.h"
+#include "platform/utf8.h"
 
 std::vector<std::string_view> SplitByteLines(std::string_view bytes) {
   std::vector<std::string_view> lines;

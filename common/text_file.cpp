@@ -10,7 +10,7 @@
 
 #include "common/findings.h"
 #include "common/text.h"
-#include "common/utf8.h"
+#include "platform/utf8.h"
 #include "platform/code_page.h"
 #include "platform/files.h"
 #include "platform/sync.h"
@@ -166,36 +166,6 @@ std::u16string DecodeText(const std::string& bytes) {
   Marks marks;
   const std::size_t size = Decode<false>(bytes, text, marks);
   return std::u16string(text.get(), size);
-}
-
-std::string EncodeUtf8(const std::u16string& text) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    char32_t c = text[i];
-    if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-        text[i + 1] < 0xE000) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
-    } else if (c >= 0xD800 && c < 0xE000) {
-      c = 0xFFFD;
-    }
-    if (c < 0x80) {
-      out += char(c);
-    } else if (c < 0x800) {
-      out += char(0xC0 | (c >> 6));
-      out += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += char(0xE0 | (c >> 12));
-      out += char(0x80 | ((c >> 6) & 0x3F));
-      out += char(0x80 | (c & 0x3F));
-    } else {
-      out += char(0xF0 | (c >> 18));
-      out += char(0x80 | ((c >> 12) & 0x3F));
-      out += char(0x80 | ((c >> 6) & 0x3F));
-      out += char(0x80 | (c & 0x3F));
-    }
-  }
-  return out;
 }
 
 bool TextFile::Open(const char16_t* path, TextOpen mode) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/banned.h"
+#include "platform/utf8.h"  // EncodeUtf8, for the callers that write text
 
 // The capacity every reader of a line file hands to a read, as fgetws into 255 characters:
 // a piece holds at most 254 characters.
@@ -61,5 +62,3 @@ std::size_t DropLineBreaks(char16_t* piece, std::size_t length);
 // translation).
 std::u16string DecodeText(const std::string& bytes);
 
-// UTF-8 bytes of UTF-16 text (an unpaired surrogate becomes U+FFFD).
-std::string EncodeUtf8(const std::u16string& text);

@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 
 #include "platform/code_page.h"
+#include "platform/utf8.h"
 
 namespace fake {
 
@@ -49,26 +51,10 @@ std::vector<std::string> LogLines(const std::string& prefix) {
   return out;
 }
 
-// The fakes speak UTF-8, as the programs' own files and the host's paths do. The world has its
-// own small codec: it lies below the portable code, which calls into it.
+// The fakes speak UTF-8, as the programs' own files and the host's paths do.
 std::string Utf8(const char16_t* text) { return text ? Utf8(std::u16string(text)) : std::string(); }
 
-std::string Utf8(const std::u16string& text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    char32_t c = text[i];
-    if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-        text[i + 1] < 0xE000) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
-    } else if (c >= 0xD800 && c < 0xE000) {
-      c = 0xFFFD;  // an unpaired surrogate
-    }
-    const int extra = c < 0x80 ? 0 : c < 0x800 ? 1 : c < 0x10000 ? 2 : 3;
-    out += char(extra ? ((0xFF00 >> (extra + 1)) & 0xFF) | (c >> (6 * extra)) : c);
-    for (int k = extra - 1; k >= 0; --k) out += char(0x80 | ((c >> (6 * k)) & 0x3F));
-  }
-  return out;
-}
+std::string Utf8(const std::u16string& text) { return EncodeUtf8(text); }
 
 namespace {
 
@@ -84,27 +70,17 @@ std::u16string FromCodePage(const std::string& bytes) {
 
 }  // namespace
 
-// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
+// Strict UTF-8, else the fake code page.
 std::u16string Utf16(const std::string& text) {
-  constexpr char32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
   std::u16string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const int extra = lead < 0x80 ? 0 : lead < 0xC2 ? -1 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2
-                                    : lead < 0xF5 ? 3 : -1;
-    if (extra < 0 || text.size() - i <= std::size_t(extra)) return FromCodePage(text);
-    char32_t c = extra ? lead & (0x7F >> (extra + 1)) : lead;
-    for (int k = 0; k < extra; ++k) {
-      const auto next = static_cast<unsigned char>(text[++i]);
-      if ((next & 0xC0) != 0x80) return FromCodePage(text);
-      c = (c << 6) | (next & 0x3F);
-    }
-    if (c < kLeast[extra] || c > 0x10FFFF || (c >= 0xD800 && c < 0xE000)) return FromCodePage(text);
-    if (c >= 0x10000) {
-      out += char16_t(0xD800 + ((c - 0x10000) >> 10));
-      c = 0xDC00 + (c & 0x3FF);
-    }
-    out += char16_t(c);
+  auto to = std::back_inserter(out);
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+  for (std::size_t i = 0; i < text.size();) {
+    char32_t c = bytes[i];
+    const std::size_t length = c < 0x80 ? 1 : DecodeUtf8Sequence(bytes + i, text.size() - i, c);
+    if (!length) return FromCodePage(text);
+    PutUtf16(to, c);
+    i += length;
   }
   return out;
 }
